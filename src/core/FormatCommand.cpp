@@ -1,0 +1,29 @@
+#include "core/FormatCommand.h"
+
+#include "catalogue/NumberReading.h"
+
+#include <QStringView>
+
+QString FormatCommand(const QString &itemTag, int saveFormat)
+{
+    const QStringView tag(itemTag);
+    const qsizetype firstComma = tag.indexOf(u',');
+    const QString name = (firstComma < 0 ? tag : tag.first(firstComma)).toString();
+    if (saveFormat == 1)
+        return name;
+
+    QStringView code = firstComma < 0 ? QStringView() : tag.sliced(firstComma + 1);
+    const qsizetype secondComma = code.indexOf(u',');
+    if (secondComma >= 0)
+        code = code.first(secondComma);
+
+    const qint64 value = readWholeNumber(code);
+    if (value == 0)
+        return name;
+    if (saveFormat == 2)
+        return QString::number(value);
+    // "$" takes no sign.
+    if (value < 0)
+        return name;
+    return u'$' + QString::number(value, 16).toUpper();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+enum class MenuLineKind { Separator, StartMenu, HelpBreak, PopupStart, PopupEnd, CommandItem, Other };
+
+// Spaces and tabs around the line are ignored, keywords may be in any case; only
+// the first five characters decide a submenu start, a submenu end or a command.
+MenuLineKind classifyMenuLine(QStringView raw);
+
+// The characters between the first double quote and the next; with a single
+// double quote, the rest of the line; with none, the empty string.
+QString GetQuotedCaption(const QString &line);
+
+// A kept command line with its caption replaced; nullopt when the line has no
+// pair of double quotes to hold a caption.
+std::optional<QString> replaceQuotedCaption(const QString &line, const QString &caption);

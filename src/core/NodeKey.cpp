@@ -1,0 +1,71 @@
+#include "core/NodeKey.h"
+
+namespace nodekey {
+
+std::optional<QString> format(qint64 serial, const QString &tag)
+{
+    if (serial < 0 || serial > 2147483647)
+        return std::nullopt;
+    return QStringLiteral("key_%1_").arg(serial, 10, 10, QLatin1Char('0')) + tag;
+}
+
+QString itemTag(const QString &key)
+{
+    return key.mid(15);
+}
+
+NodeKind kindOfTag(const QString &tag)
+{
+    if (tag.startsWith(QLatin1String("cm_"), Qt::CaseInsensitive))
+        return NodeKind::Command;
+    if (tag.startsWith(keptLinePrefix))
+        return NodeKind::KeptLine;
+    const QString lower = tag.toLower();
+    if (lower == menuTag)
+        return NodeKind::Menu;
+    if (lower == separatorTag)
+        return NodeKind::Separator;
+    if (lower == rootTag)
+        return NodeKind::Root;
+    if (lower == startMenuTag)
+        return NodeKind::StartMenu;
+    if (lower == helpBreakTag)
+        return NodeKind::HelpBreak;
+    return NodeKind::Other;
+}
+
+NodeKind kindOf(const QString &key)
+{
+    return kindOfTag(itemTag(key));
+}
+
+QString commandName(const QString &tag)
+{
+    const qsizetype comma = tag.indexOf(QLatin1Char(','));
+    return comma < 0 ? tag : tag.left(comma);
+}
+
+QString commandCode(const QString &tag)
+{
+    const qsizetype comma = tag.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return QString();
+    const qsizetype second = tag.indexOf(QLatin1Char(','), comma + 1);
+    return second < 0 ? tag.mid(comma + 1) : tag.mid(comma + 1, second - comma - 1);
+}
+
+QString keptLineTag(const QString &line)
+{
+    QString escaped = line;
+    escaped.replace(QLatin1Char('%'), QLatin1String("%25")).replace(QLatin1Char(','), QLatin1String("%2C"));
+    return keptLinePrefix + escaped;
+}
+
+QString keptLine(const QString &tag)
+{
+    QString line = tag.mid(keptLinePrefix.size());
+    line.replace(QLatin1String("%2C"), QLatin1String(",")).replace(QLatin1String("%25"), QLatin1String("%"));
+    return line;
+}
+
+} // namespace nodekey

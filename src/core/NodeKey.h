@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// A node key is "key_", a ten-digit serial, "_" and the item tag; the tag tells
+// the node's kind.
+enum class NodeKind { Root, Menu, Command, Separator, StartMenu, HelpBreak, KeptLine, Other };
+
+namespace nodekey {
+inline const QString rootTag = QStringLiteral("rootnode");
+inline const QString menuTag = QStringLiteral("popup");
+inline const QString separatorTag = QStringLiteral("menuitem separator");
+inline const QString startMenuTag = QStringLiteral("startmenu");
+inline const QString helpBreakTag = QStringLiteral("help_break");
+// A command line whose command is not in the list is kept whole behind this
+// prefix; its commas are escaped so that the tag never looks like a command.
+inline const QString keptLinePrefix = QStringLiteral("keptline:");
+
+// The key for a serial and a tag; nullopt for a serial outside 0..2147483647.
+std::optional<QString> format(qint64 serial, const QString &tag);
+// The key from its 16th character on.
+QString itemTag(const QString &key);
+// The kind, by the lower-cased item tag.
+NodeKind kindOf(const QString &key);
+NodeKind kindOfTag(const QString &tag);
+
+// A command reference's name part: before the first comma (the whole tag without one).
+QString commandName(const QString &tag);
+// Its code part: after the first comma, up to a second comma or the end.
+QString commandCode(const QString &tag);
+
+QString keptLineTag(const QString &line);
+// The kept line of a KeptLine tag.
+QString keptLine(const QString &tag);
+} // namespace nodekey

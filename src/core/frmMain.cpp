@@ -1,0 +1,255 @@
+#include "core/frmMain.h"
+
+#include "catalogue/CommandIndex.h"
+#include "core/NodeKey.h"
+#include "shell/MySplitter.h"
+#include "shell/Platform.h"
+#include "shell/Prompts.h"
+#include "shell/ToolbarControl.h"
+#include "shell/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenuBar>
+
+namespace {
+const QString mainButtonList = QStringLiteral(
+    "0New,0Open,5Save,3,0Add Menu,0Add Submenu,0Add Separator,3,0Delete,0Rename,3,0Move Up,0Move Down,0Move To...,3,"
+    "0Definition,3,1Sort Command List");
+
+ImageList treeImages()
+{
+    ImageList list;
+    for (const char *key : {"root", "closedmenu", "openedmenu", "command", "separator", "startmenu", "helpbreak",
+                            "unresolved"})
+        list.add(QIcon(QStringLiteral(":/tree/%1.svg").arg(QLatin1String(key))), QLatin1String(key));
+    return list;
+}
+
+ImageList listImages()
+{
+    ImageList list;
+    for (const char *name : {"inmenu", "notinmenu", "sortup", "sortdown"})
+        list.add(QIcon(QStringLiteral(":/list/%1.svg").arg(QLatin1String(name))));
+    return list;
+}
+
+ImageList toolbarImages()
+{
+    // In the order of the toolbar's image-bearing entries; keys come from Creat_Toolbar.
+    ImageList list;
+    for (const char *name : {"new", "open", "save", "addmenu", "addsubmenu", "addseparator", "delete", "rename",
+                             "moveup", "movedown", "moveto", "definition", "sortlist"})
+        list.add(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(name))));
+    return list;
+}
+} // namespace
+
+frmMain::frmMain()
+    : ImageList1(treeImages()), ImageList2(toolbarImages()), ImageList3(listImages())
+{
+    setWindowIcon(QIcon(QStringLiteral(":/menuvell.svg")));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    Toolbar1 = new ToolbarControl(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Picture1 = new QWidget(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Frame1 = new QFrame(Picture1);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    TreeView1 = new TreeControl(Picture1);
+    TreeView1->setImageList(&ImageList1);
+    ListView1 = new ListControl(Picture1);
+    ListView1->setImageList(&ImageList3);
+    m_commands = std::make_unique<CommandIndex>(*ListView1);
+    buildMenus();
+    connectControls();
+    setGeometry(twips::toPixels(180), twips::toPixels(990), twips::toPixels(11550), twips::toPixels(7380));
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+MySplitter &frmMain::PaneSplitter()
+{
+    if (!m_splitter)
+        m_splitter = std::make_unique<MySplitter>();
+    return *m_splitter;
+}
+
+CommandIndex &frmMain::Commands()
+{
+    return *m_commands;
+}
+
+void frmMain::buildMenus()
+{
+    auto action = [this](QMenu *menu, const QString &caption, const QKeySequence &shortcut, auto handler) {
+        QAction *a = menu->addAction(caption);
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileNew = action(mnuFile, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")), &frmMain::mnuFileNew_Click);
+    mnuFileOpen = action(mnuFile, QStringLiteral("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")), &frmMain::mnuFileOpen_Click);
+    mnuFileSave = action(mnuFile, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")), &frmMain::mnuFileSave_Click);
+    mnuFileSaveAs = action(mnuFile, QStringLiteral("Save &As..."), QKeySequence(), &frmMain::mnuFileSaveAs_Click);
+    mnuFile->addSeparator();
+    mnuFileStatistics = action(mnuFile, QStringLiteral("S&tatistics"), QKeySequence(), &frmMain::mnuFileStatistics_Click);
+    mnuFile->addSeparator();
+    mnuFileExit = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(), &frmMain::mnuFileExit_Click);
+
+    mnuedit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEditAddMenu = action(mnuedit, QStringLiteral("Add &Menu"), QKeySequence(QStringLiteral("Ctrl+F")), &frmMain::mnuEditAddMenu_Click);
+    mnuEditAddSubMenu = action(mnuedit, QStringLiteral("Add &Submenu"), QKeySequence(QStringLiteral("Ctrl+G")), &frmMain::mnuEditAddSubMenu_Click);
+    mnuEditAddseparator = action(mnuedit, QStringLiteral("Add Se&parator"), QKeySequence(QStringLiteral("Ctrl+H")), &frmMain::mnuEditAddseparator_Click);
+    mnueditRepeat = action(mnuedit, QStringLiteral("R&epeat"), QKeySequence(QStringLiteral("Ctrl+C")), &frmMain::mnueditRepeat_Click);
+    mnuedit->addSeparator();
+    mnuEditInsStart = action(mnuedit, QStringLiteral("S&tart menu"), QKeySequence(QStringLiteral("Ctrl+J")), &frmMain::mnuEditInsStart_Click);
+    mnuEditInsbreak = action(mnuedit, QStringLiteral("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")), &frmMain::mnuEditInsbreak_Click);
+    mnuedit->addSeparator();
+    mnuEditDelete = action(mnuedit, QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete), &frmMain::mnuEditDelete_Click);
+    mnuEditRename = action(mnuedit, QStringLiteral("&Rename"), QKeySequence(QStringLiteral("Ctrl+R")), &frmMain::mnuEditRename_Click);
+    mnuedit->addSeparator();
+    mnuEditMoveUp = action(mnuedit, QStringLiteral("Move &Up"), QKeySequence(QStringLiteral("Ctrl+U")), &frmMain::mnuEditMoveUp_Click);
+    mnuEditMoveDown = action(mnuedit, QStringLiteral("Move Dow&n"), QKeySequence(QStringLiteral("Ctrl+Y")), &frmMain::mnuEditMoveDown_Click);
+    mnuEditMoveTo = action(mnuedit, QStringLiteral("Move T&o..."), QKeySequence(QStringLiteral("Ctrl+T")), &frmMain::mnuEditMoveTo_Click);
+    mnuedit->addSeparator();
+    mnuEditDefinition = action(mnuedit, QStringLiteral("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")), &frmMain::mnuEditDefinition_Click);
+    // The check marks are the document's marker flags; the design starts them off.
+    mnuEditInsStart->setCheckable(true);
+    mnuEditInsbreak->setCheckable(true);
+
+    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuViewToolbar = action(mnuView, QStringLiteral("&Toolbar"), QKeySequence(), &frmMain::mnuViewToolbar_Click);
+    mnuView->addSeparator();
+    mnuViewVerticalPanels = action(mnuView, QStringLiteral("&Vertical Panels"), QKeySequence(), &frmMain::mnuViewVerticalPanels_Click);
+    mnuViewSwapPanels = action(mnuView, QStringLiteral("&Swap Panels"), QKeySequence(), &frmMain::mnuViewSwapPanels_Click);
+    mnuView->addSeparator();
+    mnuViewExpandAll = action(mnuView, QStringLiteral("&Expand All Menus"), QKeySequence(), &frmMain::mnuViewExpandAll_Click);
+    mnuViewSortList = action(mnuView, QStringLiteral("Sorted &List"), QKeySequence(), &frmMain::mnuViewSortList_Click);
+    mnuView->addSeparator();
+    mnuViewOptions = action(mnuView, QStringLiteral("&Options..."), QKeySequence(), &frmMain::mnuViewOptions_Click);
+    for (QAction *a : {mnuViewToolbar, mnuViewVerticalPanels, mnuViewSortList})
+        a->setCheckable(true);
+    mnuViewToolbar->setChecked(true);
+    mnuViewVerticalPanels->setChecked(true);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpHelpTopics = action(mnuHelp, QStringLiteral("Help &Topics"), QKeySequence(Qt::Key_F1), &frmMain::mnuHelpHelpTopics_Click);
+    mnuHelp->addSeparator();
+    mnuHelpAbout = action(mnuHelp, QStringLiteral("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
+
+    // The list's context menu never shows in the menu bar.
+    mnulvcontext = new QMenu(QStringLiteral("lvcontext"), this);
+    mnulvdefinition = action(mnulvcontext, QStringLiteral("Definition"), QKeySequence(), &frmMain::mnulvdefinition_Click);
+}
+
+void frmMain::connectControls()
+{
+    connect(TreeView1, &TreeControl::nodeClick, this, &frmMain::TreeView1_NodeClick);
+    connect(TreeView1, &TreeControl::beforeLabelEdit, this, &frmMain::TreeView1_BeforeLabelEdit);
+    connect(TreeView1, &TreeControl::afterLabelEdit, this, &frmMain::TreeView1_AfterLabelEdit);
+    connect(TreeView1, &TreeControl::mouseUp, this, &frmMain::TreeView1_MouseUp);
+    connect(ListView1, &ListControl::itemClick, this, &frmMain::ListView1_ItemClick);
+    connect(ListView1, &ListControl::dblClick, this, &frmMain::ListView1_DblClick);
+    connect(ListView1, &ListControl::keyUp, this, &frmMain::ListView1_KeyUp);
+    connect(ListView1, &ListControl::mouseUp, this, &frmMain::ListView1_MouseUp);
+    connect(ListView1, &ListControl::columnClick, this, &frmMain::ListView1_ColumnClick);
+    connect(ListView1, &ListControl::afterLabelEdit, this, &frmMain::ListView1_AfterLabelEdit);
+    connect(Toolbar1, &ToolbarControl::buttonClick, this, &frmMain::Toolbar1_ButtonClick);
+    connect(Toolbar1, &ToolbarControl::buttonMenuClick, this, &frmMain::Toolbar1_ButtonMenuClick);
+}
+
+void frmMain::Form_Load()
+{
+    PaneSplitter().CreateSplitter(Picture1, Frame1, ListView1->widget(), TreeView1->widget(), 1, 4600, 60, 0, 0, 0, 0);
+    strDestinationMenu = QStringLiteral("Cancel");
+    Creat_Toolbar(Toolbar1, &ImageList2, mainButtonList);
+    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("text"), QStringLiteral("Save Command As Text"));
+    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("decimal"), QStringLiteral("Save Command As Decimal"));
+    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("hexadecimal"),
+                           QStringLiteral("Save Command As Hexadecimal"));
+    SaveFormat = 1;
+    mnuViewSwapPanels_Click();
+    BuildDefaultMenu();
+    Modified = false;
+    ListView1->addColumn(QStringLiteral("Description"), 3000);
+    ListView1->addColumn(QStringLiteral("Command"), 2000);
+    ListView1->addColumn(QStringLiteral("Code"), 1400);
+    ListView1->addColumn(QString(), 0);
+    ListView1->setGridLines(true);
+    strMenuFile = strTCFolder + QStringLiteral("Language") + platform::separator() + QStringLiteral("Untitiled.mnu");
+    SetWindowTitle();
+    Form_Resize();
+    ListView1->setFontSize(10);
+    TreeView1->setFontSize(10);
+    ComDlg.filter = QStringLiteral("*.mnu");
+    ComDlg.flags = 6;
+    mnuViewSortList_Click();
+}
+
+bool frmMain::event(QEvent *e)
+{
+    const bool result = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return result;
+}
+
+void frmMain::Form_Activate()
+{
+    // Qt activates the window again after every box the load itself shows;
+    // one load at a time.
+    if (m_loadingList || ListView1->count() > 0)
+        return;
+    m_loadingList = true;
+    LoadCommandList();
+    m_loadingList = false;
+}
+
+void frmMain::closeEvent(QCloseEvent *e)
+{
+    if (AskSaveChanges() == 2) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    Form_Unload();
+}
+
+void frmMain::Form_Unload()
+{
+    if (m_help)
+        m_help->close();
+    delete m_help;
+    delete m_options;
+}
+
+void frmMain::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+std::optional<QString> frmMain::MakeNodeKey(const QString &tag)
+{
+    if (KeyCounter == std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    ++KeyCounter;
+    return nodekey::format(KeyCounter, tag);
+}
+
+QString frmMain::GetFileTitle() const
+{
+    const qsizetype at = strMenuFile.lastIndexOf(platform::separator());
+    return at < 0 ? strMenuFile : strMenuFile.mid(at + 1);
+}
+
+void frmMain::SetWindowTitle()
+{
+    setWindowTitle(QStringLiteral("Menuvell 1.0   -    ") + GetFileTitle());
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "core/TextFile.h"
+#include "shell/ImageList.h"
+#include "shell/ListControl.h"
+#include "shell/TreeControl.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QMenu;
+class MySplitter;
+class ToolbarControl;
+class CommandIndex;
+
+// The main window: it owns the tree (the document), the command list, the
+// toolbar and every state variable of the editor. Handlers live in the folder
+// of their subsystem; this class is declared once, here.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // ---- controls ----
+    TreeControl *TreeView1 = nullptr;
+    ListControl *ListView1 = nullptr;
+    ToolbarControl *Toolbar1 = nullptr;
+    ImageList ImageList1; // tree pictures, by key
+    ImageList ImageList2; // toolbar pictures
+    ImageList ImageList3; // list pictures: 1 in the menu, 2 not, 3 sorted up, 4 sorted down
+    QWidget *Picture1 = nullptr;
+    QFrame *Frame1 = nullptr;
+    // The file dialog's set-up.
+    struct FileDialogSetup
+    {
+        QString filter;
+        int flags = 0;
+    } ComDlg;
+
+    // ---- menus ----
+    QMenu *mnuFile = nullptr, *mnuedit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr, *mnulvcontext = nullptr;
+    QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr,
+            *mnuFileStatistics = nullptr, *mnuFileExit = nullptr;
+    QAction *mnuEditAddMenu = nullptr, *mnuEditAddSubMenu = nullptr, *mnuEditAddseparator = nullptr,
+            *mnueditRepeat = nullptr, *mnuEditInsStart = nullptr, *mnuEditInsbreak = nullptr,
+            *mnuEditDelete = nullptr, *mnuEditRename = nullptr, *mnuEditMoveUp = nullptr,
+            *mnuEditMoveDown = nullptr, *mnuEditMoveTo = nullptr, *mnuEditDefinition = nullptr;
+    QAction *mnuViewToolbar = nullptr, *mnuViewVerticalPanels = nullptr, *mnuViewSwapPanels = nullptr,
+            *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr, *mnuViewOptions = nullptr;
+    QAction *mnuHelpHelpTopics = nullptr, *mnuHelpAbout = nullptr, *mnulvdefinition = nullptr;
+
+    // ---- state ----
+    // Nodes are held by key; an empty key is no node. Every use resolves the
+    // key through the tree, so a removed node is never touched.
+    QString RootNode;
+    QString SelectedNode;
+    QString strDestinationMenu;
+    QString CurrentMenu;
+    qint16 InsertRelation = 0;
+    qint32 KeyCounter = 0;
+    std::optional<ListControl::RowId> CurrentItem;
+    bool ListActive = false;
+    QString strTCFolder;
+    QString strMenuFile;
+    bool Modified = false;
+    bool SaveOK = false;
+    qint16 SaveFormat = 0;
+    qint16 IndentLevel = 0;
+    struct
+    {
+        qint16 order = 0;
+        qint16 column = 0;
+    } SortState;
+    qint8 SwapFlag = 0;
+    // How the current document's file was encoded, so that a save writes it back alike.
+    TextEncoding DocumentEncoding = TextEncoding::Ansi;
+
+    MySplitter &PaneSplitter();
+    CommandIndex &Commands();
+
+    // ---- core ----
+    std::optional<QString> MakeNodeKey(const QString &tag);
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void BuildDefaultMenu();
+    void ReadMenuFile();
+    bool SaveMenuFile();
+    void WriteMenuLevel(const QString &first, QStringList &lines);
+    qint16 AskSaveChanges();
+    QString GetFileTitle() const;
+    void SetWindowTitle();
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+    void Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &entryKey);
+
+    // ---- catalogue ----
+    void LoadCommandList();
+    std::optional<QString> ResolveCommand(const QString &text);
+    void MarkMenuCommands();
+    void ClearMarks();
+    void ApplySortMode();
+    bool SortButtonPressed() const;
+    void SetSortButtonPressed(bool pressed);
+    void mnuViewSortList_Click();
+    void ListView1_ColumnClick(int column);
+    void ListView1_ItemClick(ListControl::RowId row);
+    void ListView1_DblClick();
+    void ListView1_KeyUp(int keyCode, Qt::KeyboardModifiers shift);
+    void ListView1_AfterLabelEdit(bool &cancel, ListControl::RowId row, const QString &newText);
+    void ListView1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void ToggleCurrentItem();
+    void mnueditRepeat_Click();
+    void ShowDefinition();
+    void mnuEditDefinition_Click();
+    void mnulvdefinition_Click();
+    void mnuFileStatistics_Click();
+
+    // ---- editing ----
+    void TreeView1_NodeClick(const QString &node);
+    void TreeView1_BeforeLabelEdit(bool &cancel);
+    void TreeView1_AfterLabelEdit(bool &cancel, const QString &node, const QString &newText);
+    void TreeView1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void mnuEditRename_Click();
+    void mnuViewExpandAll_Click();
+    void mnuEditAddMenu_Click();
+    void mnuEditAddSubMenu_Click();
+    void mnuEditAddseparator_Click();
+    void mnuEditInsStart_Click();
+    void mnuEditInsbreak_Click();
+    void mnuEditDelete_Click();
+    bool RemoveSelectedNode();
+    enum class Direction { Up, Down };
+    void MoveSelectedNode(Direction direction);
+    void mnuEditMoveUp_Click();
+    void mnuEditMoveDown_Click();
+    void mnuEditMoveTo_Click();
+
+    // ---- shell ----
+    void Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys);
+    void Toolbar1_ButtonClick(const QString &key);
+    void Form_Resize();
+    void mnuViewToolbar_Click();
+    void mnuViewVerticalPanels_Click();
+    void mnuViewSwapPanels_Click();
+    void mnuViewOptions_Click();
+    void mnuHelpHelpTopics_Click();
+    void mnuHelpAbout_Click();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildMenus();
+    void connectControls();
+    // Marks one row as in the menu, keyed to a node, and back.
+    void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
+    void unmarkRow(ListControl::RowId row);
+    void toggleMarker(const QString &tag, const QString &text, const QString &image, QAction *command);
+    void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
+                      const QString &selectedImage);
+
+    std::unique_ptr<MySplitter> m_splitter;
+    std::unique_ptr<CommandIndex> m_commands;
+    // The secondary windows that live on while the main window does.
+    QPointer<QWidget> m_help;
+    QPointer<QWidget> m_options;
+    bool m_loadingList = false;
+};
+
+// The list rows' colours.
+inline const QColor inMenuColour(0, 0, 224);

@@ -1,0 +1,613 @@
+#include "shell/ListControl.h"
+
+#include "shell/ImageList.h"
+#include "shell/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+class ListModel : public QAbstractTableModel
+{
+public:
+    explicit ListModel(ListControl *control) : QAbstractTableModel(control), c(control) {}
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(c->m_rows.size()); }
+    int columnCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(c->m_columns.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(c->m_rows.size()))
+            return {};
+        const ListControl::Row &r = c->m_rows[size_t(index.row())];
+        const int col = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (col == 0)
+                return r.text;
+            return col <= ListControl::cellCount ? r.cells[size_t(col - 1)] : QString();
+        case Qt::DecorationRole:
+            if (col == 0 && c->m_images)
+                if (auto icon = c->m_images->icon(r.icon))
+                    return *icon;
+            return {};
+        case Qt::ForegroundRole:
+            if (col > 0 && col <= ListControl::cellCount && r.cellColours[size_t(col - 1)].isValid())
+                return r.cellColours[size_t(col - 1)];
+            return r.colour;
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= int(c->m_columns.size()))
+            return {};
+        const ListControl::Column &col = c->m_columns[size_t(section)];
+        if (role == Qt::DisplayRole)
+            return col.caption;
+        if (role == Qt::DecorationRole && col.icon > 0 && c->m_images)
+            if (auto icon = c->m_images->icon(col.icon))
+                return *icon;
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() == 0)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    void reset(bool begin)
+    {
+        if (begin)
+            beginResetModel();
+        else
+            endResetModel();
+    }
+    void inserted(int at, bool begin)
+    {
+        if (begin)
+            beginInsertRows({}, at, at);
+        else
+            endInsertRows();
+    }
+    void changedRow(int at) { emit dataChanged(index(at, 0), index(at, columnCount({}) - 1)); }
+    void changedHeader() { emit headerDataChanged(Qt::Horizontal, 0, columnCount({}) - 1); }
+    void columnsAdded(int at, bool begin)
+    {
+        if (begin)
+            beginInsertColumns({}, at, at);
+        else
+            endInsertColumns();
+    }
+
+    // Re-sorting moves rows; the view's current and selected rows follow them.
+    template<typename Reorder>
+    void relayout(Reorder reorder)
+    {
+        emit layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        std::vector<ListControl::RowId> ids;
+        ids.reserve(size_t(before.size()));
+        for (const QModelIndex &i : before)
+            ids.push_back(c->m_rows[size_t(i.row())].id);
+        reorder();
+        QModelIndexList after;
+        for (int i = 0; i < before.size(); ++i)
+            after.append(index(c->m_index.value(ids[size_t(i)]), before[i].column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged();
+    }
+
+private:
+    ListControl *c;
+};
+
+class ListViewWidget : public QTableView
+{
+public:
+    ListViewWidget(ListControl *control, QWidget *parent) : QTableView(parent), c(control) {}
+
+    bool editing() const { return state() == EditingState; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        // A right click opens the context menu only; it leaves the highlight alone.
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        QTableView::mousePressEvent(event);
+        const QModelIndex at = indexAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && at.isValid())
+            emit c->itemClick(c->m_rows[size_t(at.row())].id);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (event->button() == Qt::LeftButton)
+            emit c->dblClick();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QTableView::mouseReleaseEvent(event);
+        emit c->mouseUp(event->button(), event->globalPosition().toPoint());
+    }
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        QTableView::keyReleaseEvent(event);
+        if (!event->isAutoRepeat())
+            emit c->keyUp(event->key(), event->modifiers());
+    }
+
+private:
+    ListControl *c;
+};
+
+namespace {
+// Hands a finished in-place edit to the editor before the row takes the text.
+class ListDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ListDelegate(ListControl *control) : QStyledItemDelegate(control), c(control) {}
+
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            return;
+        const auto id = c->row(index.row() + 1);
+        if (!id)
+            return;
+        const QString newText = line->text();
+        if (newText == c->text(*id))
+            return;
+        bool cancel = false;
+        emit c->afterLabelEdit(cancel, *id, newText);
+        if (!cancel)
+            c->setText(*id, newText);
+    }
+
+private:
+    ListControl *c;
+};
+} // namespace
+
+ListControl::ListControl(QWidget *parent)
+    : QObject(parent), m_model(new ListModel(this)), m_view(new ListViewWidget(this, parent))
+{
+    m_view->setObjectName(QStringLiteral("ListView1"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new ListDelegate(this));
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->setWordWrap(false);
+    m_view->horizontalHeader()->setSectionsClickable(true);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view->setSortingEnabled(false);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { emit columnClick(section + 1); });
+}
+
+ListControl::~ListControl() = default;
+
+QTableView *ListControl::widget() const
+{
+    return m_view;
+}
+
+void ListControl::setImageList(const ImageList *images)
+{
+    m_images = images;
+}
+
+void ListControl::addColumn(const QString &caption, double widthTwips)
+{
+    const int at = int(m_columns.size());
+    m_model->columnsAdded(at, true);
+    m_columns.push_back(Column{caption, widthTwips});
+    m_model->columnsAdded(at, false);
+    if (widthTwips <= 0)
+        m_view->setColumnHidden(at, true);
+    else
+        m_view->setColumnWidth(at, twips::toPixels(widthTwips));
+}
+
+bool ListControl::setColumnIcon(int column, int icon)
+{
+    if (column < 1 || column > int(m_columns.size()))
+        return false;
+    if (m_columns[size_t(column - 1)].icon != icon) {
+        m_columns[size_t(column - 1)].icon = icon;
+        m_model->changedHeader();
+    }
+    return true;
+}
+
+std::optional<int> ListControl::columnIcon(int column) const
+{
+    if (column < 1 || column > int(m_columns.size()))
+        return std::nullopt;
+    return m_columns[size_t(column - 1)].icon;
+}
+
+std::optional<QString> ListControl::columnCaption(int column) const
+{
+    if (column < 1 || column > int(m_columns.size()))
+        return std::nullopt;
+    return m_columns[size_t(column - 1)].caption;
+}
+
+std::optional<double> ListControl::columnWidth(int column) const
+{
+    if (column < 1 || column > int(m_columns.size()))
+        return std::nullopt;
+    return m_columns[size_t(column - 1)].width;
+}
+
+const QString &ListControl::sortText(const Row &row) const
+{
+    if (m_sortKey >= 1 && m_sortKey <= cellCount)
+        return row.cells[size_t(m_sortKey - 1)];
+    return row.text;
+}
+
+bool ListControl::lessThan(const Row &a, const Row &b) const
+{
+    const int cmp = QString::compare(sortText(a), sortText(b), Qt::CaseInsensitive);
+    return m_sortOrder == 1 ? cmp > 0 : cmp < 0;
+}
+
+void ListControl::reindex(int from)
+{
+    for (int i = from; i < int(m_rows.size()); ++i)
+        m_index.insert(m_rows[size_t(i)].id, i);
+}
+
+void ListControl::sortRows()
+{
+    ++m_generation;
+    m_model->relayout([this] {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [this](const Row &a, const Row &b) { return lessThan(a, b); });
+        reindex();
+    });
+}
+
+ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
+{
+    Row r;
+    r.id = m_nextId++;
+    r.text = text;
+    r.icon = smallIcon;
+    r.colour = QColor(Qt::black);
+    ++m_generation;
+    if (m_bulk || !m_sorted) {
+        const int at = int(m_rows.size());
+        if (!m_bulk)
+            m_model->inserted(at, true);
+        m_rows.push_back(std::move(r));
+        m_index.insert(m_rows.back().id, at);
+        if (!m_bulk)
+            m_model->inserted(at, false);
+        return m_rows.back().id;
+    }
+    // A new row has empty cells, so its sorted place is found again once
+    // they are filled (see addCell).
+    const auto pos = std::upper_bound(m_rows.begin(), m_rows.end(), r,
+                                      [this](const Row &a, const Row &b) { return lessThan(a, b); });
+    const int at = int(pos - m_rows.begin());
+    const RowId id = r.id;
+    m_model->inserted(at, true);
+    m_rows.insert(pos, std::move(r));
+    reindex(at);
+    m_model->inserted(at, false);
+    return id;
+}
+
+void ListControl::beginBulkAdd()
+{
+    if (m_bulk)
+        return;
+    m_bulk = true;
+    m_model->reset(true);
+}
+
+void ListControl::endBulkAdd()
+{
+    if (!m_bulk)
+        return;
+    m_bulk = false;
+    if (m_sorted) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [this](const Row &a, const Row &b) { return lessThan(a, b); });
+        reindex();
+    }
+    ++m_generation;
+    m_model->reset(false);
+}
+
+void ListControl::clear()
+{
+    m_model->reset(true);
+    m_rows.clear();
+    m_index.clear();
+    m_keys.clear();
+    ++m_generation;
+    m_model->reset(false);
+}
+
+std::optional<ListControl::RowId> ListControl::row(int number) const
+{
+    if (number < 1 || number > int(m_rows.size()))
+        return std::nullopt;
+    return m_rows[size_t(number - 1)].id;
+}
+
+std::optional<ListControl::RowId> ListControl::rowByKey(const QString &key) const
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    const auto it = m_keys.constFind(key);
+    if (it == m_keys.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<int> ListControl::number(RowId row) const
+{
+    const auto it = m_index.constFind(row);
+    if (it == m_index.constEnd())
+        return std::nullopt;
+    return *it + 1;
+}
+
+void ListControl::forEachRow(const std::function<void(RowId)> &visit) const
+{
+    for (const Row &r : m_rows)
+        visit(r.id);
+}
+
+const ListControl::Row *ListControl::find(RowId row) const
+{
+    const auto it = m_index.constFind(row);
+    return it == m_index.constEnd() ? nullptr : &m_rows[size_t(*it)];
+}
+
+ListControl::Row *ListControl::find(RowId row)
+{
+    const auto it = m_index.constFind(row);
+    return it == m_index.constEnd() ? nullptr : &m_rows[size_t(*it)];
+}
+
+void ListControl::rowChanged(RowId row)
+{
+    if (!m_bulk)
+        m_model->changedRow(m_index.value(row));
+}
+
+std::optional<QString> ListControl::text(RowId row) const
+{
+    if (const Row *r = find(row))
+        return r->text;
+    return std::nullopt;
+}
+
+bool ListControl::setText(RowId row, const QString &text)
+{
+    Row *r = find(row);
+    if (!r)
+        return false;
+    // Like a classic list view, a changed text does not move the row.
+    r->text = text;
+    rowChanged(row);
+    return true;
+}
+
+std::optional<QString> ListControl::key(RowId row) const
+{
+    if (const Row *r = find(row))
+        return r->key;
+    return std::nullopt;
+}
+
+bool ListControl::setKey(RowId row, const QString &key)
+{
+    Row *r = find(row);
+    if (!r)
+        return false;
+    if (!key.isEmpty()) {
+        const auto other = m_keys.constFind(key);
+        if (other != m_keys.constEnd() && *other != row)
+            return false;
+    }
+    if (!r->key.isEmpty())
+        m_keys.remove(r->key);
+    r->key = key;
+    if (!key.isEmpty())
+        m_keys.insert(key, row);
+    return true;
+}
+
+std::optional<int> ListControl::smallIcon(RowId row) const
+{
+    if (const Row *r = find(row))
+        return r->icon;
+    return std::nullopt;
+}
+
+bool ListControl::setSmallIcon(RowId row, int icon)
+{
+    Row *r = find(row);
+    if (!r)
+        return false;
+    if (r->icon != icon) {
+        r->icon = icon;
+        rowChanged(row);
+    }
+    return true;
+}
+
+std::optional<QColor> ListControl::textColour(RowId row) const
+{
+    if (const Row *r = find(row))
+        return r->colour;
+    return std::nullopt;
+}
+
+bool ListControl::setTextColour(RowId row, const QColor &colour)
+{
+    Row *r = find(row);
+    if (!r)
+        return false;
+    if (r->colour != colour) {
+        r->colour = colour;
+        rowChanged(row);
+    }
+    return true;
+}
+
+bool ListControl::addCell(RowId row, const QString &text)
+{
+    Row *r = find(row);
+    if (!r || r->filled >= cellCount)
+        return false;
+    r->cells[size_t(r->filled++)] = text;
+    rowChanged(row);
+    if (m_sorted && !m_bulk && m_sortKey == r->filled)
+        sortRows();
+    return true;
+}
+
+std::optional<QString> ListControl::cellText(RowId row, int cell) const
+{
+    const Row *r = find(row);
+    if (!r || cell < 1 || cell > cellCount)
+        return std::nullopt;
+    return r->cells[size_t(cell - 1)];
+}
+
+bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
+{
+    Row *r = find(row);
+    if (!r || cell < 1 || cell > cellCount)
+        return false;
+    r->cellColours[size_t(cell - 1)] = colour;
+    rowChanged(row);
+    return true;
+}
+
+bool ListControl::select(RowId row)
+{
+    const auto n = number(row);
+    if (!n)
+        return false;
+    m_view->setCurrentIndex(m_model->index(*n - 1, 0));
+    return true;
+}
+
+std::optional<ListControl::RowId> ListControl::selectedRow() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid() || current.row() >= int(m_rows.size()))
+        return std::nullopt;
+    return m_rows[size_t(current.row())].id;
+}
+
+bool ListControl::ensureVisible(RowId row)
+{
+    const auto n = number(row);
+    if (!n)
+        return false;
+    m_view->scrollTo(m_model->index(*n - 1, 0));
+    return true;
+}
+
+void ListControl::setGridLines(bool on)
+{
+    m_view->setShowGrid(on);
+}
+
+bool ListControl::gridLines() const
+{
+    return m_view->showGrid();
+}
+
+void ListControl::setFontSize(double points)
+{
+    QFont f = m_view->font();
+    f.setPointSizeF(points);
+    m_view->setFont(f);
+}
+
+void ListControl::setFontName(const QString &name)
+{
+    QFont f = m_view->font();
+    f.setFamily(name);
+    m_view->setFont(f);
+}
+
+QFont ListControl::font() const
+{
+    return m_view->font();
+}
+
+QColor ListControl::backgroundColour() const
+{
+    return m_view->palette().color(QPalette::Base);
+}
+
+void ListControl::setSorted(bool sorted)
+{
+    if (m_sorted == sorted)
+        return;
+    m_sorted = sorted;
+    if (sorted && !m_bulk)
+        sortRows();
+}
+
+void ListControl::setSortKey(int key)
+{
+    if (m_sortKey == key)
+        return;
+    m_sortKey = key;
+    if (m_sorted && !m_bulk)
+        sortRows();
+}
+
+void ListControl::setSortOrder(int order)
+{
+    if (m_sortOrder == order)
+        return;
+    m_sortOrder = order;
+    if (m_sorted && !m_bulk)
+        sortRows();
+}
+
+bool ListControl::startLabelEdit()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        return false;
+    m_view->edit(m_model->index(current.row(), 0));
+    return m_view->editing();
+}
+
+void ListControl::setFocus()
+{
+    m_view->setFocus();
+}

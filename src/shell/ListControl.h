@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTableView>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ImageList;
+class ListModel;
+class ListViewWidget;
+
+// The command list as the editor sees it: rows in display order, numbered from 1,
+// found by number or by key, kept sorted while the sorted flag is on, with the
+// events the editor handles. A row is referred to by a RowId that stays valid
+// while the row exists and is never reused, so no reference can dangle.
+class ListControl : public QObject
+{
+    Q_OBJECT
+public:
+    using RowId = quint64;
+    static constexpr int cellCount = 3;
+
+    explicit ListControl(QWidget *parent = nullptr);
+    ~ListControl() override;
+
+    QTableView *widget() const;
+    void setImageList(const ImageList *images);
+
+    // Columns, numbered from 1.
+    void addColumn(const QString &caption, double widthTwips);
+    int columnCount() const { return int(m_columns.size()); }
+    bool setColumnIcon(int column, int icon);
+    std::optional<int> columnIcon(int column) const;
+    std::optional<QString> columnCaption(int column) const;
+    std::optional<double> columnWidth(int column) const;
+
+    // Appends a row (in sorted mode, at its sorted place) and returns it.
+    RowId addRow(const QString &text, int smallIcon);
+    // Between these, added rows are sorted once at the end; nothing may read
+    // rows by number in between.
+    void beginBulkAdd();
+    void endBulkAdd();
+    int count() const { return int(m_rows.size()); }
+    void clear();
+    bool exists(RowId row) const { return m_index.contains(row); }
+    std::optional<RowId> row(int number) const;
+    std::optional<RowId> rowByKey(const QString &key) const;
+    std::optional<int> number(RowId row) const;
+    void forEachRow(const std::function<void(RowId)> &visit) const;
+    // Changes whenever rows are added or removed or their order changes.
+    quint64 generation() const { return m_generation; }
+
+    // Row fields; setters fail on a row that does not exist.
+    std::optional<QString> text(RowId row) const;
+    bool setText(RowId row, const QString &text);
+    std::optional<QString> key(RowId row) const;
+    // Fails when another row carries the key already.
+    bool setKey(RowId row, const QString &key);
+    std::optional<int> smallIcon(RowId row) const;
+    bool setSmallIcon(RowId row, int icon);
+    std::optional<QColor> textColour(RowId row) const;
+    bool setTextColour(RowId row, const QColor &colour);
+    // Fills the next empty cell.
+    bool addCell(RowId row, const QString &text);
+    std::optional<QString> cellText(RowId row, int cell) const;
+    bool setCellColour(RowId row, int cell, const QColor &colour);
+    bool select(RowId row);
+    std::optional<RowId> selectedRow() const;
+    bool ensureVisible(RowId row);
+
+    void setGridLines(bool on);
+    bool gridLines() const;
+    void setFontSize(double points);
+    void setFontName(const QString &name);
+    QFont font() const;
+    QColor backgroundColour() const;
+    bool sorted() const { return m_sorted; }
+    void setSorted(bool sorted);
+    int sortKey() const { return m_sortKey; }
+    void setSortKey(int key);
+    int sortOrder() const { return m_sortOrder; }
+    void setSortOrder(int order);
+    bool startLabelEdit();
+    void setFocus();
+
+signals:
+    void itemClick(ListControl::RowId row);
+    void dblClick();
+    void keyUp(int keyCode, Qt::KeyboardModifiers shift);
+    void mouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void columnClick(int column);
+    void afterLabelEdit(bool &cancel, ListControl::RowId row, const QString &newText);
+
+private:
+    friend class ListModel;
+    friend class ListViewWidget;
+
+    struct Row
+    {
+        RowId id;
+        QString text;
+        std::array<QString, cellCount> cells;
+        int filled = 0;
+        int icon = 0;
+        QColor colour;
+        std::array<QColor, cellCount> cellColours;
+        QString key;
+    };
+    struct Column
+    {
+        QString caption;
+        double width;
+        int icon = 0;
+    };
+
+    const Row *find(RowId row) const;
+    Row *find(RowId row);
+    const QString &sortText(const Row &row) const;
+    bool lessThan(const Row &a, const Row &b) const;
+    void sortRows();
+    void reindex(int from = 0);
+    void rowChanged(RowId row);
+
+    ListModel *m_model;
+    ListViewWidget *m_view;
+    const ImageList *m_images = nullptr;
+    std::vector<Column> m_columns;
+    std::vector<Row> m_rows;
+    QHash<RowId, int> m_index;
+    QHash<QString, RowId> m_keys;
+    RowId m_nextId = 1;
+    quint64 m_generation = 0;
+    bool m_bulk = false;
+    bool m_sorted = false;
+    int m_sortKey = 0;
+    int m_sortOrder = 0;
+};

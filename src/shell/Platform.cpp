@@ -1,0 +1,76 @@
+#include "shell/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+QChar separator()
+{
+#ifdef Q_OS_WIN
+    return QLatin1Char('\\');
+#else
+    return QLatin1Char('/');
+#endif
+}
+
+QStringDecoder ansiDecoder()
+{
+#ifdef Q_OS_WIN
+    return QStringDecoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+#else
+    return QStringDecoder("windows-1252", QStringConverter::Flag::Stateless);
+#endif
+}
+
+QStringEncoder ansiEncoder()
+{
+#ifdef Q_OS_WIN
+    return QStringEncoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+#else
+    return QStringEncoder("windows-1252", QStringConverter::Flag::Stateless);
+#endif
+}
+
+QString defaultInstallationFolder()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\Program Files\\Totalcmd\\");
+#else
+    return QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Totalcmd/");
+#endif
+}
+
+QString resolveFixedName(const QString &folder, const QString &name)
+{
+    const QString exact = folder + name;
+#ifdef Q_OS_WIN
+    return exact;
+#else
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + entry;
+    return exact;
+#endif
+}
+
+QString programFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QStringList readmeCandidates()
+{
+    QStringList out{programFolder() + separator() + QStringLiteral("readme.txt")};
+#ifdef MENUVELL_SHARE_DIR
+    out << QDir::toNativeSeparators(QStringLiteral(MENUVELL_SHARE_DIR "/readme.txt"));
+#endif
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,652 @@
+#include "shell/TreeControl.h"
+
+#include "shell/ImageList.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+enum Role {
+    KeyRole = Qt::UserRole + 1,
+    ImageRole,
+    SelectedImageRole,
+    ColoursRole,
+    ExpandedRole,
+    GreyedRole,
+};
+
+// Classic title-bar colours: the current menu stands apart from the highlight.
+const QColor titleBarBackground(0x0a, 0x24, 0x6a);
+const QColor titleBarText(Qt::white);
+
+void destroyDetached(QTreeWidgetItem *root)
+{
+    // QTreeWidgetItem deletes its children recursively; a deep menu would
+    // exhaust the stack, so take the subtree apart from the bottom instead.
+    std::vector<QTreeWidgetItem *> stack{root};
+    while (!stack.empty()) {
+        QTreeWidgetItem *top = stack.back();
+        if (top->childCount() > 0) {
+            stack.push_back(top->takeChild(top->childCount() - 1));
+        } else {
+            stack.pop_back();
+            delete top;
+        }
+    }
+}
+
+template<typename Visit>
+void walkSubtree(QTreeWidgetItem *root, Visit visit)
+{
+    std::vector<QTreeWidgetItem *> stack{root};
+    while (!stack.empty()) {
+        QTreeWidgetItem *top = stack.back();
+        stack.pop_back();
+        visit(top);
+        for (int i = top->childCount() - 1; i >= 0; --i)
+            stack.push_back(top->child(i));
+    }
+}
+} // namespace
+
+// The view itself: reports user clicks and keyboard moves as node clicks, asks
+// before a label edit starts, and reports mouse releases.
+class TreeViewWidget : public QTreeWidget
+{
+public:
+    TreeViewWidget(TreeControl *control, QWidget *parent) : QTreeWidget(parent), m_control(control) {}
+
+    bool editing() const { return state() == EditingState; }
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
+    {
+        const bool wouldEdit = trigger == AllEditTriggers || (editTriggers() & trigger);
+        if (!wouldEdit || state() == EditingState)
+            return QTreeWidget::edit(index, trigger, event);
+        bool cancel = false;
+        emit m_control->beforeLabelEdit(cancel);
+        if (cancel)
+            return false;
+        return QTreeWidget::edit(index, trigger, event);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QTreeWidget::mousePressEvent(event);
+        QTreeWidgetItem *hit = itemAt(event->position().toPoint());
+        if (hit && hit == currentItem())
+            emit m_control->nodeClick(m_control->keyOf(hit));
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QTreeWidget::mouseReleaseEvent(event);
+        emit m_control->mouseUp(event->button(), event->globalPosition().toPoint());
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QTreeWidgetItem *before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        QTreeWidgetItem *after = currentItem();
+        if (after && after != before)
+            emit m_control->nodeClick(m_control->keyOf(after));
+    }
+
+private:
+    TreeControl *m_control;
+};
+
+// Paints the editor's three colour roles in place of the view's own selection,
+// and hands a finished label edit to the editor, which may refuse it.
+class TreeDelegate : public QStyledItemDelegate
+{
+public:
+    TreeDelegate(TreeControl *control) : QStyledItemDelegate(control), m_control(control) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.state &= ~QStyle::State_Selected;
+        const int style = m_control->style();
+        if (style % 2 == 0) {
+            opt.features &= ~QStyleOptionViewItem::HasDecoration;
+            opt.icon = QIcon();
+        }
+        const auto colours = TreeControl::Colours(index.data(ColoursRole).toInt());
+        const QPalette &pal = opt.palette;
+        QColor fg = pal.color(QPalette::Text);
+        QColor bg;
+        if (colours == TreeControl::Colours::Selected) {
+            fg = pal.color(QPalette::HighlightedText);
+            bg = pal.color(QPalette::Highlight);
+        } else if (colours == TreeControl::Colours::CurrentMenu) {
+            fg = titleBarText;
+            bg = titleBarBackground;
+        } else if (index.data(GreyedRole).toBool()) {
+            fg = pal.color(QPalette::Disabled, QPalette::Text);
+        }
+        if (bg.isValid()) {
+            // Only the text is coloured, as a classic tree colours a node's label.
+            const QWidget *w = opt.widget;
+            QStyle *s = w ? w->style() : QApplication::style();
+            const QRect textRect = s->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+            const int textWidth = opt.fontMetrics.horizontalAdvance(opt.text) + 6;
+            painter->fillRect(QRect(textRect.left(), opt.rect.top(), qMin(textWidth, opt.rect.right() - textRect.left() + 1),
+                                    opt.rect.height()),
+                              bg);
+        }
+        opt.palette.setColor(QPalette::Text, fg);
+        opt.backgroundBrush = Qt::NoBrush;
+        const QWidget *w = opt.widget;
+        QStyle *s = w ? w->style() : QApplication::style();
+        s->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            return;
+        const QString newText = line->text();
+        if (newText == index.data(Qt::DisplayRole).toString())
+            return; // nothing was changed: the same as abandoning the edit
+        bool cancel = false;
+        emit m_control->afterLabelEdit(cancel, index.data(KeyRole).toString(), newText);
+        if (!cancel)
+            model->setData(index, newText, Qt::EditRole);
+    }
+
+private:
+    TreeControl *m_control;
+};
+
+TreeControl::TreeControl(QWidget *parent)
+    : QObject(parent), m_view(new TreeViewWidget(this, parent))
+{
+    m_view->setObjectName(QStringLiteral("TreeView1"));
+    m_view->setColumnCount(1);
+    m_view->header()->hide();
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_view->setItemDelegate(new TreeDelegate(this));
+    m_view->setUniformRowHeights(true);
+    m_view->setExpandsOnDoubleClick(true);
+    connect(m_view, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *it) { it->setData(0, ExpandedRole, true); });
+    connect(m_view, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *it) { it->setData(0, ExpandedRole, false); });
+    connect(m_view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *now, QTreeWidgetItem *before) {
+        if (before)
+            applyIcon(before);
+        if (now)
+            applyIcon(now);
+    });
+    applyStyleSheet();
+}
+
+TreeControl::~TreeControl()
+{
+    clear();
+}
+
+QTreeWidgetItem *TreeControl::item(const QString &key) const
+{
+    const auto it = m_nodes.constFind(key);
+    return it == m_nodes.constEnd() ? nullptr : it->item;
+}
+
+QString TreeControl::keyOf(const QTreeWidgetItem *item) const
+{
+    return item->data(0, KeyRole).toString();
+}
+
+std::optional<QString> TreeControl::keyOrNone(const QTreeWidgetItem *item) const
+{
+    if (!item)
+        return std::nullopt;
+    return keyOf(item);
+}
+
+void TreeControl::applyIcon(QTreeWidgetItem *it)
+{
+    if (!m_images)
+        return;
+    QString key = it->data(0, ImageRole).toString();
+    const QString selected = it->data(0, SelectedImageRole).toString();
+    if (!selected.isEmpty() && m_view->currentItem() == it)
+        key = selected;
+    const auto icon = m_images->iconByKey(key);
+    it->setIcon(0, icon ? *icon : QIcon());
+}
+
+bool TreeControl::add(const std::optional<QString> &relative, Relationship relationship, const QString &key,
+                      const QString &text, const QString &image, const QString &selectedImage)
+{
+    if (m_nodes.contains(key))
+        return false;
+    QTreeWidgetItem *rel = nullptr;
+    if (relative) {
+        rel = item(*relative);
+        if (!rel)
+            return false;
+    }
+    auto *node = new QTreeWidgetItem;
+    node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    node->setData(0, KeyRole, key);
+    node->setData(0, ImageRole, image);
+    node->setData(0, SelectedImageRole, selectedImage);
+    node->setText(0, text);
+    if (!rel) {
+        m_view->addTopLevelItem(node);
+    } else if (relationship == Child) {
+        rel->addChild(node);
+    } else {
+        QTreeWidgetItem *par = rel->parent();
+        const int at = (par ? par->indexOfChild(rel) : m_view->indexOfTopLevelItem(rel))
+                       + (relationship == Next ? 1 : 0);
+        if (par)
+            par->insertChild(at, node);
+        else
+            m_view->insertTopLevelItem(at, node);
+    }
+    m_order.push_back(key);
+    m_nodes.insert(key, Entry{node, std::prev(m_order.end())});
+    applyIcon(node);
+    return true;
+}
+
+void TreeControl::forget(QTreeWidgetItem *subtreeRoot)
+{
+    walkSubtree(subtreeRoot, [this](QTreeWidgetItem *it) {
+        const auto found = m_nodes.find(keyOf(it));
+        if (found != m_nodes.end()) {
+            m_order.erase(found->order);
+            m_nodes.erase(found);
+        }
+    });
+}
+
+bool TreeControl::remove(const QString &key)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    if (QTreeWidgetItem *par = it->parent())
+        par->removeChild(it);
+    else
+        m_view->takeTopLevelItem(m_view->indexOfTopLevelItem(it));
+    forget(it);
+    destroyDetached(it);
+    return true;
+}
+
+void TreeControl::clear()
+{
+    while (m_view->topLevelItemCount() > 0)
+        destroyDetached(m_view->takeTopLevelItem(m_view->topLevelItemCount() - 1));
+    m_nodes.clear();
+    m_order.clear();
+}
+
+void TreeControl::forEachNode(const std::function<void(const QString &)> &visit) const
+{
+    for (const QString &key : m_order)
+        visit(key);
+}
+
+std::vector<QString> TreeControl::keysInOrder() const
+{
+    return {m_order.begin(), m_order.end()};
+}
+
+std::optional<QString> TreeControl::text(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->text(0);
+    return std::nullopt;
+}
+
+bool TreeControl::setText(const QString &key, const QString &text)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    it->setText(0, text);
+    return true;
+}
+
+std::optional<QString> TreeControl::image(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->data(0, ImageRole).toString();
+    return std::nullopt;
+}
+
+std::optional<QString> TreeControl::selectedImage(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->data(0, SelectedImageRole).toString();
+    return std::nullopt;
+}
+
+bool TreeControl::setImage(const QString &key, const QString &image)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    it->setData(0, ImageRole, image);
+    applyIcon(it);
+    return true;
+}
+
+bool TreeControl::setToolTip(const QString &key, const QString &tip)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    it->setToolTip(0, tip);
+    return true;
+}
+
+std::optional<QString> TreeControl::toolTip(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->toolTip(0);
+    return std::nullopt;
+}
+
+std::optional<bool> TreeControl::expanded(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->data(0, ExpandedRole).toBool();
+    return std::nullopt;
+}
+
+bool TreeControl::setExpanded(const QString &key, bool expanded)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    it->setData(0, ExpandedRole, expanded);
+    it->setExpanded(expanded);
+    return true;
+}
+
+std::optional<bool> TreeControl::bold(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->font(0).bold();
+    return std::nullopt;
+}
+
+bool TreeControl::setBold(const QString &key, bool bold)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    QFont f = it->font(0);
+    if (f.bold() != bold) {
+        f.setBold(bold);
+        it->setFont(0, f);
+    }
+    return true;
+}
+
+std::optional<TreeControl::Colours> TreeControl::colours(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return Colours(it->data(0, ColoursRole).toInt());
+    return std::nullopt;
+}
+
+bool TreeControl::setColours(const QString &key, Colours colours)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    if (it->data(0, ColoursRole).toInt() != int(colours))
+        it->setData(0, ColoursRole, int(colours));
+    return true;
+}
+
+bool TreeControl::setGreyed(const QString &key, bool greyed)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    it->setData(0, GreyedRole, greyed);
+    return true;
+}
+
+std::optional<QString> TreeControl::parent(const QString &key) const
+{
+    QTreeWidgetItem *it = item(key);
+    return it ? keyOrNone(it->parent()) : std::nullopt;
+}
+
+std::optional<QString> TreeControl::child(const QString &key) const
+{
+    QTreeWidgetItem *it = item(key);
+    return it && it->childCount() > 0 ? keyOrNone(it->child(0)) : std::nullopt;
+}
+
+std::optional<int> TreeControl::children(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->childCount();
+    return std::nullopt;
+}
+
+std::optional<QString> TreeControl::firstSibling(const QString &key) const
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return std::nullopt;
+    QTreeWidgetItem *par = it->parent();
+    return keyOrNone(par ? par->child(0) : m_view->topLevelItem(0));
+}
+
+std::optional<QString> TreeControl::lastSibling(const QString &key) const
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return std::nullopt;
+    QTreeWidgetItem *par = it->parent();
+    return keyOrNone(par ? par->child(par->childCount() - 1)
+                         : m_view->topLevelItem(m_view->topLevelItemCount() - 1));
+}
+
+std::optional<QString> TreeControl::next(const QString &key) const
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return std::nullopt;
+    QTreeWidgetItem *par = it->parent();
+    const int at = par ? par->indexOfChild(it) : m_view->indexOfTopLevelItem(it);
+    return keyOrNone(par ? par->child(at + 1) : m_view->topLevelItem(at + 1));
+}
+
+std::optional<QString> TreeControl::previous(const QString &key) const
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return std::nullopt;
+    QTreeWidgetItem *par = it->parent();
+    const int at = par ? par->indexOfChild(it) : m_view->indexOfTopLevelItem(it);
+    if (at <= 0)
+        return std::nullopt;
+    return keyOrNone(par ? par->child(at - 1) : m_view->topLevelItem(at - 1));
+}
+
+std::vector<QString> TreeControl::childKeys(const QString &key) const
+{
+    std::vector<QString> out;
+    if (QTreeWidgetItem *it = item(key)) {
+        out.reserve(it->childCount());
+        for (int i = 0; i < it->childCount(); ++i)
+            out.push_back(keyOf(it->child(i)));
+    }
+    return out;
+}
+
+void TreeControl::restoreExpanded(QTreeWidgetItem *subtreeRoot)
+{
+    // A view forgets the expansion of items taken out of it; put it back.
+    walkSubtree(subtreeRoot, [](QTreeWidgetItem *it) {
+        if (it->data(0, ExpandedRole).toBool())
+            it->setExpanded(true);
+    });
+}
+
+bool TreeControl::setParent(const QString &key, const QString &newParent)
+{
+    QTreeWidgetItem *it = item(key);
+    QTreeWidgetItem *target = item(newParent);
+    if (!it || !target)
+        return false;
+    for (QTreeWidgetItem *up = target; up; up = up->parent())
+        if (up == it)
+            return false;
+    const bool wasCurrent = m_view->currentItem() == it;
+    if (QTreeWidgetItem *par = it->parent())
+        par->takeChild(par->indexOfChild(it));
+    else
+        m_view->takeTopLevelItem(m_view->indexOfTopLevelItem(it));
+    target->insertChild(0, it);
+    restoreExpanded(it);
+    if (wasCurrent) {
+        const QSignalBlocker block(m_view);
+        m_view->setCurrentItem(it);
+    }
+    return true;
+}
+
+bool TreeControl::setSelected(const QString &key)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    QTreeWidgetItem *before = m_view->currentItem();
+    {
+        const QSignalBlocker block(m_view);
+        m_view->setCurrentItem(it);
+    }
+    if (before && before != it)
+        applyIcon(before);
+    applyIcon(it);
+    return true;
+}
+
+std::optional<QString> TreeControl::selectedKey() const
+{
+    return keyOrNone(m_view->currentItem());
+}
+
+bool TreeControl::ensureVisible(const QString &key)
+{
+    QTreeWidgetItem *it = item(key);
+    if (!it)
+        return false;
+    for (QTreeWidgetItem *up = it->parent(); up; up = up->parent()) {
+        up->setData(0, ExpandedRole, true);
+        up->setExpanded(true);
+    }
+    m_view->scrollToItem(it);
+    return true;
+}
+
+void TreeControl::setVisible(bool visible)
+{
+    m_view->setUpdatesEnabled(visible);
+    m_view->setVisible(visible);
+}
+
+bool TreeControl::isVisible() const
+{
+    return m_view->isVisible();
+}
+
+void TreeControl::setFocus()
+{
+    m_view->setFocus();
+}
+
+bool TreeControl::startLabelEdit()
+{
+    QTreeWidgetItem *it = m_view->currentItem();
+    if (!it)
+        return false;
+    m_view->editItem(it, 0);
+    return isEditing();
+}
+
+bool TreeControl::isEditing() const
+{
+    return static_cast<TreeViewWidget *>(m_view)->editing();
+}
+
+bool TreeControl::setStyle(int style)
+{
+    if (style < 0 || style > 7)
+        return false;
+    m_style = style;
+    applyStyleSheet();
+    m_view->viewport()->update();
+    return true;
+}
+
+void TreeControl::applyStyleSheet()
+{
+    const bool plusMinus = m_style == 2 || m_style == 3 || m_style == 6 || m_style == 7;
+    const bool lines = m_style >= 4;
+    QString sheet;
+    if (lines) {
+        sheet += QStringLiteral(
+            "QTreeView::branch:has-siblings:!adjoins-item { border-image: url(:/branch/vline.svg) 0; }"
+            "QTreeView::branch:has-siblings:adjoins-item { border-image: url(:/branch/branch-more.svg) 0; }"
+            "QTreeView::branch:!has-children:!has-siblings:adjoins-item { border-image: url(:/branch/branch-end.svg) 0; }");
+    }
+    if (plusMinus && lines) {
+        sheet += QStringLiteral(
+            "QTreeView::branch:has-children:has-siblings:closed { border-image: none; image: url(:/branch/branch-more-closed.svg); }"
+            "QTreeView::branch:has-children:!has-siblings:closed { border-image: none; image: url(:/branch/branch-end-closed.svg); }"
+            "QTreeView::branch:open:has-children:has-siblings { border-image: none; image: url(:/branch/branch-more-open.svg); }"
+            "QTreeView::branch:open:has-children:!has-siblings { border-image: none; image: url(:/branch/branch-end-open.svg); }");
+    } else if (plusMinus) {
+        sheet += QStringLiteral(
+            "QTreeView::branch:has-children:closed { border-image: none; image: url(:/branch/branch-closed.svg); }"
+            "QTreeView::branch:has-children:open { border-image: none; image: url(:/branch/branch-open.svg); }");
+    } else if (lines) {
+        sheet += QStringLiteral(
+            "QTreeView::branch:has-children:has-siblings { border-image: url(:/branch/branch-more.svg) 0; image: none; }"
+            "QTreeView::branch:has-children:!has-siblings { border-image: url(:/branch/branch-end.svg) 0; image: none; }");
+    } else {
+        sheet += QStringLiteral("QTreeView::branch { border-image: none; image: none; }");
+    }
+    m_view->setStyleSheet(sheet);
+    m_view->setRootIsDecorated(plusMinus || lines);
+}
+
+void TreeControl::setFontSize(double points)
+{
+    QFont f = m_view->font();
+    f.setPointSizeF(points);
+    m_view->setFont(f);
+}
+
+void TreeControl::setFontName(const QString &name)
+{
+    QFont f = m_view->font();
+    f.setFamily(name);
+    m_view->setFont(f);
+}
+
+QFont TreeControl::font() const
+{
+    return m_view->font();
+}

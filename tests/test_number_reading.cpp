@@ -1,0 +1,155 @@
+#include "catalogue/NumberReading.h"
+
+#include <QString>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+struct NumberCase
+{
+    QString text;
+    double expected;
+};
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr qint64 largest = std::numeric_limits<qint64>::max();
+constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+
+QString repeated(QChar c, qsizetype count)
+{
+    return QString(count, c);
+}
+} // namespace
+
+TEST(NumberReading, ReadsTheLenientForms)
+{
+    const NumberCase cases[] = {
+        // plain and ignored characters
+        {"300", 300},
+        {" 3 0 0 ", 300},
+        {"1\t2\n3", 123},
+        {"\n\t 42", 42},
+        {"12\r34", 12}, // a carriage return is not ignored
+        // hexadecimal and octal
+        {"&H12C", 300},
+        {"&h12c", 300},
+        {"& H 1\t2\nC", 300},
+        {"&H12G", 18},
+        {"&H8000", 32768},
+        {"&HFFFF", 65535},
+        {"&H7FFFFFFF", 2147483647.0},
+        {"&HFFFFFFFF", 4294967295.0},
+        {"&O17", 15},
+        {"&o777", 511},
+        {"&O19", 1},
+        {"&O8", 0},
+        {"&H", 0},
+        {"&", 0},
+        {"&X12", 0},
+        {"-&H10", 0},
+        // sign, fraction, exponent
+        {"-42", -42},
+        {"+7", 7},
+        {"- 4 2", -42},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-0.25", -0.25},
+        {"0.1", 0.1},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"25e-2", 0.25},
+        {"1D3", 1000},
+        {"2d-1", 0.2},
+        {"1.5e1x", 15},
+        {"1 e 2", 100},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1e-x", 1},
+        {"1.2.3", 1.2},
+        // not a number, or trailing junk
+        {"", 0},
+        {"   ", 0},
+        {"300abc", 300},
+        {"1,5", 1},
+        {"$12C", 0},
+        {"abc", 0},
+        {"cm_Foo", 0},
+        {"-", 0},
+        {".", 0},
+        {"+.e5", 0},
+        {"e5", 0},
+        {"0", 0},
+        {"0000", 0},
+        {"0e999", 0},
+    };
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(readNumber(c.text), c.expected);
+    }
+}
+
+TEST(NumberReading, HugeAndTinyValuesStayDefined)
+{
+    const NumberCase cases[] = {
+        {"1e400", infinity},
+        {"-1e400", -infinity},
+        {"1.8e308", infinity},
+        {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+        {"1e-400", 0},
+        {"1e-330", 0},
+        {"1e99999999999999999999999999", infinity},
+        {"1e-99999999999999999999999999", 0},
+        {repeated(u'9', 400), infinity},
+        {"0." + repeated(u'0', 400) + "1", 0},
+        // the exponent and the position of the point must cancel exactly
+        {"1" + repeated(u'0', 400) + "e-400", 1},
+        {"0." + repeated(u'0', 400) + "1e401", 1},
+        {"&H" + repeated(u'F', 300), infinity},
+        {"&O" + repeated(u'7', 400), infinity},
+        {repeated(u'1', 1'000'000), infinity},
+        {repeated(u' ', 1'000'000) + "7", 7},
+    };
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        EXPECT_EQ(readNumber(c.text), c.expected);
+    }
+}
+
+TEST(NumberReading, WholeNumbersRoundHalvesToEvenAndSaturate)
+{
+    const struct
+    {
+        QString text;
+        qint64 expected;
+    } cases[] = {
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"-0.5", 0},
+        {"2.4999", 2},
+        {"2.5001", 3},
+        {"-2.5001", -3},
+        {"-0.4", 0},
+        {"7", 7},
+        {"300abc", 300},
+        {"&H8000", 32768},
+        {"&HFFFF", 65535},
+        {"1e18", 1'000'000'000'000'000'000},
+        {"-9223372036854775808", smallest},
+        {"9223372036854775807", largest}, // 2^63 as a double, one past the range
+        {"1e400", largest},
+        {"-1e400", smallest},
+        {"&H" + repeated(u'F', 300), largest},
+        {"", 0},
+        {"abc", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        EXPECT_EQ(readWholeNumber(c.text), c.expected);
+    }
+}

@@ -363,17 +363,21 @@ TEST(SplitterGeometry, RoundsMarginsHalfToEvenWithin16Bits)
     EXPECT_THROW(toBarSize(-32769), std::out_of_range);
 }
 
-namespace {
+// The widget tests live in a namespace of their own so that their fixture can
+// carry the class's name as the suite's.
+namespace widgets {
 
+namespace {
 QRect px(double left, double top, double width, double height)
 {
     return {twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
             twips::toPixels(height)};
 }
+} // namespace
 
 // A container of 10000 x 6000 twips in a shown window, with the bar and the
 // panes made elsewhere, as the main window does.
-class MySplitterTest : public ::testing::Test
+class MySplitter : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -388,12 +392,14 @@ protected:
         host.show();
     }
 
-    void TearDown() override
+    // QTest's record of the held buttons outlives the test.
+    void TearDown() override { releaseAll(); }
+
+    void releaseAll()
     {
-        // The mouse state of QTest outlives the test.
         for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
-            if (QApplication::mouseButtons() & b || pressed & b)
-                QTest::mouseRelease(bar, b, {}, QPoint(1, 1));
+            if (pressed & b)
+                release(b);
         }
     }
 
@@ -430,12 +436,10 @@ protected:
     QWidget *pane1 = nullptr;
     QWidget *pane2 = nullptr;
     Qt::MouseButtons pressed;
-    MySplitter splitter;
+    ::MySplitter splitter;
 };
 
-} // namespace
-
-TEST_F(MySplitterTest, BindsTheControlsSideBySide)
+TEST_F(MySplitter, BindsTheControlsSideBySide)
 {
     QPalette palette = container->palette();
     palette.setColor(container->backgroundRole(), QColor(12, 120, 90));
@@ -459,7 +463,22 @@ TEST_F(MySplitterTest, BindsTheControlsSideBySide)
     EXPECT_TRUE(splitter.Right_Panel_Visible());
 }
 
-TEST_F(MySplitterTest, BindsStackedAtHalfTheHeight)
+TEST_F(MySplitter, KeepsTheMarginsFree)
+{
+    splitter.CreateSplitter(container, bar, pane1, pane2, sideBySide, 4600, 60, 100, 300, 460,
+                            600);
+    EXPECT_EQ(pane1->geometry(), px(100, 300, 4600 - 100, 6000 - 900));
+    EXPECT_EQ(bar->geometry(), px(4600, 300, 60, 6000 - 900));
+    // The second pane's width starts from the first pane's width as it was set.
+    const double containerWidth = twips::fromPixels(container->width());
+    const double firstWidth = twips::fromPixels(pane1->width());
+    EXPECT_EQ(pane2->geometry(),
+              QRect(bar->x() + bar->width(), twips::toPixels(300),
+                    twips::toPixels(containerWidth - (100 + firstWidth + 60 + 460)),
+                    twips::toPixels(6000 - 900)));
+}
+
+TEST_F(MySplitter, BindsStackedAtHalfTheHeight)
 {
     bind(stacked);
     EXPECT_EQ(bar->geometry(), px(0, 3000, 10000, 60));
@@ -467,7 +486,7 @@ TEST_F(MySplitterTest, BindsStackedAtHalfTheHeight)
     EXPECT_EQ(pane2->geometry(), px(0, 3060, 10000, 2940));
 }
 
-TEST_F(MySplitterTest, FollowsTheContainersSize)
+TEST_F(MySplitter, FollowsTheContainersSize)
 {
     bind(sideBySide);
     splitter.Resize(4500, 9000);
@@ -481,7 +500,7 @@ TEST_F(MySplitterTest, FollowsTheContainersSize)
     EXPECT_EQ(pane2->geometry(), px(4660, 0, 12000 - 4660, 3000));
 }
 
-TEST_F(MySplitterTest, ResizeWithNegativeHeightChangesNothing)
+TEST_F(MySplitter, ResizeWithNegativeHeightChangesNothing)
 {
     bind(sideBySide);
     const QList<QRect> before{container->geometry(), bar->geometry(), pane1->geometry(),
@@ -492,7 +511,7 @@ TEST_F(MySplitterTest, ResizeWithNegativeHeightChangesNothing)
               before);
 }
 
-TEST_F(MySplitterTest, SecondPaneKeepsItsLastWidthWhenItNoLongerFits)
+TEST_F(MySplitter, SecondPaneKeepsItsLastWidthWhenItNoLongerFits)
 {
     bind(sideBySide);
     const int lastWidth = pane2->width();
@@ -505,7 +524,7 @@ TEST_F(MySplitterTest, SecondPaneKeepsItsLastWidthWhenItNoLongerFits)
     EXPECT_EQ(pane2->width(), lastWidth);
 }
 
-TEST_F(MySplitterTest, BarFollowsTheMouseWithinTheLimits)
+TEST_F(MySplitter, BarFollowsTheMouseWithinTheLimits)
 {
     bind(sideBySide);
     press(Qt::LeftButton); // 2 pixels into the bar
@@ -529,7 +548,7 @@ TEST_F(MySplitterTest, BarFollowsTheMouseWithinTheLimits)
     release(Qt::LeftButton);
 }
 
-TEST_F(MySplitterTest, BarStopsAtTheLastCandidateAboveTheLimit)
+TEST_F(MySplitter, BarStopsAtTheLastCandidateAboveTheLimit)
 {
     bind(sideBySide);
     press(Qt::LeftButton);
@@ -539,7 +558,7 @@ TEST_F(MySplitterTest, BarStopsAtTheLastCandidateAboveTheLimit)
     release(Qt::LeftButton);
 }
 
-TEST_F(MySplitterTest, OnlyTheLeftButtonAloneDrags)
+TEST_F(MySplitter, OnlyTheLeftButtonAloneDrags)
 {
     struct Case
     {
@@ -567,14 +586,11 @@ TEST_F(MySplitterTest, OnlyTheLeftButtonAloneDrags)
             release(b);
         moveTo({200, 200}, c.held);
         EXPECT_EQ(bar->x(), start);
-        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
-            if (pressed & b)
-                release(b);
-        }
+        releaseAll();
     }
 }
 
-TEST_F(MySplitterTest, ShowsTheResizePointerOnEveryMove)
+TEST_F(MySplitter, ShowsTheResizePointerOnEveryMove)
 {
     bind(sideBySide);
     moveTo({bar->x() + 1, 10}, Qt::NoButton);
@@ -585,7 +601,7 @@ TEST_F(MySplitterTest, ShowsTheResizePointerOnEveryMove)
     EXPECT_EQ(bar->cursor().shape(), Qt::SizeVerCursor);
 }
 
-TEST_F(MySplitterTest, StackedBarMovesVertically)
+TEST_F(MySplitter, StackedBarMovesVertically)
 {
     bind(stacked);
     press(Qt::LeftButton, QPoint(300, 2));
@@ -596,7 +612,7 @@ TEST_F(MySplitterTest, StackedBarMovesVertically)
     release(Qt::LeftButton);
 }
 
-TEST_F(MySplitterTest, HidingTheSecondPaneLetsTheFirstFill)
+TEST_F(MySplitter, HidingTheSecondPaneLetsTheFirstFill)
 {
     bind(sideBySide);
     press(Qt::LeftButton);
@@ -619,7 +635,7 @@ TEST_F(MySplitterTest, HidingTheSecondPaneLetsTheFirstFill)
     EXPECT_EQ(pane2->geometry(), QRect(104, 0, container->width() - 104, 400));
 }
 
-TEST_F(MySplitterTest, HidingTheFirstPaneLetsTheSecondFill)
+TEST_F(MySplitter, HidingTheFirstPaneLetsTheSecondFill)
 {
     bind(stacked);
     splitter.setLeft_Panel_Visible(false);
@@ -633,7 +649,7 @@ TEST_F(MySplitterTest, HidingTheFirstPaneLetsTheSecondFill)
     EXPECT_EQ(pane2->geometry(), px(0, 3060, 10000, 2940));
 }
 
-TEST_F(MySplitterTest, HidingBothPanesHidesTheContainer)
+TEST_F(MySplitter, HidingBothPanesHidesTheContainer)
 {
     bind(sideBySide);
     splitter.setLeft_Panel_Visible(false);
@@ -646,7 +662,7 @@ TEST_F(MySplitterTest, HidingBothPanesHidesTheContainer)
     EXPECT_FALSE(bar->isVisible());
 }
 
-TEST_F(MySplitterTest, VisibleShowsAndHidesTheContainer)
+TEST_F(MySplitter, VisibleShowsAndHidesTheContainer)
 {
     bind(sideBySide);
     splitter.setVisible(false);
@@ -657,7 +673,7 @@ TEST_F(MySplitterTest, VisibleShowsAndHidesTheContainer)
     EXPECT_TRUE(container->isVisible());
 }
 
-TEST_F(MySplitterTest, RebindingResetsTheBarAndSwapsThePanes)
+TEST_F(MySplitter, RebindingResetsTheBarAndSwapsThePanes)
 {
     bind(sideBySide);
     press(Qt::LeftButton);
@@ -670,7 +686,7 @@ TEST_F(MySplitterTest, RebindingResetsTheBarAndSwapsThePanes)
     EXPECT_EQ(pane1->x(), bar->x() + bar->width());
 }
 
-TEST_F(MySplitterTest, ListensOnlyToTheLastContainer)
+TEST_F(MySplitter, ListensOnlyToTheLastContainer)
 {
     bind(sideBySide);
     auto *other = new QWidget(&host);
@@ -685,7 +701,7 @@ TEST_F(MySplitterTest, ListensOnlyToTheLastContainer)
     EXPECT_EQ(pane1->geometry(), px(0, 0, 4600, 4500));
 }
 
-TEST_F(MySplitterTest, StopsAtADestroyedControl)
+TEST_F(MySplitter, StopsAtADestroyedControl)
 {
     bind(sideBySide);
     const QRect secondBefore = pane2->geometry();
@@ -700,7 +716,7 @@ TEST_F(MySplitterTest, StopsAtADestroyedControl)
     EXPECT_FALSE(splitter.Right_Panel_Visible());
 }
 
-TEST_F(MySplitterTest, RefusesSizesBeyond16Bits)
+TEST_F(MySplitter, RefusesSizesBeyond16Bits)
 {
     EXPECT_THROW(splitter.CreateSplitter(container, bar, pane1, pane2, sideBySide, 4600, 40000, 0,
                                          0, 0, 0),
@@ -710,16 +726,18 @@ TEST_F(MySplitterTest, RefusesSizesBeyond16Bits)
                  std::out_of_range);
 }
 
-TEST(MySplitter, DoesNothingBeforeBinding)
+TEST_F(MySplitter, DoesNothingBeforeBinding)
 {
-    MySplitter splitter;
-    EXPECT_EQ(splitter.Split_Direction, 0);
-    EXPECT_TRUE(splitter.Visible());
-    EXPECT_TRUE(splitter.Left_Panel_Visible());
-    EXPECT_TRUE(splitter.Right_Panel_Visible());
-    splitter.Resize(6000, 10000);
-    splitter.setLeft_Panel_Visible(false);
-    splitter.setVisible(false);
-    EXPECT_FALSE(splitter.Left_Panel_Visible());
-    EXPECT_FALSE(splitter.Visible());
+    ::MySplitter fresh;
+    EXPECT_EQ(fresh.Split_Direction, 0);
+    EXPECT_TRUE(fresh.Visible());
+    EXPECT_TRUE(fresh.Left_Panel_Visible());
+    EXPECT_TRUE(fresh.Right_Panel_Visible());
+    fresh.Resize(6000, 10000);
+    fresh.setLeft_Panel_Visible(false);
+    fresh.setVisible(false);
+    EXPECT_FALSE(fresh.Left_Panel_Visible());
+    EXPECT_FALSE(fresh.Visible());
 }
+
+} // namespace widgets

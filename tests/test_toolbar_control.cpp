@@ -3,6 +3,7 @@
 #include "shell/ToolbarControl.h"
 
 #include <QMenu>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>

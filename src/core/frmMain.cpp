@@ -17,31 +17,37 @@ const QString mainButtonList = QStringLiteral(
     "0New,0Open,5Save,3,0Add Menu,0Add Submenu,0Add Separator,3,0Delete,0Rename,3,0Move Up,0Move Down,0Move To...,3,"
     "0Definition,3,1Sort Command List");
 
+QStringList resourcePaths(const char *folder, std::initializer_list<const char *> names)
+{
+    QStringList paths;
+    for (const char *name : names)
+        paths << QStringLiteral(":/%1/%2.svg").arg(QLatin1String(folder), QLatin1String(name));
+    return paths;
+}
+
+const std::initializer_list<const char *> treeImageKeys{"root",      "closedmenu", "openedmenu", "command",
+                                                        "separator", "startmenu",  "helpbreak",  "unresolved"};
+
 ImageList treeImages()
 {
-    ImageList list;
-    for (const char *key : {"root", "closedmenu", "openedmenu", "command", "separator", "startmenu", "helpbreak",
-                            "unresolved"})
-        list.add(QIcon(QStringLiteral(":/tree/%1.svg").arg(QLatin1String(key))), QLatin1String(key));
+    ImageList list = ImageList::fromResources(resourcePaths("tree", treeImageKeys));
+    int n = 0;
+    for (const char *key : treeImageKeys)
+        list.setKey(++n, QLatin1String(key));
     return list;
 }
 
 ImageList listImages()
 {
-    ImageList list;
-    for (const char *name : {"inmenu", "notinmenu", "sortup", "sortdown"})
-        list.add(QIcon(QStringLiteral(":/list/%1.svg").arg(QLatin1String(name))));
-    return list;
+    return ImageList::fromResources(resourcePaths("list", {"inmenu", "notinmenu", "sortup", "sortdown"}));
 }
 
 ImageList toolbarImages()
 {
     // In the order of the toolbar's image-bearing entries; keys come from Creat_Toolbar.
-    ImageList list;
-    for (const char *name : {"new", "open", "save", "addmenu", "addsubmenu", "addseparator", "delete", "rename",
-                             "moveup", "movedown", "moveto", "definition", "sortlist"})
-        list.add(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(name))));
-    return list;
+    return ImageList::fromResources(resourcePaths("toolbar", {"new", "open", "save", "addmenu", "addsubmenu",
+                                                              "addseparator", "delete", "rename", "moveup",
+                                                              "movedown", "moveto", "definition", "sortlist"}));
 }
 } // namespace
 

@@ -170,6 +170,18 @@ private:
     void toggleMarker(const QString &tag, const QString &text, const QString &image, QAction *command);
     void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
                       const QString &selectedImage);
+    // editing helpers
+    // Makes the root the selection when the selected item is no longer in the tree.
+    void keepSelectionInTree();
+    // files helpers
+    // Reads a menu file; a file that exists but cannot be read is reported, and nullopt.
+    std::optional<TextFile> readMenuText(const QString &path);
+    // Replaces the tree by the menu of a file that was read.
+    void fillMenuTree(const TextFile &file);
+    // Save; false when the tree had to be written and was not.
+    bool saveDocument();
+    // Save As; true when the tree was written.
+    bool saveDocumentAs();
 
     std::unique_ptr<MySplitter> m_splitter;
     std::unique_ptr<CommandIndex> m_commands;

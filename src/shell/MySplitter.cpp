@@ -3,6 +3,7 @@
 #include "shell/Twips.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPalette>
 

@@ -2,11 +2,11 @@
 
 #include "shell/SplitterGeometry.h"
 
-#include <QFrame>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+class QFrame;
 class QMouseEvent;
 
 // Shares a container between two panes with a bar between them that the user
@@ -60,7 +60,9 @@ private:
     void barMoved(const QMouseEvent &event);
 
     QPointer<QWidget> Container_Control;
-    QPointer<QFrame> Splitter_Control;
+    // Held as a widget: a frame being destroyed is no longer a frame when its
+    // last events arrive.
+    QPointer<QWidget> Splitter_Control;
     QPointer<QWidget> Pane1_Control;
     QPointer<QWidget> Pane2_Control;
     qint16 leftMargin = 0;

@@ -27,11 +27,12 @@ public:
 
     const Rects &rects() const { return m_rects; }
 
-    // A missing value stands for an expression that failed to evaluate.
+    // A missing value stands for an expression that failed to evaluate. Rules
+    // chain their assignments with &&, so nothing runs after a failure.
     bool set(Control control, Property property, std::optional<double> value)
     {
         const bool isSize = property == Property::Width || property == Property::Height;
-        if (m_result.stopped || !value || (isSize && *value < 0)) {
+        if (!value || (isSize && *value < 0)) {
             m_result.stopped = true;
             return false;
         }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QToolBar>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ImageList;

@@ -25,17 +25,20 @@ const QColor titleBarText(Qt::white);
 
 void destroyDetached(QTreeWidgetItem *root)
 {
-    // QTreeWidgetItem deletes its children recursively; a deep menu would
-    // exhaust the stack, so take the subtree apart from the bottom instead.
-    std::vector<QTreeWidgetItem *> stack{root};
-    while (!stack.empty()) {
-        QTreeWidgetItem *top = stack.back();
-        if (top->childCount() > 0) {
-            stack.push_back(top->takeChild(top->childCount() - 1));
-        } else {
-            stack.pop_back();
-            delete top;
+    // QTreeWidgetItem deletes its children recursively, and taking out a child
+    // walks that child's whole subtree; so go down to a leaf and take the tree
+    // apart from the bottom, one childless item at a time.
+    QTreeWidgetItem *current = root;
+    while (current) {
+        if (current->childCount() > 0) {
+            current = current->child(current->childCount() - 1);
+            continue;
         }
+        QTreeWidgetItem *parent = current == root ? nullptr : current->parent();
+        if (parent)
+            parent->takeChild(parent->childCount() - 1);
+        delete current;
+        current = parent;
     }
 }
 

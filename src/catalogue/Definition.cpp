@@ -1,0 +1,66 @@
+#include "core/NodeKey.h"
+#include "core/frmMain.h"
+#include "shell/Prompts.h"
+
+namespace {
+void showRow(ListControl &list, ListControl::RowId row)
+{
+    list.select(row);
+    list.ensureVisible(row);
+    list.setFocus();
+}
+} // namespace
+
+void frmMain::ShowDefinition()
+{
+    if (ListActive) {
+        // A reload may have taken the row away; then there is no command to look for.
+        if (!CurrentItem || !ListView1->exists(*CurrentItem)) {
+            prompts().beep();
+            return;
+        }
+        const QString key = ListView1->key(*CurrentItem).value_or(QString());
+        if (TreeView1->exists(key)) {
+            TreeView1->setSelected(key);
+            TreeView1_NodeClick(key);
+            return;
+        }
+        prompts().message(QStringLiteral("Cannot find command \n\n")
+                              + ListView1->cellText(*CurrentItem, 1).value_or(QString())
+                              + QStringLiteral("      \n"),
+                          Prompts::Buttons::Ok, Prompts::Icon::Information);
+        return;
+    }
+
+    if (const auto row = ListView1->rowByKey(SelectedNode)) {
+        showRow(*ListView1, *row);
+        return;
+    }
+    const QString tag = nodekey::itemTag(SelectedNode);
+    if (!tag.startsWith(QLatin1String("cm_"), Qt::CaseInsensitive)) {
+        prompts().beep();
+        return;
+    }
+    // The row may carry the key of another item of the same command, such as
+    // the item a repeated copy was made from.
+    std::optional<ListControl::RowId> found;
+    ListView1->forEachRow([&](ListControl::RowId row) {
+        if (!found && nodekey::itemTag(ListView1->key(row).value_or(QString())) .toLower() == tag.toLower())
+            found = row;
+    });
+    if (!found) {
+        prompts().beep();
+        return;
+    }
+    showRow(*ListView1, *found);
+}
+
+void frmMain::mnuEditDefinition_Click()
+{
+    ShowDefinition();
+}
+
+void frmMain::mnulvdefinition_Click()
+{
+    ShowDefinition();
+}

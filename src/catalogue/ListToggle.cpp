@@ -1,0 +1,49 @@
+#include "core/frmMain.h"
+#include "shell/Prompts.h"
+
+void frmMain::ToggleCurrentItem()
+{
+    // An empty list, or a row gone with a reload, leaves nothing to toggle.
+    if (!CurrentItem || !ListView1->exists(*CurrentItem)) {
+        prompts().beep();
+        return;
+    }
+    const ListControl::RowId item = *CurrentItem;
+
+    if (ListView1->smallIcon(item) == 2) {
+        const auto reference = ResolveCommand(ListView1->cellText(item, 1).value_or(QString()));
+        if (!reference || !TreeView1->exists(SelectedNode)) {
+            prompts().beep();
+            return;
+        }
+        const auto key = MakeNodeKey(*reference);
+        const QString text = ListView1->text(item).value_or(QString());
+        // A caption ends at the first double quote when the file is read again.
+        QString caption = text;
+        caption.replace(u'"', u'\'');
+        if (!key
+            || !TreeView1->add(SelectedNode, TreeControl::Relationship(InsertRelation), *key, caption,
+                               QStringLiteral("command"))) {
+            prompts().beep();
+            return;
+        }
+        Modified = true;
+        TreeView1->ensureVisible(*key);
+        TreeView1_NodeClick(*key);
+        TreeView1->setSelected(*key);
+        SelectedNode = *key;
+        markRow(item, text, *key);
+        return;
+    }
+
+    Modified = true;
+    const QString key = ListView1->key(item).value_or(QString());
+    // A row whose item is gone is only put right; removing the selection in its
+    // place would delete an unrelated part of the menu.
+    if (TreeView1->exists(key)) {
+        TreeView1->setColours(SelectedNode, TreeControl::Colours::Plain);
+        SelectedNode = key;
+        RemoveSelectedNode();
+    }
+    unmarkRow(item);
+}

@@ -1,0 +1,115 @@
+#include "core/frmMain.h"
+#include "shell/Platform.h"
+#include "shell/Prompts.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+qint16 frmMain::AskSaveChanges()
+{
+    if (!Modified)
+        return 0;
+    switch (prompts().message(QStringLiteral("Save changes to   ") + GetFileTitle() + u'\n',
+                              Prompts::Buttons::YesNoCancel, Prompts::Icon::Exclamation)) {
+    case Prompts::Yes:
+        // A write that failed must stop the caller, or the edits would be lost.
+        return saveDocument() && SaveOK ? 6 : 2;
+    case Prompts::No:
+        return 7;
+    default:
+        return 2;
+    }
+}
+
+void frmMain::mnuFileNew_Click()
+{
+    if (AskSaveChanges() == 2)
+        return;
+    strMenuFile = strTCFolder + QStringLiteral("Untitiled.mnu");
+    SetWindowTitle();
+    mnuEditInsStart->setChecked(false);
+    mnuEditInsbreak->setChecked(false);
+    BuildDefaultMenu();
+    ClearMarks();
+    DocumentEncoding = TextEncoding::Ansi;
+    Modified = false;
+    SaveOK = false;
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    if (AskSaveChanges() == 2)
+        return;
+    const auto chosen = prompts().openFile(
+        {platform::resolveFixedName(strTCFolder, QStringLiteral("LANGUAGE")) + platform::separator(),
+         QStringLiteral("*.mnu"), ComDlg.filter});
+    if (!chosen)
+        return;
+    // Read before anything changes, so that a file that cannot be read leaves
+    // the document as it was.
+    const auto file = readMenuText(*chosen);
+    if (!file)
+        return;
+    strMenuFile = *chosen;
+    SetWindowTitle();
+    KeyCounter = 0;
+    mnuEditInsStart->setChecked(false);
+    mnuEditInsbreak->setChecked(false);
+    fillMenuTree(*file);
+    ClearMarks();
+    MarkMenuCommands();
+    Modified = false;
+    SaveOK = true;
+}
+
+void frmMain::mnuFileSave_Click()
+{
+    saveDocument();
+}
+
+void frmMain::mnuFileSaveAs_Click()
+{
+    saveDocumentAs();
+}
+
+bool frmMain::saveDocument()
+{
+    if (TreeView1->children(RootNode).value_or(0) == 0) {
+        prompts().message(QStringLiteral("There is nothing to save!"), Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        return true;
+    }
+    if (SaveOK)
+        return SaveMenuFile();
+    return saveDocumentAs();
+}
+
+bool frmMain::saveDocumentAs()
+{
+    const auto chosen = prompts().saveFile(
+        {platform::resolveFixedName(strTCFolder, QStringLiteral("Language")) + platform::separator(), GetFileTitle(),
+         ComDlg.filter});
+    if (!chosen) {
+        SaveOK = false;
+        return false;
+    }
+    QString path = *chosen;
+    if (path.right(4).toLower() != QLatin1String(".mnu"))
+        path += QStringLiteral(".mnu");
+    // Asked here rather than by the dialog, so that the question is about the
+    // name that is actually written.
+    if (QFileInfo::exists(path)
+        && prompts().message(path + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                             Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
+               != Prompts::Yes) {
+        SaveOK = false;
+        return false;
+    }
+    strMenuFile = path;
+    SetWindowTitle();
+    return SaveMenuFile();
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}

@@ -1,0 +1,82 @@
+#include "core/NodeKey.h"
+#include "core/frmMain.h"
+#include "shell/Prompts.h"
+
+#include <QAction>
+
+void frmMain::keepSelectionInTree()
+{
+    if (!TreeView1->exists(SelectedNode))
+        TreeView1_NodeClick(RootNode);
+}
+
+void frmMain::mnuEditDelete_Click()
+{
+    keepSelectionInTree();
+    switch (nodekey::kindOf(SelectedNode)) {
+    case NodeKind::StartMenu:
+        RemoveSelectedNode();
+        mnuEditInsStart->setChecked(false);
+        break;
+    case NodeKind::HelpBreak:
+        RemoveSelectedNode();
+        mnuEditInsbreak->setChecked(false);
+        break;
+    case NodeKind::Root:
+        TreeView1_NodeClick(RootNode);
+        prompts().beep();
+        break;
+    case NodeKind::Menu:
+        if (TreeView1->children(SelectedNode).value_or(0) == 0) {
+            RemoveSelectedNode();
+            break;
+        }
+        if (prompts().message(TreeView1->text(SelectedNode).value_or(QString())
+                                  + QStringLiteral("  Menu is not empty\nAre You Sure?"),
+                              Prompts::Buttons::YesNo, Prompts::Icon::Question)
+            != Prompts::Yes)
+            break;
+        RemoveSelectedNode();
+        // The menu may have held the item a row was keyed to while the same
+        // command stands elsewhere too: mark again from what is left.
+        ClearMarks();
+        TreeView1->forEachNode([this](const QString &key) {
+            if (!key.contains(QLatin1Char(',')))
+                return;
+            if (const auto row = ListView1->rowByKey(key)) {
+                ListView1->setSmallIcon(*row, 1);
+                ListView1->setTextColour(*row, inMenuColour);
+            }
+        });
+        break;
+    case NodeKind::Command:
+        if (const auto row = ListView1->rowByKey(SelectedNode))
+            unmarkRow(*row);
+        RemoveSelectedNode();
+        break;
+    case NodeKind::Separator:
+    case NodeKind::KeptLine:
+    case NodeKind::Other:
+        RemoveSelectedNode();
+        break;
+    }
+}
+
+bool frmMain::RemoveSelectedNode()
+{
+    if (!TreeView1->exists(SelectedNode))
+        return false;
+    const auto previous = TreeView1->previous(SelectedNode);
+    const auto next = TreeView1->next(SelectedNode);
+    const auto chosen = !previous && !next ? TreeView1->parent(SelectedNode) : next ? next : previous;
+    if (!chosen || !TreeView1->remove(SelectedNode))
+        return false;
+    SelectedNode = *chosen;
+    TreeView1_NodeClick(*chosen);
+    // A marker chosen here keeps the current menu, which may have gone with the removed item.
+    if (!TreeView1->exists(CurrentMenu))
+        CurrentMenu.clear();
+    TreeView1->ensureVisible(SelectedNode);
+    Modified = true;
+    return true;
+}

@@ -1,0 +1,102 @@
+#include "shell/frmAbout.h"
+
+#include "shell/Prompts.h"
+#include "shell/Twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
+}
+
+QLabel *label(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(twipsRect(left, top, width, height));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// The divider's two strokes, a grey one over a white one, read as a groove cut
+// into the dialog.
+class EtchedLine : public QWidget
+{
+public:
+    explicit EtchedLine(QWidget *parent) : QWidget(parent)
+    {
+        m_left = twips::toPixels(90);
+        m_top = twips::toPixels(2445);
+        setGeometry(m_left, m_top, twips::toPixels(5654) - m_left + 1, 3);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int right = twips::toPixels(5654) - m_left;
+        painter.fillRect(QRect(QPoint(0, 0), QPoint(right, 0)), QColor(128, 128, 128));
+        const int whiteLeft = twips::toPixels(105) - m_left;
+        const int whiteTop = twips::toPixels(2460) - m_top;
+        painter.fillRect(QRect(QPoint(whiteLeft, whiteTop), QPoint(right, whiteTop + 1)), Qt::white);
+    }
+
+private:
+    int m_left;
+    int m_top;
+};
+} // namespace
+
+frmAbout::frmAbout(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setFixedSize(twips::toPixels(5730), twips::toPixels(3075));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(twipsRect(240, 240, 540, 540));
+    lblTitle = label(this, 1050, 240, 4425, 480);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblVersion = label(this, 1050, 780, 4425, 225);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblDescription = label(this, 1050, 1125, 4485, 1170);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    Line1 = new EtchedLine(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    // The default button answers Enter; the dialog itself turns Esc into a close.
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    Form_Load();
+}
+
+void frmAbout::Form_Load()
+{
+    const QString title = Prompts::programTitle();
+    setWindowTitle(QStringLiteral("About ") + title);
+    const QSize iconSize = picIcon->size();
+    picIcon->setPixmap(QIcon(QStringLiteral(":/menuvell.svg")).pixmap(iconSize, devicePixelRatio()));
+    lblTitle->setText(title + u'\n' + QStringLiteral("The Menuvell authors 2026"));
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(MENUVELL_VERSION_MAJOR)
+                            .arg(MENUVELL_VERSION_MINOR)
+                            .arg(MENUVELL_VERSION_PATCH));
+    lblDescription->setText(
+        QStringLiteral("Menuvell is a tool for modifying your Total Commander Main Menu or create a new one")
+        + QStringLiteral("\n\n") + QStringLiteral(MENUVELL_CONTACT));
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}

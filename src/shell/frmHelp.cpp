@@ -1,0 +1,75 @@
+#include "shell/frmHelp.h"
+
+#include "core/TextFile.h"
+#include "shell/Platform.h"
+#include "shell/Prompts.h"
+#include "shell/Twips.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+
+frmHelp::frmHelp()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Help"));
+    resize(twips::toPixels(9120), twips::toPixels(6645));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->move(twips::toPixels(30), twips::toPixels(90));
+    Text1->setReadOnly(true);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QString fixedsys = QStringLiteral("Fixedsys");
+    QFont font = QFontDatabase::hasFamily(fixedsys) ? QFont(fixedsys) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    Text1->setFont(font);
+
+    Form_Load();
+}
+
+void frmHelp::Form_Load()
+{
+    OpenFile(readmeToOpen(platform::readmeCandidates()));
+}
+
+void frmHelp::OpenFile(const QString &Filename)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const TextFile file = readTextFile(Filename);
+    QGuiApplication::restoreOverrideCursor();
+    if (file.status != TextFile::Ok) {
+        prompts().message(QStringLiteral("Can't open file: ") + Filename, Prompts::Buttons::Ok, Prompts::Icon::None);
+        Text1->setPlainText(QStringLiteral("ReadMe file not found "));
+        return;
+    }
+    Text1->setPlainText(file.text);
+}
+
+void frmHelp::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmHelp::Form_Resize()
+{
+    // A size below zero is refused, as when the window shrinks past the text box's corner.
+    const double width = twips::fromPixels(frameGeometry().width()) - 200;
+    if (width >= 0)
+        Text1->resize(twips::toPixels(width), Text1->height());
+    const double height = twips::fromPixels(this->height()) - 200;
+    if (height >= 0)
+        Text1->resize(Text1->width(), twips::toPixels(height));
+}
+
+QString readmeToOpen(const QStringList &candidates)
+{
+    for (const QString &path : candidates)
+        if (QFileInfo(path).isFile())
+            return path;
+    return candidates.value(0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// Shows the user's guide, read-only, beside the main window: it has no owner
+// and is not modal. Closing it unloads it.
+class frmHelp : public QWidget
+{
+    Q_OBJECT
+public:
+    frmHelp();
+
+    QPlainTextEdit *Text1 = nullptr;
+
+    void Form_Load();
+    void Form_Resize();
+    // Loads a text file into Text1; a file that cannot be opened is reported.
+    void OpenFile(const QString &Filename);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// The help file to open: the first candidate that exists, else the first one,
+// so that the message names the place the guide belongs.
+QString readmeToOpen(const QStringList &candidates);

@@ -1,0 +1,151 @@
+#include "shell/frmOptions.h"
+
+#include "core/frmMain.h"
+#include "shell/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
+}
+
+// A label keeps the height its text needs; only its corner is given.
+QLabel *label(const QString &text, QWidget *parent, int left, int top)
+{
+    auto *l = new QLabel(text, parent);
+    l->move(twips::toPixels(left), twips::toPixels(top));
+    l->adjustSize();
+    return l;
+}
+
+QComboBox *dropDownList(QWidget *parent, int left, int top, int width)
+{
+    auto *box = new QComboBox(parent);
+    box->move(twips::toPixels(left), twips::toPixels(top));
+    box->resize(twips::toPixels(width), box->sizeHint().height());
+    return box;
+}
+
+// A box fills without choosing anything, as the list it replaces did; only a
+// later selection counts as the user's choice.
+void fill(QComboBox *box, const QStringList &entries)
+{
+    const QSignalBlocker block(box);
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
+}
+} // namespace
+
+frmOptions::frmOptions(frmMain &main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_main(main)
+{
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(twips::toPixels(4680), twips::toPixels(2895));
+
+    // The frame's children are placed in the frame's own coordinates, below its caption.
+    Frame1 = new QGroupBox(QStringLiteral("Visual Efficts"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(30, 90, 4605, 2145));
+    Label1 = label(QStringLiteral("Menu Tree Style "), Frame1, 210, 420);
+    Combo1 = dropDownList(Frame1, 1830, 390, 765);
+    Label2 = label(QStringLiteral("Font Size"), Frame1, 210, 840);
+    Combo2 = dropDownList(Frame1, 1830, 810, 765);
+    Label3 = label(QStringLiteral("Font Name"), Frame1, 210, 1260);
+    Combo3 = dropDownList(Frame1, 1830, 1230, 1905);
+    Check1 = new QCheckBox(QStringLiteral("Grid Lines"), Frame1);
+    Check1->move(twips::toPixels(210), twips::toPixels(1710));
+    Check1->adjustSize();
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(1718, 2400, 1245, 405));
+    Command1->setDefault(true);
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &frmOptions::Combo1_Click);
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &frmOptions::Combo2_Click);
+    connect(Combo3, &QComboBox::currentIndexChanged, this, &frmOptions::Combo3_Click);
+    connect(Check1, &QCheckBox::toggled, this, &frmOptions::Check1_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
+
+    Form_Load();
+}
+
+void frmOptions::Form_Load()
+{
+    fill(Combo1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    Combo1->setCurrentIndex(7);
+
+    fill(Combo2, {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+                  QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
+                  QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")});
+    Combo2->setCurrentIndex(2);
+
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    fill(Combo3, families);
+
+    const int match = Combo3->findText(QStringLiteral("ms sans serif"), Qt::MatchFixedString);
+    if (match >= 0)
+        Combo3->setCurrentIndex(match);
+
+    // Only the main window's size counts, not where it stands.
+    const QRect mainFrame = m_main.frameGeometry();
+    const QRect ownFrame = frameGeometry();
+    QPoint origin;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        origin = screen->geometry().topLeft();
+    move(origin.x() + mainFrame.width() / 2 - ownFrame.width() / 2,
+         origin.y() + mainFrame.height() / 2 - ownFrame.height() / 2);
+
+    Check1->setChecked(true);
+}
+
+void frmOptions::Combo1_Click()
+{
+    m_main.TreeView1->setStyle(Combo1->currentText().toInt() - 1);
+}
+
+void frmOptions::Combo2_Click()
+{
+    const int points = Combo2->currentText().toInt();
+    m_main.TreeView1->setFontSize(points);
+    m_main.ListView1->setFontSize(points);
+}
+
+void frmOptions::Combo3_Click()
+{
+    const QString name = Combo3->currentText();
+    m_main.TreeView1->setFontName(name);
+    m_main.ListView1->setFontName(name);
+}
+
+void frmOptions::Check1_Click()
+{
+    m_main.ListView1->setGridLines(Check1->isChecked());
+}
+
+void frmOptions::Command1_Click()
+{
+    hide();
+}
+
+void frmOptions::closeEvent(QCloseEvent *event)
+{
+    // The close box keeps the dialog, with its selections, for the next opening;
+    // only the main window's end unloads it.
+    event->ignore();
+    hide();
+}

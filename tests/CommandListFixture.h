@@ -1,0 +1,89 @@
+#pragma once
+
+#include "MainWindowFixture.h"
+
+#include <QHeaderView>
+#include <QSettings>
+#include <QTest>
+#include <array>
+
+// The main window with helpers for the command list: the stored folder, the
+// rows read back column by column, header icons, real header clicks and
+// command items in the tree.
+class CommandListTest : public MainWindowTest
+{
+protected:
+    static QSettings store() { return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell")); }
+
+    static void storeFolder(const QString &folder)
+    {
+        QSettings settings = store();
+        settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder);
+        settings.sync();
+    }
+
+    static std::optional<QString> storedFolder()
+    {
+        QSettings settings = store();
+        const QString key = QStringLiteral("Setting/TC Installation Folder");
+        if (!settings.contains(key))
+            return std::nullopt;
+        return settings.value(key).toString();
+    }
+
+    void TearDown() override
+    {
+        // The window's image lists go before Qt takes its child views down, and
+        // a view still shown asks them for its header icons while it hides.
+        if (w)
+            w->hide();
+        MainWindowTest::TearDown();
+    }
+
+    // Makes the window and runs its first activation, with whatever folder is stored.
+    void makeWindow()
+    {
+        w = std::make_unique<frmMain>();
+        w->Form_Activate();
+    }
+
+    void showWindow()
+    {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // Cell n of every row in row order; 0 is the row text.
+    QStringList column(int cell) const
+    {
+        QStringList out;
+        w->ListView1->forEachRow([&](ListControl::RowId r) {
+            out << (cell == 0 ? w->ListView1->text(r) : w->ListView1->cellText(r, cell)).value_or(QString());
+        });
+        return out;
+    }
+    QStringList names() const { return column(1); }
+
+    std::array<int, 3> headerIcons() const
+    {
+        return {w->ListView1->columnIcon(1).value_or(-1), w->ListView1->columnIcon(2).value_or(-1),
+                w->ListView1->columnIcon(3).value_or(-1)};
+    }
+
+    // A click on a column header as the user makes it; the window must be shown.
+    void clickHeader(int column)
+    {
+        QHeaderView *header = w->ListView1->widget()->horizontalHeader();
+        const int x = header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+
+    // A command item under the root's first menu, as the menu reader makes it.
+    QString addCommand(const QString &tag, const QString &caption)
+    {
+        const QString menu = w->TreeView1->childKeys(w->RootNode).front();
+        const QString key = *w->MakeNodeKey(tag);
+        EXPECT_TRUE(w->TreeView1->add(menu, TreeControl::Child, key, caption, QStringLiteral("command")));
+        return key;
+    }
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ScriptedPrompts.h"
+#include "TestPrinters.h"
+#include "core/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A small command list used by the window tests.
+inline const char *const sampleCommands = "[____ Files ____]\r\n"
+                                          "cm_Alpha=300;Alpha command\r\n"
+                                          "cm_Beta=90;Beta; with a semicolon\r\n"
+                                          "cm_Gamma=100;Gamma command\r\n"
+                                          "\r\n"
+                                          "cm_Delta=3101;Delta command\r\n";
+
+// A real main window on the offscreen platform, with scripted prompts and an
+// installation folder in a temporary directory that holds Totalcmd.inc.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    PromptsScope prompts;
+    QTemporaryDir dir;
+    std::unique_ptr<frmMain> w;
+
+    QString folder() const { return QDir::toNativeSeparators(dir.path()) + QDir::separator(); }
+
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray readFile(const QString &name)
+    {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+
+    // Stores the installation folder, writes Totalcmd.inc there, makes the window
+    // and runs its first activation, which loads the list.
+    void start(const QByteArray &commands = sampleCommands)
+    {
+        writeFile(QStringLiteral("Totalcmd.inc"), commands);
+        QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+        settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
+        settings.sync();
+        w = std::make_unique<frmMain>();
+        w->Form_Activate();
+    }
+
+    void TearDown() override
+    {
+        w.reset();
+        QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell")).clear();
+    }
+
+    // The list row whose Command cell is name.
+    std::optional<ListControl::RowId> rowOf(const QString &name)
+    {
+        std::optional<ListControl::RowId> found;
+        w->ListView1->forEachRow([&](ListControl::RowId r) {
+            if (!found && w->ListView1->cellText(r, 1) == name)
+                found = r;
+        });
+        return found;
+    }
+
+    // The captions of a node's children, in order.
+    QStringList childTexts(const QString &key)
+    {
+        QStringList out;
+        for (const QString &child : w->TreeView1->childKeys(key))
+            out << w->TreeView1->text(child).value_or(QString());
+        return out;
+    }
+
+    // The node with this caption (the first one added).
+    QString nodeByText(const QString &text)
+    {
+        for (const QString &key : w->TreeView1->keysInOrder())
+            if (w->TreeView1->text(key) == text)
+                return key;
+        return {};
+    }
+};

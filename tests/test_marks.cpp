@@ -1,0 +1,131 @@
+#include "CommandListFixture.h"
+#include "core/NodeKey.h"
+
+namespace {
+class Marks : public CommandListTest
+{
+protected:
+    void SetUp() override { start(); }
+
+    struct State
+    {
+        QString text;
+        QString key;
+        int icon;
+        QColor colour;
+        bool operator==(const State &) const = default;
+        friend std::ostream &operator<<(std::ostream &os, const State &s)
+        {
+            return os << '{' << s.text.toStdString() << " | " << s.key.toStdString() << " | " << s.icon << " | "
+                      << s.colour.name().toStdString() << '}';
+        }
+    };
+
+    State state(const QString &name)
+    {
+        const auto row = rowOf(name);
+        EXPECT_TRUE(row) << name.toStdString();
+        if (!row)
+            return {};
+        return {*w->ListView1->text(*row), *w->ListView1->key(*row), *w->ListView1->smallIcon(*row),
+                *w->ListView1->textColour(*row)};
+    }
+
+    static State inMenu(const QString &caption, const QString &key) { return {caption, key, 1, inMenuColour}; }
+    static State notInMenu(const QString &text, const QString &key = QString())
+    {
+        return {text, key, 2, QColor(Qt::black)};
+    }
+};
+} // namespace
+
+TEST_F(Marks, RowsOfTheMenusCommandsShowTheirCaptions)
+{
+    const QString beta = addCommand("cm_Beta,90", "&Beta in the menu");
+    // Names compare without regard to case, whatever the code part says.
+    const QString gamma = addCommand("CM_GAMMA,&H64", "Gamma");
+    w->MarkMenuCommands();
+    EXPECT_EQ(state("cm_Beta"), inMenu("&Beta in the menu", beta));
+    EXPECT_EQ(state("cm_Gamma"), inMenu("Gamma", gamma));
+    EXPECT_EQ(state("cm_Alpha"), notInMenu("Alpha command"));
+    EXPECT_EQ(state("cm_Delta"), notInMenu("Delta command"));
+}
+
+TEST_F(Marks, ItemsWithoutAListedCommandMarkNothing)
+{
+    addCommand("cm_Unknown,5", "Not in the list");
+    addCommand(nodekey::keptLineTag("MENUITEM \"Kept\", cm_Alpha"), "Kept");
+    addCommand(nodekey::separatorTag, QString(32, '-'));
+    w->MarkMenuCommands();
+    for (const char *name : {"cm_Alpha", "cm_Beta", "cm_Gamma", "cm_Delta"})
+        EXPECT_EQ(state(name).icon, 2) << name;
+}
+
+TEST_F(Marks, CommandUsedTwiceMarksOneRowWithTheLaterItem)
+{
+    addCommand("cm_Alpha,300", "First alpha");
+    const QString later = addCommand("cm_Alpha,300", "Second alpha");
+    w->MarkMenuCommands();
+    EXPECT_EQ(state("cm_Alpha"), inMenu("Second alpha", later));
+    int marked = 0;
+    w->ListView1->forEachRow([&](ListControl::RowId r) { marked += w->ListView1->smallIcon(r) == 1; });
+    EXPECT_EQ(marked, 1);
+}
+
+TEST_F(Marks, ClearingKeepsKeysAndTexts)
+{
+    const QString beta = addCommand("cm_Beta,90", "Beta caption");
+    w->MarkMenuCommands();
+    w->ClearMarks();
+    EXPECT_EQ(state("cm_Beta"), notInMenu("Beta caption", beta));
+    EXPECT_EQ(state("cm_Alpha"), notInMenu("Alpha command"));
+}
+
+TEST_F(Marks, ReMarkingForAnotherMenu)
+{
+    const QString alpha = addCommand("cm_Alpha,300", "Old alpha");
+    addCommand("cm_Beta,90", "Old beta");
+    w->MarkMenuCommands();
+
+    // As Open does it: a new tree, the marks cleared, then set again.
+    w->TreeView1->clear();
+    w->BuildDefaultMenu();
+    const QString beta = addCommand("cm_Beta,90", "New beta");
+    const QString gamma = addCommand("cm_Gamma,100", "New gamma");
+    w->ClearMarks();
+    w->MarkMenuCommands();
+    EXPECT_EQ(state("cm_Alpha"), notInMenu("Old alpha", alpha));
+    EXPECT_EQ(state("cm_Beta"), inMenu("New beta", beta));
+    EXPECT_EQ(state("cm_Gamma"), inMenu("New gamma", gamma));
+}
+
+namespace {
+// Two rows of one name: which one is first depends on the sort.
+class MarksOfTwins : public CommandListTest
+{
+protected:
+    void SetUp() override { start("cm_Twin=1;a first\r\ncm_Twin=2;b second\r\n"); }
+};
+} // namespace
+
+TEST_F(MarksOfTwins, KeyLeftOnAnotherRowMovesToTheMarkedRow)
+{
+    // The caption sorts before "b second" either way.
+    const QString twin = addCommand("cm_Twin,1", "A twin");
+    w->MarkMenuCommands();
+    const auto first = w->ListView1->row(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(w->ListView1->rowByKey(twin), first);
+
+    w->ListView1_ColumnClick(1);
+    w->ListView1_ColumnClick(1); // "Description" descending: the other twin leads
+    const auto other = w->ListView1->row(1);
+    ASSERT_TRUE(other);
+    ASSERT_NE(other, first);
+    w->ClearMarks();
+    w->MarkMenuCommands();
+    EXPECT_EQ(w->ListView1->rowByKey(twin), other);
+    EXPECT_EQ(w->ListView1->smallIcon(*other), 1);
+    EXPECT_EQ(w->ListView1->key(*first), QString());
+    EXPECT_EQ(w->ListView1->smallIcon(*first), 2);
+}

@@ -1,0 +1,56 @@
+#include "core/NodeKey.h"
+
+#include "TestPrinters.h"
+
+#include <gtest/gtest.h>
+
+TEST(NodeKey, FormatPadsTheSerialToTenDigits)
+{
+    EXPECT_EQ(nodekey::format(1, "rootnode"), QString("key_0000000001_rootnode"));
+    EXPECT_EQ(nodekey::format(2147483647, "popup"), QString("key_2147483647_popup"));
+    EXPECT_EQ(nodekey::format(2147483648LL, "popup"), std::nullopt);
+    // The tag is kept as given.
+    EXPECT_EQ(nodekey::format(12, " CM_Foo,12 "), QString("key_0000000012_ CM_Foo,12 "));
+}
+
+TEST(NodeKey, KindComesFromTheTag)
+{
+    struct Case
+    {
+        const char *key;
+        NodeKind kind;
+    } cases[] = {
+        {"key_0000000001_rootnode", NodeKind::Root},
+        {"key_0000000002_popup", NodeKind::Menu},
+        {"key_0000000003_POPUP", NodeKind::Menu},
+        {"key_0000000004_cm_Copy,3101", NodeKind::Command},
+        {"key_0000000005_CM_COPY,&H12C", NodeKind::Command},
+        {"key_0000000006_menuitem separator", NodeKind::Separator},
+        {"key_0000000007_startmenu", NodeKind::StartMenu},
+        {"key_0000000008_help_break", NodeKind::HelpBreak},
+        {"key_0000000009_keptline:MENUITEM \"x\"%2Cem_foo", NodeKind::KeptLine},
+        {"key_0000000010_whatever", NodeKind::Other},
+        {"", NodeKind::Other},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(nodekey::kindOf(c.key), c.kind) << c.key;
+}
+
+TEST(NodeKey, CommandReferenceParts)
+{
+    EXPECT_EQ(nodekey::commandName("cm_Copy,3101"), "cm_Copy");
+    EXPECT_EQ(nodekey::commandCode("cm_Copy,3101"), "3101");
+    EXPECT_EQ(nodekey::commandCode("cm_Copy,&H12c,junk"), "&H12c");
+    EXPECT_EQ(nodekey::commandName("cm_Copy"), "cm_Copy");
+    EXPECT_EQ(nodekey::commandCode("cm_Copy"), "");
+}
+
+TEST(NodeKey, KeptLinesRoundTripWithoutCommas)
+{
+    for (const QString line : {QString("MENUITEM \"a,b\",em_x"), QString("100%,%2C,%25"), QString()}) {
+        const QString tag = nodekey::keptLineTag(line);
+        EXPECT_FALSE(tag.contains(',')) << tag.toStdString();
+        EXPECT_EQ(nodekey::kindOfTag(tag), NodeKind::KeptLine);
+        EXPECT_EQ(nodekey::keptLine(tag), line);
+    }
+}

@@ -171,7 +171,10 @@ QByteArray commandLines(int count)
 {
     QByteArray lines = "[____ Generated ____]\r\n";
     for (int i = 1; i <= count; ++i)
-        lines += QStringLiteral("cm_Command%1=%2;Command number %1\r\n").arg(i, 3, 10, QLatin1Char('0')).arg(i).toLatin1();
+        lines += QStringLiteral("cm_Command%1=%2;Command number %1\r\n")
+                     .arg(i, 3, 10, QLatin1Char('0'))
+                     .arg(i)
+                     .toLatin1();
     return lines;
 }
 } // namespace

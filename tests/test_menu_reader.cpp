@@ -180,7 +180,8 @@ TEST_F(MenuReader, LineFormsTheReaderAccepts)
          "END_POPUP\r\n",
          {root, "  menu a", "  command 300 x", "  menu b"}},
         {"a file that ends inside menus",
-         "POPUP \"a\"\r\nPOPUP \"b\"\r\nMENUITEM \"x\",cm_Alpha", {root, "  menu a", "    menu b", "      command 300 x"}},
+         "POPUP \"a\"\r\nPOPUP \"b\"\r\nMENUITEM \"x\",cm_Alpha",
+         {root, "  menu a", "    menu b", "      command 300 x"}},
     };
     for (const OutlineCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,6 +340,38 @@ TEST_F(MenuReader, CaptionsAreDecodedByTheFilesEncoding)
     openBytes("utf8.mnu", "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F" "e \xD0\x96 \xE6\x97\xA5\"\r\nEND_POPUP\r\n");
     EXPECT_EQ(childTexts(w->RootNode), QStringList{QString::fromUtf8("Gr\u00F6\u00DFe \u0416 \u65E5")});
     EXPECT_EQ(w->DocumentEncoding, TextEncoding::Utf8Bom);
+}
+
+TEST_F(MenuReader, BadInputGivesAUsableTree)
+{
+    QByteArray junk;
+    for (int i = 0; i < 65536; ++i)
+        junk += char((i * 7919 + (i >> 5)) & 0xFF);
+    static const char withNul[] = "POPUP \"a\0b\"\r\n\0\0\r\nMENUITEM \"c\0\",cm_Alpha\r\nEND_POPUP\r\n";
+    const QByteArray longCaption(1 << 20, 'x');
+    const QString root = "root Total Commander Main Menu";
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        QStringList outline; // empty: any tree will do
+    } cases[] = {
+        {"binary junk", junk, {}},
+        {"NUL bytes inside lines", QByteArray(withNul, sizeof withNul - 1),
+         {root, QString("  menu a") + QChar(0) + "b", QString("    command 300 c") + QChar(0)}},
+        {"a 1 MB line", "POPUP \"" + longCaption + "\"\r\nEND_POPUP\r\n", {root, "  menu " + QString(longCaption)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        openBytes("bad.mnu", c.file);
+        EXPECT_TRUE(w->TreeView1->exists(w->RootNode));
+        EXPECT_TRUE(w->TreeView1->exists(w->SelectedNode));
+        EXPECT_TRUE(w->TreeView1->exists(w->CurrentMenu));
+        EXPECT_TRUE(w->SaveOK);
+        if (!c.outline.isEmpty()) {
+            EXPECT_TRUE(outline() == c.outline);
+        }
+    }
 }
 
 TEST_F(MenuReader, DeeplyNestedMenusOpenAndTheWindowCloses)

@@ -177,7 +177,8 @@ TEST_F(MenuWriter, TheFilesEncodingComesBackByteForByte)
         TextEncoding encoding;
     } cases[] = {
         {"every byte from 0x80 in the 8-bit code page",
-         "POPUP \"" + ansiCaptions.left(64) + "\"\r\n    MENUITEM \"" + ansiCaptions.mid(64) + "\",cm_Alpha\r\nEND_POPUP\r\n",
+         "POPUP \"" + ansiCaptions.left(64) + "\"\r\n    MENUITEM \"" + ansiCaptions.mid(64)
+             + "\",cm_Alpha\r\nEND_POPUP\r\n",
          TextEncoding::Ansi},
         {"UTF-8 behind a byte-order mark",
          "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F" "e \xD0\x96 \xE6\x97\xA5 \xF0\x9F\x98\x80\"\r\n"
@@ -192,7 +193,8 @@ TEST_F(MenuWriter, TheFilesEncodingComesBackByteForByte)
             SCOPED_TRACE(format);
             openBytes("encoded.mnu", c.file);
             EXPECT_EQ(w->DocumentEncoding, c.encoding);
-            const QByteArray written = format == 1 ? c.file : QByteArray(c.file).replace(",cm_Alpha", format == 2 ? ",300" : ",$12C");
+            const QByteArray written =
+                format == 1 ? c.file : QByteArray(c.file).replace(",cm_Alpha", format == 2 ? ",300" : ",$12C");
             saveInFormat(format);
             EXPECT_EQ(readFile("encoded.mnu"), written);
         }
@@ -284,9 +286,9 @@ TEST_F(MenuWriter, TwoThousandNestedLevelsRoundTripInEachForm)
     ASSERT_EQ(w->TreeView1->count(), 2 * depth + 1);
     const QStringList read = outline();
     const char *forms[] = {"cm_Gamma", "100", "$64"};
+    // Each form is saved from the tree read back from the one before.
     for (int format = 1; format <= 3; ++format) {
         SCOPED_TRACE(format);
-        openPath(pathOf("deep.mnu"));
         const QString name = QStringLiteral("deep%1.mnu").arg(format);
         saveAsNew(format, name);
         EXPECT_TRUE(readFile(name) == nested(depth, forms[format - 1]));

@@ -409,6 +409,7 @@ TEST_F(Move, TheDialogCopesWithVeryDeepMenus)
         auto &d = static_cast<frmMoveTo &>(dialog);
         EXPECT_TRUE(d.TreeView1->exists(bottom));
         EXPECT_EQ(d.TreeView1->count(), 1 + 9 + 100000);
+        d.grab(); // lays the tree out and paints it
         d.close();
         return d.result();
     });

@@ -45,7 +45,7 @@ void frmMain::ShowDefinition()
     // the item a repeated copy was made from.
     std::optional<ListControl::RowId> found;
     ListView1->forEachRow([&](ListControl::RowId row) {
-        if (!found && nodekey::itemTag(ListView1->key(row).value_or(QString())) .toLower() == tag.toLower())
+        if (!found && nodekey::itemTag(ListView1->key(row).value_or(QString())) == tag)
             found = row;
     });
     if (!found) {

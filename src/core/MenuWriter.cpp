@@ -51,9 +51,9 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines)
     while (!levels.empty()) {
         Level &level = levels.back();
         if (level.next == level.nodes.size()) {
+            IndentLevel = qint16(qMax(0, IndentLevel - 4));
             if (level.parent && *level.parent != RootNode)
                 lines << indent() + QStringLiteral("END_POPUP");
-            IndentLevel = qint16(qMax(0, IndentLevel - 4));
             levels.pop_back();
             continue;
         }

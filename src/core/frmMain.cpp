@@ -75,7 +75,13 @@ frmMain::frmMain()
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The controls use the image lists, which are members: take the widgets
+    // down while the pictures still exist.
+    m_splitter.reset();
+    delete centralWidget();
+}
 
 MySplitter &frmMain::PaneSplitter()
 {

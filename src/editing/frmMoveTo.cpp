@@ -6,6 +6,7 @@
 #include "shell/Twips.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,10 @@
 #include <vector>
 
 namespace {
+// Qt lays out expanded levels recursively, so a long enough chain of expanded
+// menus overflows the stack; menus deeper than this start collapsed.
+constexpr int expandedLevels = 1000;
+
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
@@ -103,7 +108,15 @@ void frmMoveTo::FillMenuTree()
 {
     if (const auto first = m_main.TreeView1->child(m_main.RootNode))
         AddMenuBranch(*first);
-    TreeView1->forEachNode([this](const QString &key) { TreeView1->setExpanded(key, true); });
+    // Nodes come in the order they were added, so a parent's depth is known before its children's.
+    QHash<QString, int> depth;
+    TreeView1->forEachNode([&](const QString &key) {
+        const auto parent = TreeView1->parent(key);
+        const int level = parent ? depth.value(*parent) + 1 : 0;
+        depth.insert(key, level);
+        if (level < expandedLevels)
+            TreeView1->setExpanded(key, true);
+    });
 }
 
 void frmMoveTo::AddMenuBranch(const QString &node)
@@ -117,8 +130,7 @@ void frmMoveTo::AddMenuBranch(const QString &node)
     // reverse, they come off in the tree's order, each menu before its contents.
     std::vector<std::pair<QString, QString>> pending;
     auto pushMenus = [&](const std::vector<QString> &siblings, const QString &from, const QString &under) {
-        auto it = siblings.rbegin();
-        for (; it != siblings.rend(); ++it) {
+        for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
             if (nodekey::kindOf(*it) == NodeKind::Menu)
                 pending.emplace_back(*it, under);
             if (*it == from)

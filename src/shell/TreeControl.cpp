@@ -194,6 +194,7 @@ TreeControl::TreeControl(QWidget *parent)
 
 TreeControl::~TreeControl()
 {
+    m_view->disconnect(this);
     clear();
 }
 

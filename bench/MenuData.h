@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+// One size of the data the editor is measured with.
+struct BenchSize
+{
+    const char *name;
+    int commands; // rows of the command list
+    int items;    // nodes of the menu below its root
+};
+
+inline constexpr std::array<BenchSize, 3> benchSizes{{
+    {"typical", 600, 300},
+    {"middle", 2000, 2000},
+    {"large", 20000, 20000},
+}};
+
+// The items of the extra menu that Move Up carries.
+inline constexpr int bigMenuItems = 1000;
+inline const QString bigMenuCaption = QStringLiteral("Big menu");
+
+// Deterministic data: the same size always gives the same bytes.
+namespace menudata {
+// A Totalcmd.inc of that many commands under section headings, each with its
+// own name, code and description, in an order that no column sorts by.
+QByteArray commandList(int commands);
+// A menu file of that many items in menus of ten to thirty items nested up to
+// four levels, its commands written by name, decimal and "$" hexadecimal in
+// turn, CR LF. With extraMenu, a menu of bigMenuItems commands stands second
+// on the top level.
+QByteArray menuFile(int items, int commands, bool extraMenu = false);
+// The command name of command number n.
+QString commandName(int n);
+} // namespace menudata

@@ -1,0 +1,424 @@
+#include "Operations.h"
+
+#include "EditorSession.h"
+#include "editing/frmMoveTo.h"
+#include "shell/TreeControl.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <chrono>
+
+namespace {
+QString unless(bool ok, const char *what)
+{
+    return ok ? QString() : QString::fromLatin1(what);
+}
+
+// The row with the highest number whose command stands in the menu, keyed to
+// its item: the one a scan in row order reaches last.
+std::optional<ListControl::RowId> lastMarkedRow(frmMain &w)
+{
+    for (int n = w.ListView1->count(); n >= 1; --n) {
+        const auto row = w.ListView1->row(n);
+        if (row && w.ListView1->smallIcon(*row) == 1 && w.TreeView1->exists(w.ListView1->key(*row).value_or(QString())))
+            return row;
+    }
+    return std::nullopt;
+}
+
+// Moves the list's highlight to its first row, so that a Definition that
+// finds a row far down has to select it and scroll to it again.
+void highlightFirstRow(frmMain &w)
+{
+    if (const auto first = w.ListView1->row(1)) {
+        w.ListView1->select(*first);
+        w.ListView1->ensureVisible(*first);
+    }
+}
+
+class LoadCommandList : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("LoadCommandList"); }
+    QString title() const override { return QStringLiteral("Load the command list, sorted mode"); }
+    bool sorts() const override { return true; }
+    void prepare(EditorSession &s) override
+    {
+        s.window().ListView1->clear();
+        s.window().CurrentItem.reset();
+    }
+    // The first activation on an empty list.
+    void run(EditorSession &s) override { s.window().Form_Activate(); }
+    QString finish(EditorSession &s) override
+    {
+        return unless(s.window().ListView1->count() == s.size().commands && s.inStartOrder(),
+                      "the list was not loaded in sorted order");
+    }
+};
+
+class Open : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("Open"); }
+    QString title() const override { return QStringLiteral("Open (read, resolve, mark)"); }
+    void prepare(EditorSession &s) override { s.prompts().fileAnswers.push_back(s.path(EditorSession::menuName)); }
+    void run(EditorSession &s) override { s.window().mnuFileOpen_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        return unless(w.TreeView1->count() == s.size().items + 1 && lastMarkedRow(w) && s.prompts().fileAnswers.empty(),
+                      "the menu was not opened and marked");
+    }
+};
+
+class Save : public Operation
+{
+public:
+    Save(QString entry, QString form) : m_entry(std::move(entry)), m_form(std::move(form)) {}
+    QString id() const override { return QStringLiteral("Save") + m_form; }
+    QString title() const override { return QStringLiteral("Save, commands as ") + m_form.toLower(); }
+    void setUp(EditorSession &s) override
+    {
+        Operation::setUp(s);
+        // Save As once, so that the runs write beside the opened file, not over it.
+        const QString target = s.path(QStringLiteral("saved.mnu"));
+        s.prompts().fileAnswers.push_back(target);
+        if (QFileInfo::exists(target))
+            s.prompts().messageAnswers.push_back(Prompts::Yes);
+        s.window().mnuFileSaveAs_Click();
+    }
+    void prepare(EditorSession &s) override { QFile::remove(s.window().strMenuFile); }
+    void run(EditorSession &s) override { s.window().Toolbar1_ButtonMenuClick(QStringLiteral("Save"), m_entry); }
+    QString finish(EditorSession &s) override
+    {
+        const frmMain &w = s.window();
+        return unless(!w.Modified && QFileInfo(w.strMenuFile).size() > s.size().items * 10, "the menu was not saved");
+    }
+
+private:
+    QString m_entry;
+    QString m_form;
+};
+
+class SortedListOff : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("SortedListOff"); }
+    QString title() const override { return QStringLiteral("Sorted List off (reload, re-mark)"); }
+    void run(EditorSession &s) override { s.window().mnuViewSortList_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        const bool ok = !w.ListView1->sorted() && w.ListView1->count() == s.size().commands && lastMarkedRow(w);
+        w.mnuViewSortList_Click();
+        return unless(ok && s.inStartOrder(), "the unsorted list was not reloaded and marked");
+    }
+};
+
+class SortedListOn : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("SortedListOn"); }
+    QString title() const override { return QStringLiteral("Sorted List on"); }
+    bool sorts() const override { return true; }
+    void prepare(EditorSession &s) override { s.window().mnuViewSortList_Click(); }
+    void run(EditorSession &s) override { s.window().mnuViewSortList_Click(); }
+    QString finish(EditorSession &s) override { return unless(s.inStartOrder(), "the list was not sorted"); }
+};
+
+class HeaderClick : public Operation
+{
+public:
+    HeaderClick(int column, QString caption) : m_column(column), m_caption(std::move(caption)) {}
+    QString id() const override { return QStringLiteral("HeaderClick") + m_caption; }
+    QString title() const override { return QStringLiteral("Click on the \"%1\" header").arg(m_caption); }
+    bool sorts() const override { return true; }
+    void run(EditorSession &s) override { s.window().ListView1_ColumnClick(m_column); }
+    QString finish(EditorSession &s) override
+    {
+        const bool ok = s.window().ListView1->sortKey() == (m_column == 3 ? 3 : m_column - 1);
+        s.restoreStartOrder();
+        return unless(ok && s.inStartOrder(), "the header click did not sort");
+    }
+
+private:
+    int m_column;
+    QString m_caption;
+};
+
+class DeleteMenu : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("DeleteMenu"); }
+    QString title() const override { return QStringLiteral("Delete a top-level menu (re-mark)"); }
+    void prepare(EditorSession &s) override
+    {
+        s.open(EditorSession::menuName);
+        m_menu = s.topMenu(0);
+        s.window().TreeView1_NodeClick(m_menu);
+        s.prompts().messageAnswers.push_back(Prompts::Yes);
+    }
+    void run(EditorSession &s) override { s.window().mnuEditDelete_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        return unless(!s.window().TreeView1->exists(m_menu) && s.prompts().messageAnswers.empty(),
+                      "the menu was not deleted");
+    }
+
+private:
+    QString m_menu;
+};
+
+// The last row of the list, clicked, and the first top-level menu selected, so
+// that an add puts the command at the end of that menu.
+class DoubleClick : public Operation
+{
+public:
+    explicit DoubleClick(bool adds) : m_adds(adds) {}
+    QString id() const override { return m_adds ? QStringLiteral("DoubleClickAdd") : QStringLiteral("DoubleClickRemove"); }
+    QString title() const override
+    {
+        return m_adds ? QStringLiteral("Double-click: add the last row's command")
+                      : QStringLiteral("Double-click: take it out again");
+    }
+    void prepare(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        m_row = s.lastRow().value_or(0);
+        w.TreeView1_NodeClick(s.topMenu(0));
+        w.ListView1_ItemClick(m_row);
+        if (inMenu(w) == m_adds) {
+            w.ListView1_DblClick();
+            w.TreeView1_NodeClick(s.topMenu(0));
+            w.ListView1_ItemClick(m_row);
+        }
+    }
+    void run(EditorSession &s) override { s.window().ListView1_DblClick(); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        const bool ok = inMenu(w) == m_adds;
+        if (m_adds)
+            w.ListView1_DblClick();
+        return unless(ok, m_adds ? "the command was not added" : "the command was not taken out");
+    }
+
+private:
+    bool inMenu(frmMain &w) const
+    {
+        return w.ListView1->smallIcon(m_row) == 1 && w.TreeView1->exists(w.ListView1->key(m_row).value_or(QString()));
+    }
+
+    bool m_adds;
+    ListControl::RowId m_row = 0;
+};
+
+class MoveUp : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("MoveUp"); }
+    QString title() const override { return QStringLiteral("Move Up of a menu of 1,000 items"); }
+    void setUp(EditorSession &s) override
+    {
+        s.open(EditorSession::bigMenuName);
+        s.restoreStartOrder();
+        m_menu = s.topMenu(1);
+    }
+    void prepare(EditorSession &s) override { s.window().TreeView1_NodeClick(m_menu); }
+    void run(EditorSession &s) override { s.window().mnuEditMoveUp_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        m_menu = w.SelectedNode;
+        const bool moved = s.topMenu(0) == m_menu && w.TreeView1->text(m_menu) == bigMenuCaption
+                           && w.TreeView1->children(m_menu) == bigMenuItems;
+        w.mnuEditMoveDown_Click();
+        m_menu = w.SelectedNode;
+        return unless(moved && s.topMenu(1) == m_menu, "the menu did not move up");
+    }
+
+private:
+    QString m_menu;
+};
+
+// The first top-level menu into the last one, through the dialog; the untimed
+// move back puts it first again.
+class MoveTo : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("MoveTo"); }
+    QString title() const override { return QStringLiteral("Move To (dialog, a menu into another)"); }
+    void prepare(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        m_menu = s.topMenu(0);
+        m_destination = w.TreeView1->lastSibling(m_menu).value_or(QString());
+        w.TreeView1_NodeClick(m_menu);
+        s.prompts().modalScripts.push_back(choose(m_destination));
+    }
+    void run(EditorSession &s) override { s.window().mnuEditMoveTo_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        const bool moved = w.TreeView1->parent(m_menu) == m_destination;
+        s.prompts().modalScripts.push_back(choose(w.RootNode));
+        w.mnuEditMoveTo_Click();
+        return unless(moved && s.topMenu(0) == m_menu, "the menu was not moved");
+    }
+
+private:
+    // Waits for the dialog to be drawn, as a user does, then picks the menu and OK.
+    static std::function<int(QDialog &)> choose(const QString &destination)
+    {
+        return [destination](QDialog &dialog) {
+            auto *moveTo = qobject_cast<frmMoveTo *>(&dialog);
+            if (!moveTo)
+                return int(QDialog::Rejected);
+            QCoreApplication::processEvents();
+            moveTo->TreeView1_NodeClick(destination);
+            moveTo->Command1->click();
+            return moveTo->result();
+        };
+    }
+
+    QString m_menu;
+    QString m_destination;
+};
+
+class DefinitionFromList : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("DefinitionFromList"); }
+    QString title() const override { return QStringLiteral("Definition from the list"); }
+    void setUp(EditorSession &s) override
+    {
+        Operation::setUp(s);
+        m_row = lastMarkedRow(s.window()).value_or(0);
+    }
+    void prepare(EditorSession &s) override
+    {
+        s.window().TreeView1_NodeClick(s.window().RootNode);
+        s.window().ListView1_ItemClick(m_row);
+    }
+    void run(EditorSession &s) override { s.window().mnuEditDefinition_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        return unless(s.window().SelectedNode == s.window().ListView1->key(m_row), "the item was not selected");
+    }
+
+private:
+    ListControl::RowId m_row = 0;
+};
+
+// From a tree item to its row: the row keyed to the item itself, or, for a
+// Repeat copy, the row found by a scan of the rows for the copy's command.
+class DefinitionFromTree : public Operation
+{
+public:
+    explicit DefinitionFromTree(bool repeatCopy) : m_repeatCopy(repeatCopy) {}
+    QString id() const override
+    {
+        return m_repeatCopy ? QStringLiteral("DefinitionFromRepeatCopy") : QStringLiteral("DefinitionFromTree");
+    }
+    QString title() const override
+    {
+        return m_repeatCopy ? QStringLiteral("Definition from the tree, on a Repeat copy")
+                            : QStringLiteral("Definition from the tree");
+    }
+    void setUp(EditorSession &s) override
+    {
+        Operation::setUp(s);
+        frmMain &w = s.window();
+        m_row = lastMarkedRow(w).value_or(0);
+        m_item = w.ListView1->key(m_row).value_or(QString());
+        if (m_repeatCopy) {
+            w.TreeView1_NodeClick(m_item);
+            w.mnueditRepeat_Click();
+            m_item = w.SelectedNode;
+        }
+    }
+    void prepare(EditorSession &s) override
+    {
+        highlightFirstRow(s.window());
+        s.window().TreeView1_NodeClick(m_item);
+    }
+    void run(EditorSession &s) override { s.window().mnuEditDefinition_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        return unless(s.window().ListView1->selectedRow() == m_row, "the row was not selected");
+    }
+
+private:
+    bool m_repeatCopy;
+    ListControl::RowId m_row = 0;
+    QString m_item;
+};
+
+class Statistics : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("Statistics"); }
+    QString title() const override { return QStringLiteral("Statistics"); }
+    void prepare(EditorSession &s) override
+    {
+        s.prompts().lastMessage.clear();
+        s.prompts().messageAnswers.push_back(Prompts::Ok);
+    }
+    void run(EditorSession &s) override { s.window().mnuFileStatistics_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        return unless(s.prompts().lastMessage.startsWith(
+                          QStringLiteral("Commands in Totalcmd.inc = %1 ").arg(s.size().commands)),
+                      "the statistics were not shown");
+    }
+};
+} // namespace
+
+void Operation::setUp(EditorSession &s)
+{
+    s.open(EditorSession::menuName);
+    s.restoreStartOrder();
+}
+
+std::vector<std::unique_ptr<Operation>> makeOperations()
+{
+    std::vector<std::unique_ptr<Operation>> ops;
+    ops.push_back(std::make_unique<LoadCommandList>());
+    ops.push_back(std::make_unique<Open>());
+    ops.push_back(std::make_unique<Save>(QStringLiteral("text"), QStringLiteral("Text")));
+    ops.push_back(std::make_unique<Save>(QStringLiteral("decimal"), QStringLiteral("Decimal")));
+    ops.push_back(std::make_unique<Save>(QStringLiteral("hexadecimal"), QStringLiteral("Hexadecimal")));
+    ops.push_back(std::make_unique<SortedListOff>());
+    ops.push_back(std::make_unique<SortedListOn>());
+    ops.push_back(std::make_unique<HeaderClick>(1, QStringLiteral("Description")));
+    ops.push_back(std::make_unique<HeaderClick>(2, QStringLiteral("Command")));
+    ops.push_back(std::make_unique<HeaderClick>(3, QStringLiteral("Code")));
+    ops.push_back(std::make_unique<DeleteMenu>());
+    ops.push_back(std::make_unique<DoubleClick>(true));
+    ops.push_back(std::make_unique<DoubleClick>(false));
+    ops.push_back(std::make_unique<MoveUp>());
+    ops.push_back(std::make_unique<MoveTo>());
+    ops.push_back(std::make_unique<DefinitionFromList>());
+    ops.push_back(std::make_unique<DefinitionFromTree>(false));
+    ops.push_back(std::make_unique<DefinitionFromTree>(true));
+    ops.push_back(std::make_unique<Statistics>());
+    return ops;
+}
+
+QString runOnce(Operation &op, EditorSession &s, double &seconds)
+{
+    op.prepare(s);
+    s.settle();
+    const int beeps = s.prompts().beeps;
+    const auto start = std::chrono::steady_clock::now();
+    op.run(s);
+    // The user sees the result once the window has been laid out and drawn.
+    s.settle();
+    const auto end = std::chrono::steady_clock::now();
+    seconds = std::chrono::duration<double>(end - start).count();
+    if (s.prompts().beeps != beeps)
+        return QStringLiteral("the editor beeped");
+    return op.finish(s);
+}

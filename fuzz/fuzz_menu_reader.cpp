@@ -1,0 +1,134 @@
+// Any bytes as a menu file, read into the real tree offscreen and marked in the
+// list; then saved in one of the three command forms and read again, which must
+// give the same tree.
+
+#include "FuzzWindow.h"
+
+#include "catalogue/NumberReading.h"
+#include "core/NodeKey.h"
+#include "shell/Platform.h"
+
+#include <QAction>
+#include <QStringEncoder>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using fuzzing::fail;
+
+struct OutlineEntry
+{
+    int depth;
+    NodeKind kind;
+    QByteArray caption; // in the file's bytes, which a save must keep
+    QByteArray detail;  // a command's code value, a kept line's bytes
+    bool operator==(const OutlineEntry &) const = default;
+};
+
+QByteArray fileBytes(const QString &text, TextEncoding encoding)
+{
+    QStringEncoder encoder = encoding == TextEncoding::Utf8Bom
+                                 ? QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless)
+                                 : platform::ansiEncoder();
+    return encoder.encode(text);
+}
+
+// The tree depth first. Captions are compared as the bytes they stand for in the
+// file: a file whose mark and invalid UTF-8 were on a line the reader ignores
+// is written as valid UTF-8, and then reads back in the other encoding.
+std::vector<OutlineEntry> outline(frmMain &w)
+{
+    std::vector<OutlineEntry> out;
+    std::vector<std::pair<QString, int>> stack{{w.RootNode, 0}};
+    while (!stack.empty()) {
+        const auto [key, depth] = stack.back();
+        stack.pop_back();
+        const QString tag = nodekey::itemTag(key);
+        OutlineEntry entry{depth, nodekey::kindOf(key),
+                           fileBytes(w.TreeView1->text(key).value_or(QString()), w.DocumentEncoding), {}};
+        if (entry.kind == NodeKind::Command)
+            entry.detail = QByteArray::number(readWholeNumber(nodekey::commandCode(tag)));
+        else if (entry.kind == NodeKind::KeptLine)
+            entry.detail = fileBytes(nodekey::keptLine(tag), w.DocumentEncoding);
+        out.push_back(std::move(entry));
+        const std::vector<QString> children = w.TreeView1->childKeys(key);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.emplace_back(*it, depth + 1);
+    }
+    return out;
+}
+
+QString describe(const std::vector<OutlineEntry> &entries)
+{
+    QString text;
+    for (const OutlineEntry &e : entries)
+        text += QStringLiteral("%1 %2 [%3] %4\n")
+                    .arg(e.depth)
+                    .arg(int(e.kind))
+                    .arg(QString::fromLatin1(e.caption.toPercentEncoding()),
+                         QString::fromLatin1(e.detail.toPercentEncoding()));
+    return text;
+}
+
+// What Open does after its dialog, without the dialog.
+void readMenu(frmMain &w, const QString &path)
+{
+    w.strMenuFile = path;
+    w.KeyCounter = 0;
+    w.mnuEditInsStart->setChecked(false);
+    w.mnuEditInsbreak->setChecked(false);
+    w.ReadMenuFile();
+    w.ClearMarks();
+    w.MarkMenuCommands();
+}
+
+void checkState(frmMain &w)
+{
+    for (const QString *node : {&w.RootNode, &w.SelectedNode, &w.CurrentMenu})
+        if (!w.TreeView1->exists(*node))
+            fail("a state variable names no node", *node);
+    w.ListView1->forEachRow([&w](ListControl::RowId row) {
+        if (w.ListView1->smallIcon(row) == 1 && !w.TreeView1->exists(w.ListView1->key(row).value_or(QString())))
+            fail("a marked row is keyed to no node", w.ListView1->key(row).value_or(QString()));
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzing::Environment::get().window();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    auto &env = fuzzing::Environment::get();
+    frmMain &w = env.window();
+    env.prompts().reset();
+    const QString input = env.path(QStringLiteral("input.mnu"));
+    fuzzing::writeBytes(input, data, size);
+
+    readMenu(w, input);
+    checkState(w);
+    if (env.prompts().total() != 0)
+        fail("reading a file prompted", env.prompts().lastText);
+    if (w.TreeView1->children(w.RootNode).value_or(0) == 0)
+        return 0;
+
+    const std::vector<OutlineEntry> read = outline(w);
+    w.strMenuFile = env.path(QStringLiteral("saved.mnu"));
+    w.SaveFormat = qint16(1 + size % 3);
+    if (!w.SaveMenuFile())
+        fail("the save failed", env.prompts().lastText);
+    readMenu(w, w.strMenuFile);
+    checkState(w);
+    const std::vector<OutlineEntry> again = outline(w);
+    if (again != read)
+        fail("the saved file reads back to another tree",
+                      QStringLiteral("read:\n") + describe(read) + QStringLiteral("read back:\n") + describe(again));
+    if (env.prompts().total() != 0)
+        fail("saving prompted", env.prompts().lastText);
+    return 0;
+}

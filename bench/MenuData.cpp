@@ -25,7 +25,7 @@ QString number(int n)
 // The code of command number n, as the command list gives it.
 std::vector<int> codesByName(int commands)
 {
-    std::vector<int> codes(size_t(commands));
+    std::vector<int> codes(static_cast<size_t>(commands));
     for (int i = 0; i < commands; ++i)
         codes[size_t(permuted(i, namePermutation, commands))] = 100 + 2 * permuted(i, codePermutation, commands);
     return codes;

@@ -17,12 +17,16 @@ QString unless(bool ok, const char *what)
 }
 
 // The row with the highest number whose command stands in the menu, keyed to
-// its item: the one a scan in row order reaches last.
-std::optional<ListControl::RowId> lastMarkedRow(frmMain &w)
+// its item: the one a scan in row order reaches last. With byCode false, only
+// an item whose command is not written in hexadecimal, since a Repeat copy of
+// that one would carry the command's code in another form than the row's item.
+std::optional<ListControl::RowId> lastMarkedRow(frmMain &w, bool byCode = true)
 {
     for (int n = w.ListView1->count(); n >= 1; --n) {
         const auto row = w.ListView1->row(n);
-        if (row && w.ListView1->smallIcon(*row) == 1 && w.TreeView1->exists(w.ListView1->key(*row).value_or(QString())))
+        const QString key = row ? w.ListView1->key(*row).value_or(QString()) : QString();
+        if (row && w.ListView1->smallIcon(*row) == 1 && w.TreeView1->exists(key)
+            && (byCode || !key.contains(QLatin1String(",&H"))))
             return row;
     }
     return std::nullopt;
@@ -331,7 +335,7 @@ public:
     {
         Operation::setUp(s);
         frmMain &w = s.window();
-        m_row = lastMarkedRow(w).value_or(0);
+        m_row = lastMarkedRow(w, !m_repeatCopy).value_or(0);
         m_item = w.ListView1->key(m_row).value_or(QString());
         if (m_repeatCopy) {
             w.TreeView1_NodeClick(m_item);

@@ -23,8 +23,8 @@ void checkRows(frmMain &w)
         if (*padded != paddedCode(*code))
             fail("a hidden sort code differs from its code", *code + u' ' + *padded);
     });
-    if (w.CurrentItem && w.CurrentItem != w.ListView1->row(1))
-        fail("the current row is not the first one");
+    if (w.CurrentItem && !w.ListView1->exists(*w.CurrentItem))
+        fail("the current row is no row of the list");
 }
 } // namespace
 
@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (w.strTCFolder != env.folder())
         fail("the installation folder changed", w.strTCFolder);
     checkRows(w);
+    if (w.CurrentItem && w.CurrentItem != w.ListView1->row(1))
+        fail("a load made another row than the first one current");
     const int rows = w.ListView1->count();
 
     for (int column = 1; column <= 4; ++column)

@@ -26,13 +26,6 @@ class MenuFileTest : public MainWindowTest
 {
 protected:
     void SetUp() override { start(); }
-    void TearDown() override
-    {
-        // A window destroyed while shown repaints its list after the pictures are gone.
-        if (w)
-            w->hide();
-        MainWindowTest::TearDown();
-    }
 
     // The native path of a file in the test folder.
     QString pathOf(const QString &name) const { return folder() + name; }

@@ -9,7 +9,7 @@ protected:
     const QByteArray menu = crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "END_POPUP"});
 
     // A real edit: the start-menu marker command adds or removes a marker.
-    void edit() { w->mnuEditInsStart_Click(); }
+    void edit() { w->mnuEditInsStart->trigger(); }
 
     void expectSaveChangesPrompt(const ScriptedPrompts::Shown &shown, const QString &fileTitle)
     {

@@ -20,14 +20,6 @@ protected:
         resizeTo(QSize(770, 492));
     }
 
-    // The window's pictures go before its widgets do, so it must not be shown then.
-    void TearDown() override
-    {
-        if (w)
-            w->hide();
-        MainWindowTest::TearDown();
-    }
-
     void resizeTo(QSize size)
     {
         w->resize(size);
@@ -86,12 +78,12 @@ TEST_F(Layout, ViewToolbarTwiceReturnsToTheFirstState)
     const QRect area = w->Picture1->geometry();
     const QRect treeRect = tree()->geometry();
     ASSERT_TRUE(w->mnuViewToolbar->isChecked());
-    w->mnuViewToolbar->trigger();
+    w->mnuViewToolbar_Click();
     EXPECT_FALSE(w->mnuViewToolbar->isChecked());
     EXPECT_TRUE(w->Toolbar1->isHidden());
     EXPECT_EQ(w->Picture1->y(), 6);
     EXPECT_GT(w->Picture1->height(), area.height());
-    w->mnuViewToolbar->trigger();
+    w->mnuViewToolbar_Click();
     EXPECT_TRUE(w->mnuViewToolbar->isChecked());
     EXPECT_FALSE(w->Toolbar1->isHidden());
     EXPECT_EQ(w->Picture1->geometry(), area);
@@ -113,14 +105,14 @@ TEST_F(Layout, StartsSideBySideWithTheTreeLeftAndTheBarAt4600)
 
 TEST_F(Layout, SwapPanelsTwiceReturnsToTheTreeFirst)
 {
-    w->mnuViewSwapPanels->trigger();
+    w->mnuViewSwapPanels_Click();
     EXPECT_EQ(w->SwapFlag, 0);
     EXPECT_EQ(list()->x(), 0);
     EXPECT_EQ(w->Frame1->x(), twips::toPixels(6700));
     EXPECT_EQ(tree()->x(), w->Frame1->x() + w->Frame1->width());
     EXPECT_EQ(tree()->x() + tree()->width(), w->Picture1->width());
 
-    w->mnuViewSwapPanels->trigger();
+    w->mnuViewSwapPanels_Click();
     EXPECT_EQ(w->SwapFlag, 1);
     EXPECT_EQ(tree()->x(), 0);
     EXPECT_EQ(w->Frame1->x(), twips::toPixels(4600));
@@ -130,7 +122,7 @@ TEST_F(Layout, SwapPanelsTwiceReturnsToTheTreeFirst)
 
 TEST_F(Layout, VerticalPanelsStacksTheTreeOnTopAndBack)
 {
-    w->mnuViewVerticalPanels->trigger();
+    w->mnuViewVerticalPanels_Click();
     EXPECT_FALSE(w->mnuViewVerticalPanels->isChecked());
     EXPECT_NE(w->PaneSplitter().Split_Direction, 1);
     const int height = w->Picture1->height();
@@ -145,7 +137,7 @@ TEST_F(Layout, VerticalPanelsStacksTheTreeOnTopAndBack)
         EXPECT_EQ(pane->width(), w->Picture1->width());
     }
 
-    w->mnuViewVerticalPanels->trigger();
+    w->mnuViewVerticalPanels_Click();
     EXPECT_TRUE(w->mnuViewVerticalPanels->isChecked());
     EXPECT_EQ(w->PaneSplitter().Split_Direction, 1);
     EXPECT_EQ(tree()->x(), 0);
@@ -155,26 +147,26 @@ TEST_F(Layout, VerticalPanelsStacksTheTreeOnTopAndBack)
 
 TEST_F(Layout, VerticalPanelsAfterASwapPutsTheTreeFirstAndTheNextSwapChangesTheOrder)
 {
-    w->mnuViewSwapPanels->trigger();
+    w->mnuViewSwapPanels_Click();
     ASSERT_EQ(list()->x(), 0);
-    w->mnuViewVerticalPanels->trigger();
+    w->mnuViewVerticalPanels_Click();
     EXPECT_EQ(tree()->y(), 0);
     EXPECT_EQ(w->SwapFlag, 1);
-    w->mnuViewSwapPanels->trigger();
+    w->mnuViewSwapPanels_Click();
     EXPECT_EQ(list()->y(), 0) << "the very next swap puts the list first";
 }
 
 TEST_F(Layout, SwapPanelsWhileStackedKeepsThemStacked)
 {
-    w->mnuViewVerticalPanels->trigger();
-    w->mnuViewSwapPanels->trigger();
+    w->mnuViewVerticalPanels_Click();
+    w->mnuViewSwapPanels_Click();
     EXPECT_NE(w->PaneSplitter().Split_Direction, 1);
     EXPECT_EQ(list()->y(), 0);
     EXPECT_GT(tree()->y(), list()->y());
     EXPECT_EQ(tree()->width(), w->Picture1->width());
     EXPECT_NEAR(w->Frame1->y(), w->Picture1->height() / 2.0, 1);
 
-    w->mnuViewSwapPanels->trigger();
+    w->mnuViewSwapPanels_Click();
     EXPECT_NE(w->PaneSplitter().Split_Direction, 1);
     EXPECT_EQ(tree()->y(), 0);
     EXPECT_GT(list()->y(), tree()->y());
@@ -186,8 +178,8 @@ TEST_F(Layout, ADraggedBarGoesBackToTheStartOnSwap)
     dragBar(-60);
     ASSERT_EQ(w->Frame1->x(), start - 60);
     EXPECT_EQ(tree()->width(), start - 60);
-    w->mnuViewSwapPanels->trigger();
-    w->mnuViewSwapPanels->trigger();
+    w->mnuViewSwapPanels_Click();
+    w->mnuViewSwapPanels_Click();
     EXPECT_EQ(w->Frame1->x(), start);
 }
 
@@ -210,4 +202,27 @@ TEST_F(Layout, AWindowTooLowForThePanesLeavesTheLayoutAsItWas)
     ASSERT_LT(twips::fromPixels(innerHeight()) - 120 - twips::fromPixels(w->Toolbar1->height()), 0);
     EXPECT_EQ(w->Picture1->size(), area.size());
     EXPECT_EQ(tree()->geometry(), treeRect);
+}
+
+TEST_F(Layout, TheViewMenusItemsRunTheirCommandOncePerChoice)
+{
+    // A choice from the menu must leave the check mark as the command sets it,
+    // not flipped a second time by the menu itself.
+    w->mnuViewToolbar->trigger();
+    EXPECT_FALSE(w->mnuViewToolbar->isChecked());
+    EXPECT_TRUE(w->Toolbar1->isHidden());
+    w->mnuViewToolbar->trigger();
+    EXPECT_TRUE(w->mnuViewToolbar->isChecked());
+    EXPECT_FALSE(w->Toolbar1->isHidden());
+
+    w->mnuViewVerticalPanels->trigger();
+    EXPECT_FALSE(w->mnuViewVerticalPanels->isChecked());
+    EXPECT_NE(w->PaneSplitter().Split_Direction, 1);
+    w->mnuViewVerticalPanels->trigger();
+    EXPECT_TRUE(w->mnuViewVerticalPanels->isChecked());
+    EXPECT_EQ(w->PaneSplitter().Split_Direction, 1);
+
+    w->mnuViewSwapPanels->trigger();
+    EXPECT_EQ(list()->x(), 0);
+    EXPECT_FALSE(w->mnuViewSwapPanels->isChecked());
 }

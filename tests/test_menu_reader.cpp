@@ -290,7 +290,7 @@ TEST_F(MenuReader, AFileThatDoesNotExistOpensAsTheRootAlone)
     EXPECT_FALSE(w->Modified);
 
     // A later Save creates it.
-    w->mnuEditInsStart_Click();
+    w->mnuEditInsStart->trigger();
     w->mnuFileSave->trigger();
     EXPECT_EQ(readFile("new.mnu"), "STARTMENU\r\n");
     prompts->expectDrained();

@@ -211,7 +211,7 @@ TEST_F(MenuWriter, AFailedWriteChangesNothing)
                                           pathOf("plain") + QDir::separator() + "menu.mnu"};
     for (const QString &path : unwritable) {
         SCOPED_TRACE(path.toStdString());
-        w->mnuEditInsStart_Click();
+        w->mnuEditInsStart->trigger();
         ASSERT_TRUE(w->Modified);
         prompts->fileAnswers.push_back(path);
         prompts->messageAnswers.push_back(Prompts::Ok);

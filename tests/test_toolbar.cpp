@@ -178,8 +178,6 @@ TEST_F(Toolbar, EachButtonRunsItsCommand)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
-        // The window's pictures go before its widgets do, so it must not be shown then.
-        w->hide();
         w.reset();
         prompts->shown.clear();
         prompts->beeps = 0;
@@ -189,7 +187,6 @@ TEST_F(Toolbar, EachButtonRunsItsCommand)
         c.check();
         prompts->expectDrained();
     }
-    w->hide();
 }
 
 TEST_F(Toolbar, KeysMatchWholeAndWithoutRegardToCase)

@@ -87,14 +87,16 @@ void frmMain::fillMenuTree(const TextFile &file)
             break;
         case MenuLineKind::CommandItem: {
             const QString line = raw.toString();
-            const QString caption = GetQuotedCaption(line);
             if (const auto reference = ResolveCommand(line)) {
-                addNode(*reference, caption, QStringLiteral("command"));
+                addNode(*reference, GetQuotedCaption(line), QStringLiteral("command"));
                 break;
             }
             // Dropping the line would delete it from the user's menu at the next save.
             const QString kept = trimBlanks(raw).toString();
-            if (const auto key = addNode(nodekey::keptLineTag(kept), caption, QStringLiteral("unresolved"))) {
+            // The caption is taken from what the save writes back: with no closing
+            // quote, the blanks that ended the line are not part of it.
+            if (const auto key = addNode(nodekey::keptLineTag(kept), GetQuotedCaption(kept),
+                                         QStringLiteral("unresolved"))) {
                 TreeView1->setToolTip(*key, kept);
                 TreeView1->setGreyed(*key, true);
             }

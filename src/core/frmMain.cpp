@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 const QString mainButtonList = QStringLiteral(
@@ -101,7 +102,15 @@ void frmMain::buildMenus()
         QAction *a = menu->addAction(caption);
         if (!shortcut.isEmpty())
             a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            // Qt flips a check mark before it reports the click; the handlers
+            // decide the new state themselves, from the one the user saw.
+            if (a->isCheckable()) {
+                const QSignalBlocker block(a);
+                a->setChecked(!a->isChecked());
+            }
+            (this->*handler)();
+        });
         return a;
     };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
@@ -207,8 +216,19 @@ void frmMain::Form_Load()
 bool frmMain::event(QEvent *e)
 {
     const bool result = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
+    if (e->type() == QEvent::WindowActivate) {
+        // An activation still queued when the window closed is void.
+        if (!m_closed)
+            Form_Activate();
+    } else if (e->type() == QEvent::Show && !m_shownOnce) {
+        // Being shown the first time counts as an activation, also where no
+        // window manager ever makes the window active.
+        m_shownOnce = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_closed)
+                Form_Activate();
+        });
+    }
     return result;
 }
 
@@ -230,6 +250,7 @@ void frmMain::closeEvent(QCloseEvent *e)
         return;
     }
     e->accept();
+    m_closed = true;
     Form_Unload();
 }
 

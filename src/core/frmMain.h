@@ -189,6 +189,8 @@ private:
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_options;
     bool m_loadingList = false;
+    bool m_shownOnce = false;
+    bool m_closed = false;
 };
 
 // The list rows' colours.

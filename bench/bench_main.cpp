@@ -1,0 +1,84 @@
+#include "BenchPrompts.h"
+#include "EditorSession.h"
+#include "Operations.h"
+#include "Startup.h"
+#include "SummaryReporter.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <iostream>
+
+namespace {
+// One window per size, made when a benchmark first needs it and kept for the
+// others, so that its list is loaded and its menu generated only once.
+class Sessions
+{
+public:
+    EditorSession &get(size_t index)
+    {
+        if (!m_sessions[index])
+            m_sessions[index] = std::make_unique<EditorSession>(benchSizes[index]);
+        return *m_sessions[index];
+    }
+
+private:
+    std::array<std::unique_ptr<EditorSession>, benchSizes.size()> m_sessions;
+};
+
+void measure(benchmark::State &state, Operation &op, Sessions &sessions, size_t size)
+{
+    EditorSession &s = sessions.get(size);
+    s.select();
+    op.setUp(s);
+    s.settle();
+    for (auto _ : state) {
+        double seconds = 0;
+        const QString error = runOnce(op, s, seconds);
+        state.SetIterationTime(seconds);
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            break;
+        }
+    }
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The child processes of the start-up benchmark inherit the platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Menuvell"));
+    // The installation folders stored here are the benchmark's own.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    BenchPrompts::instance();
+
+    // Before any window exists, so that the processes start from a small parent.
+    registerStartupBenchmarks();
+
+    Sessions sessions;
+    const std::vector<std::unique_ptr<Operation>> operations = makeOperations();
+    std::vector<SummaryReporter::Operation> rows;
+    for (const auto &op : operations) {
+        rows.push_back({op->id().toStdString(), op->title().toStdString(), op->sorts()});
+        for (size_t size = 0; size < benchSizes.size(); ++size) {
+            const std::string name = op->id().toStdString() + "/" + benchSizes[size].name;
+            benchmark::RegisterBenchmark(name.c_str(), measure, std::ref(*op), std::ref(sessions), size)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.2);
+        }
+    }
+
+    SummaryReporter reporter(std::move(rows));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}

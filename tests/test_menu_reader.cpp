@@ -1,7 +1,6 @@
 #include "MenuFileFixture.h"
 
 #include <QDir>
-#include <unistd.h>
 
 namespace {
 class MenuReader : public MenuFileTest
@@ -317,10 +316,10 @@ TEST_F(MenuReader, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
 
 TEST_F(MenuReader, AFileWithoutReadPermissionLeavesTheDocumentAsItWas)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
     writeFile("locked.mnu", threeLevels);
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked.mnu"), QFileDevice::WriteOwner));
+    if (QFile locked(dir.filePath("locked.mnu")); locked.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads the file all the same (root, or a system without read permissions)";
     const Snapshot before = snapshot();
     prompts->messageAnswers.push_back(Prompts::Ok);
     openPath(pathOf("locked.mnu"));

@@ -201,6 +201,7 @@ ListControl::ListControl(QWidget *parent)
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_view->setSortingEnabled(false);
+    updateRowHeight();
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { emit columnClick(section + 1); });
 }
@@ -552,6 +553,7 @@ void ListControl::setFontSize(double points)
     QFont f = m_view->font();
     f.setPointSizeF(points);
     m_view->setFont(f);
+    updateRowHeight();
 }
 
 void ListControl::setFontName(const QString &name)
@@ -559,6 +561,15 @@ void ListControl::setFontName(const QString &name)
     QFont f = m_view->font();
     f.setFamily(name);
     m_view->setFont(f);
+    updateRowHeight();
+}
+
+void ListControl::updateRowHeight()
+{
+    // A report view's rows are as high as their text and small icon need.
+    const int height = qMax(QFontMetrics(m_view->font()).height(), 16) + 4;
+    m_view->verticalHeader()->setMinimumSectionSize(height);
+    m_view->verticalHeader()->setDefaultSectionSize(height);
 }
 
 QFont ListControl::font() const

@@ -126,6 +126,7 @@ private:
     void sortRows();
     void reindex(int from = 0);
     void rowChanged(RowId row);
+    void updateRowHeight();
 
     ListModel *m_model;
     ListViewWidget *m_view;

@@ -608,32 +608,26 @@ void TreeControl::applyStyleSheet()
 {
     const bool plusMinus = m_style == 2 || m_style == 3 || m_style == 6 || m_style == 7;
     const bool lines = m_style >= 4;
-    QString sheet;
+    // The lines stretch to the row's height and a box is drawn over them at its
+    // own size, so that a tall row keeps its line unbroken.
+    QString sheet = QStringLiteral("QTreeView::branch { border-image: none; image: none; }");
     if (lines) {
         sheet += QStringLiteral(
             "QTreeView::branch:has-siblings:!adjoins-item { border-image: url(:/branch/vline.svg) 0; }"
             "QTreeView::branch:has-siblings:adjoins-item { border-image: url(:/branch/branch-more.svg) 0; }"
-            "QTreeView::branch:!has-children:!has-siblings:adjoins-item { border-image: url(:/branch/branch-end.svg) 0; }");
+            "QTreeView::branch:!has-siblings:adjoins-item { border-image: url(:/branch/branch-end.svg) 0; }");
     }
-    if (plusMinus && lines) {
+    if (plusMinus) {
         sheet += QStringLiteral(
-            "QTreeView::branch:has-children:has-siblings:closed { border-image: none; image: url(:/branch/branch-more-closed.svg); }"
-            "QTreeView::branch:has-children:!has-siblings:closed { border-image: none; image: url(:/branch/branch-end-closed.svg); }"
-            "QTreeView::branch:open:has-children:has-siblings { border-image: none; image: url(:/branch/branch-more-open.svg); }"
-            "QTreeView::branch:open:has-children:!has-siblings { border-image: none; image: url(:/branch/branch-end-open.svg); }");
-    } else if (plusMinus) {
-        sheet += QStringLiteral(
-            "QTreeView::branch:has-children:closed { border-image: none; image: url(:/branch/branch-closed.svg); }"
-            "QTreeView::branch:has-children:open { border-image: none; image: url(:/branch/branch-open.svg); }");
-    } else if (lines) {
-        sheet += QStringLiteral(
-            "QTreeView::branch:has-children:has-siblings { border-image: url(:/branch/branch-more.svg) 0; image: none; }"
-            "QTreeView::branch:has-children:!has-siblings { border-image: url(:/branch/branch-end.svg) 0; image: none; }");
-    } else {
-        sheet += QStringLiteral("QTreeView::branch { border-image: none; image: none; }");
+            "QTreeView::branch:has-children:closed { image: url(:/branch/branch-closed.svg); }"
+            "QTreeView::branch:has-children:open { image: url(:/branch/branch-open.svg); }");
     }
     m_view->setStyleSheet(sheet);
-    m_view->setRootIsDecorated(plusMinus || lines);
+    // The pictures are drawn for this step, pixel for pixel.
+    m_view->setIndentation(16);
+    // The root stands alone at the top; as in the classic tree, it has neither
+    // a line nor a box of its own.
+    m_view->setRootIsDecorated(false);
 }
 
 void TreeControl::setFontSize(double points)

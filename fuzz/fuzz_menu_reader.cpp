@@ -105,7 +105,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     auto &env = fuzzing::Environment::get();
-    frmMain &w = env.window();
+    std::unique_ptr<frmMain> owned = std::make_unique<frmMain>();
+    owned->Form_Activate();
+    frmMain &w = *owned;
     env.prompts().reset();
     const QString input = env.path(QStringLiteral("input.mnu"));
     fuzzing::writeBytes(input, data, size);

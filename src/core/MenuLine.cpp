@@ -8,15 +8,6 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-QStringView trimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
-}
-
 // The keywords are plain ASCII, so only ASCII letters are folded: a letter that
 // merely folds to one of theirs (the Kelvin sign, the long s) is no keyword.
 bool equalsKeyword(QStringView text, std::string_view keyword)
@@ -50,6 +41,15 @@ constexpr Rule rules[] = {
     {"menui", false, MenuLineKind::CommandItem},
 };
 } // namespace
+
+QStringView trimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
 
 MenuLineKind classifyMenuLine(QStringView raw)
 {

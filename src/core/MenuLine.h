@@ -10,6 +10,9 @@ enum class MenuLineKind { Separator, StartMenu, HelpBreak, PopupStart, PopupEnd,
 // the first five characters decide a submenu start, a submenu end or a command.
 MenuLineKind classifyMenuLine(QStringView raw);
 
+// The line without the spaces and tabs at its ends.
+QStringView trimBlanks(QStringView text);
+
 // The characters between the first double quote and the next; with a single
 // double quote, the rest of the line; with none, the empty string.
 QString GetQuotedCaption(const QString &line);

@@ -5,15 +5,6 @@
 
 namespace {
 const QString separatorText(32, QLatin1Char('-'));
-
-QStringView trimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
-        text = text.sliced(1);
-    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
-        text.chop(1);
-    return text;
-}
 } // namespace
 
 std::optional<TextFile> frmMain::readMenuText(const QString &path)

@@ -76,17 +76,7 @@ protected:
 
     void doubleClickRow(const QString &name) { doubleClickAt(rowCentre(row(name))); }
 
-    void clickNode(const QString &key)
-    {
-        QTreeWidget *view = w->TreeView1->widget();
-        w->TreeView1->ensureVisible(key);
-        for (QTreeWidgetItemIterator it(view); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole + 1).toString() == key) {
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(*it).center());
-                return;
-            }
-        ADD_FAILURE() << "no node " << key.toStdString();
-    }
+    void clickNode(const QString &key) { ::clickNode(w->TreeView1, key); }
 
     // A command item made as the menu file reader makes one.
     QString addItem(const QString &parent, const QString &tag, const QString &caption)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +19,19 @@ inline const char *const sampleCommands = "[____ Files ____]\r\n"
                                           "cm_Gamma=100;Gamma command\r\n"
                                           "\r\n"
                                           "cm_Delta=3101;Delta command\r\n";
+
+// A user's click on a node of a shown tree.
+inline void clickNode(TreeControl *tree, const QString &key)
+{
+    QTreeWidget *view = tree->widget();
+    tree->ensureVisible(key);
+    for (QTreeWidgetItemIterator it(view); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole + 1).toString() == key) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(*it).center());
+            return;
+        }
+    ADD_FAILURE() << "no node " << key.toStdString();
+}
 
 // A real main window on the offscreen platform, with scripted prompts and an
 // installation folder in a temporary directory that holds Totalcmd.inc.
@@ -83,6 +97,15 @@ protected:
         return out;
     }
 
+    // Adds a node as the last child of parent, under a new key made from tag.
+    QString addNode(const QString &parent, const QString &tag, const QString &text, const QString &image,
+                    const QString &selectedImage = {})
+    {
+        const QString key = *w->MakeNodeKey(tag);
+        EXPECT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, text, image, selectedImage));
+        return key;
+    }
+
     // The node with this caption (the first one added).
     QString nodeByText(const QString &text)
     {
@@ -90,5 +113,24 @@ protected:
             if (w->TreeView1->text(key) == text)
                 return key;
         return {};
+    }
+};
+
+// The default menu, with a command and a separator inside "&Files".
+class DefaultMenuTest : public MainWindowTest
+{
+protected:
+    QString files, mark, command, separator, startMarker, helpBreak;
+
+    void SetUp() override
+    {
+        start();
+        const auto top = w->TreeView1->childKeys(w->RootNode);
+        files = top[0];
+        mark = top[1];
+        startMarker = top[6];
+        helpBreak = top[7];
+        command = addNode(files, "cm_Alpha,300", "Alpha", "command");
+        separator = addNode(files, "menuitem separator", QString(32, '-'), "separator");
     }
 };

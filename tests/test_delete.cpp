@@ -27,23 +27,15 @@ protected:
         startMarker = top[6];
         helpBreak = top[7];
         alpha = command(files, "cm_Alpha,300", "Alpha");
-        middle = add(files, "menuitem separator", separatorText, "separator");
+        middle = addNode(files, "menuitem separator", separatorText, "separator");
         beta = command(files, "cm_Beta,90", "Beta");
-        onlyItem = add(mark, "menuitem separator", separatorText, "separator");
+        onlyItem = addNode(mark, "menuitem separator", separatorText, "separator");
         w->Modified = false;
-    }
-
-    QString add(const QString &parent, const QString &tag, const QString &text, const QString &image,
-                const QString &selectedImage = {})
-    {
-        const QString key = *w->MakeNodeKey(tag);
-        EXPECT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, text, image, selectedImage));
-        return key;
     }
 
     QString command(const QString &parent, const QString &tag, const QString &text)
     {
-        return add(parent, tag, text, "command");
+        return addNode(parent, tag, text, "command");
     }
 
     // Marks a command's row as in the menu, keyed to a node, as adding from the list does.
@@ -253,7 +245,7 @@ TEST_F(Delete, AMenuHoldingAMarkerLeavesTheCheckMarkOn)
 
 TEST_F(Delete, SeparatorsAndKeptLinesGoWithoutTouchingTheList)
 {
-    const QString kept = add(mark, nodekey::keptLineTag(R"(MENUITEM "User", em_mine)"), "User", "unresolved");
+    const QString kept = addNode(mark, nodekey::keptLineTag(R"(MENUITEM "User", em_mine)"), "User", "unresolved");
     const auto row = markRow("cm_Alpha", alpha);
     for (const QString &key : {kept, middle}) {
         w->TreeView1_NodeClick(key);

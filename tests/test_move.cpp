@@ -11,24 +11,6 @@
 namespace {
 const QString separatorText(32, '-');
 
-QTreeWidgetItem *itemOf(TreeControl *tree, const QString &key)
-{
-    for (QTreeWidgetItemIterator it(tree->widget()); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole + 1).toString() == key)
-            return *it;
-    return nullptr;
-}
-
-// A user's click on a node of a shown tree.
-void clickNode(TreeControl *tree, const QString &key)
-{
-    QTreeWidgetItem *item = itemOf(tree, key);
-    ASSERT_NE(item, nullptr) << key.toStdString();
-    tree->ensureVisible(key);
-    QTest::mouseClick(tree->widget()->viewport(), Qt::LeftButton, {},
-                      tree->widget()->visualItemRect(item).center());
-}
-
 // The default menu with the sample list loaded. "&Files" holds Alpha, a
 // submenu "Inner" (with a separator and a submenu "Deepest") and Beta;
 // "&Mark" holds Gamma.
@@ -50,21 +32,13 @@ protected:
         startMarker = top[6];
         helpBreak = top[7];
         help = top[8];
-        alpha = add(files, "cm_Alpha,300", "Alpha", "command");
-        inner = add(files, "popup", "Inner", "closedmenu", "openedmenu");
-        innerSeparator = add(inner, "menuitem separator", separatorText, "separator");
-        deepest = add(inner, "popup", "Deepest", "closedmenu", "openedmenu");
-        beta = add(files, "cm_Beta,90", "Beta", "command");
-        gamma = add(mark, "cm_Gamma,100", "Gamma", "command");
+        alpha = addNode(files, "cm_Alpha,300", "Alpha", "command");
+        inner = addNode(files, "popup", "Inner", "closedmenu", "openedmenu");
+        innerSeparator = addNode(inner, "menuitem separator", separatorText, "separator");
+        deepest = addNode(inner, "popup", "Deepest", "closedmenu", "openedmenu");
+        beta = addNode(files, "cm_Beta,90", "Beta", "command");
+        gamma = addNode(mark, "cm_Gamma,100", "Gamma", "command");
         w->Modified = false;
-    }
-
-    QString add(const QString &parent, const QString &tag, const QString &text, const QString &image,
-                const QString &selectedImage = {})
-    {
-        const QString key = *w->MakeNodeKey(tag);
-        EXPECT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, text, image, selectedImage));
-        return key;
     }
 
     // Every node as parent/key/text, to compare whole trees.
@@ -203,7 +177,7 @@ TEST_F(Move, AnItemNoLongerInTheTreeMovesNothing)
 TEST_F(Move, AKeptLineAndAMarkerMoveLikeAnyItem)
 {
     const QString line = R"(MENUITEM "User", em_mine)";
-    const QString kept = add(mark, nodekey::keptLineTag(line), "User", "unresolved");
+    const QString kept = addNode(mark, nodekey::keptLineTag(line), "User", "unresolved");
     w->TreeView1->setToolTip(kept, line);
     w->TreeView1->setGreyed(kept, true);
     w->TreeView1_NodeClick(kept);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 class Options : public MainWindowTest
@@ -37,6 +38,37 @@ protected:
         return out;
     }
 
+    QRect rowOf(const QString &text)
+    {
+        QTreeWidget *view = w->TreeView1->widget();
+        const auto found = view->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QRect() : view->visualItemRect(found.front());
+    }
+
+    // Whether the lines' or the boxes' grey stands in the branch area left of a row.
+    bool greyLeftOf(const QImage &tree, const QString &text)
+    {
+        const QRect row = rowOf(text);
+        const qreal ratio = tree.devicePixelRatio();
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = 0; x < row.left(); ++x)
+                if (tree.pixelColor(QPoint(x, y) * ratio) == QColor(128, 128, 128))
+                    return true;
+        return false;
+    }
+
+    // Whether anything coloured stands at the start of a row, where its picture goes.
+    bool hasPicture(const QImage &tree, const QString &text)
+    {
+        const QRect row = rowOf(text);
+        const qreal ratio = tree.devicePixelRatio();
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x < row.left() + 20; ++x)
+                if (tree.pixelColor(QPoint(x, y) * ratio).hsvSaturation() > 100)
+                    return true;
+        return false;
+    }
+
     static void choose(QComboBox *box, const QString &entry)
     {
         const int at = box->findText(entry);
@@ -47,12 +79,12 @@ protected:
 
 TEST_F(Options, ShowsItsControlsWithTheirTexts)
 {
-    openOptions([](frmOptions &d) {
+    openOptions([this](frmOptions &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(d.size(), QSize(312, 193)); // 4680 x 2895 twips
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        EXPECT_EQ(d.parentWidget(), d.parent()); // owned, so no taskbar entry of its own
+        EXPECT_EQ(d.parentWidget(), w.get()); // owned, so no taskbar entry of its own
         EXPECT_EQ(d.Frame1->title(), QStringLiteral("Visual Efficts"));
         EXPECT_EQ(d.Label1->text(), QStringLiteral("Menu Tree Style "));
         EXPECT_EQ(d.Label2->text(), QStringLiteral("Font Size"));
@@ -135,26 +167,43 @@ TEST_F(Options, FontListHoldsEverySystemFontSorted)
     });
 }
 
-TEST_F(Options, ChoicesTakeEffectWhileTheDialogIsOpen)
+TEST_F(Options, TreeStyleChangesLinesBoxesAndPicturesAtOnce)
 {
+    // &Files gets a child, so that it shows a box where boxes are drawn; &Mark has none.
+    w->mnuEditAddSubMenu_Click();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     struct Case
     {
         const char *style;
         int treeStyle;
-        bool decorated;
+        bool box, line, picture;
     };
     openOptions([&](frmOptions &d) {
-        for (const Case &c : {Case{"1", 0, false}, Case{"2", 1, false}, Case{"3", 2, true}, Case{"5", 4, true},
-                              Case{"8", 7, true}}) {
+        for (const Case &c : {Case{"1", 0, false, false, false}, Case{"2", 1, false, false, true},
+                              Case{"3", 2, true, false, false}, Case{"4", 3, true, false, true},
+                              Case{"5", 4, true, true, false}, Case{"6", 5, true, true, true},
+                              Case{"7", 6, true, true, false}, Case{"8", 7, true, true, true}}) {
             SCOPED_TRACE(c.style);
             choose(d.Combo1, QLatin1String(c.style));
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(w->TreeView1->style(), c.treeStyle);
-            EXPECT_EQ(w->TreeView1->widget()->rootIsDecorated(), c.decorated);
+            const QImage tree = w->TreeView1->widget()->viewport()->grab().toImage();
+            EXPECT_EQ(greyLeftOf(tree, QStringLiteral("&Files")), c.box || c.line);
+            EXPECT_EQ(greyLeftOf(tree, QStringLiteral("&Mark")), c.line);
+            EXPECT_EQ(hasPicture(tree, QStringLiteral("&Mark")), c.picture);
         }
+        d.Command1_Click();
+    });
+}
+
+TEST_F(Options, ChoicesTakeEffectWhileTheDialogIsOpen)
+{
+    openOptions([&](frmOptions &d) {
         for (int points : {24, 8, 14}) {
             SCOPED_TRACE(points);
             choose(d.Combo2, QString::number(points));
+            EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(w->TreeView1->font().pointSizeF(), points);
             EXPECT_EQ(w->ListView1->font().pointSizeF(), points);
         }

@@ -5,40 +5,16 @@
 #include <QTest>
 
 namespace {
-// The default menu plus a command and a separator inside "&Files".
-class Selection : public MainWindowTest
+class Selection : public DefaultMenuTest
 {
 protected:
-    QString files, mark, command, separator, startMarker, helpBreak;
-
-    void SetUp() override
-    {
-        start();
-        const auto top = w->TreeView1->childKeys(w->RootNode);
-        files = top[0];
-        mark = top[1];
-        startMarker = top[6];
-        helpBreak = top[7];
-        command = *w->MakeNodeKey("cm_Alpha,300");
-        w->TreeView1->add(files, TreeControl::Child, command, "Alpha", "command");
-        separator = *w->MakeNodeKey("menuitem separator");
-        w->TreeView1->add(files, TreeControl::Child, separator, QString(32, '-'), "separator");
-    }
-
     TreeControl::Colours colours(const QString &key) { return *w->TreeView1->colours(key); }
     bool bold(const QString &key) { return *w->TreeView1->bold(key); }
 
     void clickOn(const QString &key)
     {
-        QTreeWidget *view = w->TreeView1->widget();
         w->show();
-        w->TreeView1->ensureVisible(key);
-        QTreeWidgetItem *item = nullptr;
-        for (QTreeWidgetItemIterator it(view); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole + 1).toString() == key)
-                item = *it;
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+        clickNode(w->TreeView1, key);
     }
 };
 } // namespace

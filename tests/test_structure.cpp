@@ -9,26 +9,9 @@
 namespace {
 const QString separatorText(32, '-');
 
-// The default menu, with a command and a separator inside "&Files".
-class Structure : public MainWindowTest
+class Structure : public DefaultMenuTest
 {
 protected:
-    QString files, mark, command, separator, startMarker, helpBreak;
-
-    void SetUp() override
-    {
-        start();
-        const auto top = w->TreeView1->childKeys(w->RootNode);
-        files = top[0];
-        mark = top[1];
-        startMarker = top[6];
-        helpBreak = top[7];
-        command = *w->MakeNodeKey("cm_Alpha,300");
-        w->TreeView1->add(files, TreeControl::Child, command, "Alpha", "command");
-        separator = *w->MakeNodeKey("menuitem separator");
-        w->TreeView1->add(files, TreeControl::Child, separator, separatorText, "separator");
-    }
-
     int indexIn(const QString &parent, const QString &key)
     {
         const auto children = w->TreeView1->childKeys(parent);

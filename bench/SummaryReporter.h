@@ -19,7 +19,10 @@ public:
         bool sorts;
     };
 
-    explicit SummaryReporter(std::vector<Operation> operations) : m_operations(std::move(operations)) {}
+    SummaryReporter(std::vector<Operation> operations, OutputOptions options)
+        : ConsoleReporter(options), m_operations(std::move(operations))
+    {
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override;
     void printSummary(std::ostream &out) const;

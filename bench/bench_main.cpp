@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 // One window per size, made when a benchmark first needs it and kept for the
@@ -72,11 +74,16 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(name.c_str(), measure, std::ref(*op), std::ref(sessions), size)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.2);
+                ->MinTime(0.2)
+                // The median of three, so that a burst of other work on the machine
+                // does not stand for the operation.
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true);
         }
     }
 
-    SummaryReporter reporter(std::move(rows));
+    SummaryReporter reporter(std::move(rows), isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                                     : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary(std::cout);
     benchmark::Shutdown();

@@ -94,30 +94,29 @@ void checkState(frmMain &w)
     });
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+// Back to the state each input starts from (an empty menu, the list as read),
+// so that a run frees what it allocated and the fuzzer looks for leaks only
+// when something was really kept.
+void reset(frmMain &w, const QString &emptyFile)
 {
-    fuzzing::Environment::get().window();
-    return 0;
+    readMenu(w, emptyFile);
+    w.ListView1->clear();
+    w.CurrentItem.reset();
+    w.LoadCommandList();
+    // With no event loop running, the events the tree posts would pile up.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void check(frmMain &w, const QString &input, size_t size)
 {
     auto &env = fuzzing::Environment::get();
-    std::unique_ptr<frmMain> owned = std::make_unique<frmMain>();
-    owned->Form_Activate();
-    frmMain &w = *owned;
-    env.prompts().reset();
-    const QString input = env.path(QStringLiteral("input.mnu"));
-    fuzzing::writeBytes(input, data, size);
-
     readMenu(w, input);
     checkState(w);
     if (env.prompts().total() != 0)
         fail("reading a file prompted", env.prompts().lastText);
     if (w.TreeView1->children(w.RootNode).value_or(0) == 0)
-        return 0;
+        return;
 
     const std::vector<OutlineEntry> read = outline(w);
     w.strMenuFile = env.path(QStringLiteral("saved.mnu"));
@@ -132,5 +131,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                       QStringLiteral("read:\n") + describe(read) + QStringLiteral("read back:\n") + describe(again));
     if (env.prompts().total() != 0)
         fail("saving prompted", env.prompts().lastText);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    auto &env = fuzzing::Environment::get();
+    fuzzing::writeBytes(env.path(QStringLiteral("empty.mnu")), nullptr, 0);
+    reset(env.window(), env.path(QStringLiteral("empty.mnu")));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    auto &env = fuzzing::Environment::get();
+    frmMain &w = env.window();
+    env.prompts().reset();
+    const QString input = env.path(QStringLiteral("input.mnu"));
+    fuzzing::writeBytes(input, data, size);
+    check(w, input, size);
+    reset(w, env.path(QStringLiteral("empty.mnu")));
     return 0;
 }

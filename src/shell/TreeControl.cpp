@@ -42,6 +42,19 @@ void destroyDetached(QTreeWidgetItem *root)
     }
 }
 
+// Where a child stands among its parent's children. The ends are looked at
+// first: Move Up and Move Down carry a menu's items over one at a time from
+// its end, and indexOfChild scans from the front, which made them quadratic.
+int indexOfChildFromEnds(const QTreeWidgetItem *parent, QTreeWidgetItem *child)
+{
+    const int last = parent->childCount() - 1;
+    if (last >= 0 && parent->child(last) == child)
+        return last;
+    if (last >= 0 && parent->child(0) == child)
+        return 0;
+    return parent->indexOfChild(child);
+}
+
 template<typename Visit>
 void walkSubtree(QTreeWidgetItem *root, Visit visit)
 {
@@ -293,6 +306,9 @@ void TreeControl::clear()
 {
     while (m_view->topLevelItemCount() > 0)
         destroyDetached(m_view->takeTopLevelItem(m_view->topLevelItemCount() - 1));
+    // Only a reset makes the view forget the expanded items it was told of;
+    // without one, every clear would leave them behind for good.
+    m_view->clear();
     m_nodes.clear();
     m_order.clear();
 }
@@ -518,7 +534,7 @@ bool TreeControl::setParent(const QString &key, const QString &newParent)
             return false;
     const bool wasCurrent = m_view->currentItem() == it;
     if (QTreeWidgetItem *par = it->parent())
-        par->takeChild(par->indexOfChild(it));
+        par->takeChild(indexOfChildFromEnds(par, it));
     else
         m_view->takeTopLevelItem(m_view->indexOfTopLevelItem(it));
     target->insertChild(0, it);

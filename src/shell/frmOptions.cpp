@@ -54,7 +54,7 @@ frmOptions::frmOptions(frmMain &main)
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(twips::toPixels(4680), twips::toPixels(2895));
 
-    // The frame's children are placed in the frame's own coordinates, below its caption.
+    // The frame's children are placed in the frame's own coordinates.
     Frame1 = new QGroupBox(QStringLiteral("Visual Efficts"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(30, 90, 4605, 2145));

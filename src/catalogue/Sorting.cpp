@@ -28,9 +28,10 @@ void frmMain::mnuViewSortList_Click()
 void frmMain::ApplySortMode()
 {
     if (SortButtonPressed()) {
-        ListView1->setSorted(true);
-        // So that the click on "Command" below flips it back to ascending.
+        // So that the click on "Command" below flips it back to ascending. The
+        // order is set first: a sorted list re-sorts on every change.
         ListView1->setSortOrder(1);
+        ListView1->setSorted(true);
     } else {
         // Only a fresh read gives back the file's order.
         ListView1->setSorted(false);

@@ -112,7 +112,10 @@ TextWriteResult writeTextFile(const QString &path, const QStringList &lines, Tex
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // The buffer is flushed here and not left to commit: commit does not notice
+    // a write that fails while it flushes (a full disk) and would then put the
+    // cut-off new file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         result.error = file.errorString();
         file.cancelWriting();
         return result;

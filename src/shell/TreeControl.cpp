@@ -55,6 +55,27 @@ int indexOfChildFromEnds(const QTreeWidgetItem *parent, QTreeWidgetItem *child)
     return parent->indexOfChild(child);
 }
 
+bool expandable(const QTreeWidgetItem *it)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem *up = it->parent(); up; up = up->parent())
+        if (++depth >= TreeControl::maxExpandedDepth)
+            return false;
+    return true;
+}
+
+// The item itself, or the deepest menu above it that can be shown when it is
+// too deep to be shown itself.
+QTreeWidgetItem *deepestShowable(QTreeWidgetItem *it)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem *up = it->parent(); up; up = up->parent())
+        ++depth;
+    for (; depth > TreeControl::maxExpandedDepth; --depth)
+        it = it->parent();
+    return it;
+}
+
 template<typename Visit>
 void walkSubtree(QTreeWidgetItem *root, Visit visit)
 {
@@ -77,6 +98,60 @@ public:
     TreeViewWidget(TreeControl *control, QWidget *parent) : QTreeWidget(parent), m_control(control) {}
 
     bool editing() const { return state() == EditingState; }
+
+protected:
+    // Classic dotted lines and plus/minus boxes, by the tree's style; drawn
+    // here rather than through a style sheet, which would slow every paint.
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override
+    {
+        const int style = m_control->style();
+        const bool lines = style >= 4;
+        const bool boxes = style == 2 || style == 3 || style == 6 || style == 7;
+        const int step = indentation();
+        if (rect.width() < step || (!lines && !boxes))
+            return;
+        const QColor grey(128, 128, 128);
+        const int midY = rect.top() + rect.height() / 2;
+        int column = rect.right() + 1 - step;
+        const int midX = column + step / 2;
+        // Dots on even pixels, so that the lines of neighbouring rows join up.
+        auto vertical = [&](int x, int from, int to) {
+            for (int y = from + ((from & 1) ? 1 : 0); y <= to; y += 2)
+                painter->fillRect(x, y, 1, 1, grey);
+        };
+        if (lines) {
+            const bool hasNext = index.sibling(index.row() + 1, 0).isValid();
+            vertical(midX, rect.top(), hasNext ? rect.bottom() : midY);
+            for (int x = midX + ((midX & 1) ? 1 : 2); x <= rect.right(); x += 2)
+                painter->fillRect(x, midY, 1, 1, grey);
+            QModelIndex ancestor = index.parent();
+            for (int x = column - step; x >= rect.left() && ancestor.isValid(); x -= step) {
+                if (ancestor.sibling(ancestor.row() + 1, 0).isValid())
+                    vertical(x + step / 2, rect.top(), rect.bottom());
+                ancestor = ancestor.parent();
+            }
+        }
+        if (boxes && model()->hasChildren(index)) {
+            const QRect box(midX - 4, midY - 4, 9, 9);
+            painter->fillRect(box, Qt::white);
+            painter->setPen(grey);
+            painter->drawRect(box.adjusted(0, 0, -1, -1));
+            painter->fillRect(midX - 2, midY, 5, 1, QColor(0x20, 0x20, 0x20));
+            if (!isExpanded(index))
+                painter->fillRect(midX, midY - 2, 1, 5, QColor(0x20, 0x20, 0x20));
+        }
+    }
+
+public:
+
+    // The view expands every menu above the item it scrolls to, also when the
+    // current item changes; it must stop at the depth that may be expanded.
+    void scrollTo(const QModelIndex &index, ScrollHint hint) override
+    {
+        QTreeWidgetItem *it = itemFromIndex(index);
+        QTreeWidgetItem *shown = it ? deepestShowable(it) : nullptr;
+        QTreeWidget::scrollTo(shown == it ? index : indexFromItem(shown), hint);
+    }
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
@@ -194,7 +269,15 @@ TreeControl::TreeControl(QWidget *parent)
     m_view->setItemDelegate(new TreeDelegate(this));
     m_view->setUniformRowHeights(true);
     m_view->setExpandsOnDoubleClick(true);
-    connect(m_view, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *it) { it->setData(0, ExpandedRole, true); });
+    connect(m_view, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *it) {
+        // The user can expand one level more with a key or a click, or all of
+        // them with "*": take back what goes too deep.
+        if (!expandable(it)) {
+            it->setExpanded(false);
+            return;
+        }
+        it->setData(0, ExpandedRole, true);
+    });
     connect(m_view, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *it) { it->setData(0, ExpandedRole, false); });
     connect(m_view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *now, QTreeWidgetItem *before) {
         if (before)
@@ -202,7 +285,7 @@ TreeControl::TreeControl(QWidget *parent)
         if (now)
             applyIcon(now);
     });
-    applyStyleSheet();
+    applyStyle();
 }
 
 TreeControl::~TreeControl()
@@ -390,7 +473,7 @@ std::optional<bool> TreeControl::expanded(const QString &key) const
 bool TreeControl::setExpanded(const QString &key, bool expanded)
 {
     QTreeWidgetItem *it = item(key);
-    if (!it)
+    if (!it || (expanded && !expandable(it)))
         return false;
     it->setData(0, ExpandedRole, expanded);
     it->setExpanded(expanded);
@@ -518,8 +601,12 @@ void TreeControl::restoreExpanded(QTreeWidgetItem *subtreeRoot)
 {
     // A view forgets the expansion of items taken out of it; put it back.
     walkSubtree(subtreeRoot, [](QTreeWidgetItem *it) {
-        if (it->data(0, ExpandedRole).toBool())
+        if (!it->data(0, ExpandedRole).toBool())
+            return;
+        if (expandable(it))
             it->setExpanded(true);
+        else
+            it->setData(0, ExpandedRole, false); // moved too deep
     });
 }
 
@@ -572,12 +659,13 @@ bool TreeControl::ensureVisible(const QString &key)
     QTreeWidgetItem *it = item(key);
     if (!it)
         return false;
-    for (QTreeWidgetItem *up = it->parent(); up; up = up->parent()) {
+    QTreeWidgetItem *shown = deepestShowable(it);
+    for (QTreeWidgetItem *up = shown->parent(); up; up = up->parent()) {
         up->setData(0, ExpandedRole, true);
         up->setExpanded(true);
     }
-    m_view->scrollToItem(it);
-    return true;
+    m_view->scrollToItem(shown);
+    return shown == it;
 }
 
 void TreeControl::setVisible(bool visible)
@@ -615,35 +703,18 @@ bool TreeControl::setStyle(int style)
     if (style < 0 || style > 7)
         return false;
     m_style = style;
-    applyStyleSheet();
-    m_view->viewport()->update();
+    applyStyle();
     return true;
 }
 
-void TreeControl::applyStyleSheet()
+void TreeControl::applyStyle()
 {
-    const bool plusMinus = m_style == 2 || m_style == 3 || m_style == 6 || m_style == 7;
-    const bool lines = m_style >= 4;
-    // The lines stretch to the row's height and a box is drawn over them at its
-    // own size, so that a tall row keeps its line unbroken.
-    QString sheet = QStringLiteral("QTreeView::branch { border-image: none; image: none; }");
-    if (lines) {
-        sheet += QStringLiteral(
-            "QTreeView::branch:has-siblings:!adjoins-item { border-image: url(:/branch/vline.svg) 0; }"
-            "QTreeView::branch:has-siblings:adjoins-item { border-image: url(:/branch/branch-more.svg) 0; }"
-            "QTreeView::branch:!has-siblings:adjoins-item { border-image: url(:/branch/branch-end.svg) 0; }");
-    }
-    if (plusMinus) {
-        sheet += QStringLiteral(
-            "QTreeView::branch:has-children:closed { image: url(:/branch/branch-closed.svg); }"
-            "QTreeView::branch:has-children:open { image: url(:/branch/branch-open.svg); }");
-    }
-    m_view->setStyleSheet(sheet);
-    // The pictures are drawn for this step, pixel for pixel.
+    // The pictures' column is one indentation wide, so lines meet them exactly.
     m_view->setIndentation(16);
     // The root stands alone at the top; as in the classic tree, it has neither
     // a line nor a box of its own.
     m_view->setRootIsDecorated(false);
+    m_view->viewport()->update();
 }
 
 void TreeControl::setFontSize(double points)

@@ -21,6 +21,11 @@ class TreeControl : public QObject
 public:
     enum Relationship { Next = 2, Previous = 3, Child = 4 };
     enum class Colours { Plain, Selected, CurrentMenu };
+    // No node with this many menus above it is ever expanded: the view lays out
+    // expanded rows recursively, one stack frame a level, and a longer chain of
+    // expanded menus would exhaust the stack. Deeper nodes stay inside their
+    // collapsed menu.
+    static constexpr int maxExpandedDepth = 1000;
 
     explicit TreeControl(QWidget *parent = nullptr);
     ~TreeControl() override;
@@ -49,6 +54,7 @@ public:
     bool setToolTip(const QString &key, const QString &tip);
     std::optional<QString> toolTip(const QString &key) const;
     std::optional<bool> expanded(const QString &key) const;
+    // Fails, too, for a node too deep to be expanded.
     bool setExpanded(const QString &key, bool expanded);
     std::optional<bool> bold(const QString &key) const;
     bool setBold(const QString &key, bool bold);
@@ -73,6 +79,7 @@ public:
     // Makes the node the control's selected node; raises no event.
     bool setSelected(const QString &key);
     std::optional<QString> selectedKey() const;
+    // Expands the menus above the node; fails when it is too deep to be shown.
     bool ensureVisible(const QString &key);
 
     void setVisible(bool visible);
@@ -110,7 +117,7 @@ private:
     void forget(QTreeWidgetItem *subtreeRoot);
     void restoreExpanded(QTreeWidgetItem *subtreeRoot);
     void applyIcon(QTreeWidgetItem *item);
-    void applyStyleSheet();
+    void applyStyle();
 
     QTreeWidget *m_view;
     const ImageList *m_images = nullptr;

@@ -5,7 +5,6 @@
 #include "shell/TreeControl.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <chrono>
@@ -93,7 +92,8 @@ public:
             s.prompts().messageAnswers.push_back(Prompts::Yes);
         s.window().mnuFileSaveAs_Click();
     }
-    void prepare(EditorSession &s) override { QFile::remove(s.window().strMenuFile); }
+    // As after an edit, so that a save that did not happen shows.
+    void prepare(EditorSession &s) override { s.window().Modified = true; }
     void run(EditorSession &s) override { s.window().Toolbar1_ButtonMenuClick(QStringLiteral("Save"), m_entry); }
     QString finish(EditorSession &s) override
     {

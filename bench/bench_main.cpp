@@ -14,25 +14,35 @@
 #include <unistd.h>
 
 namespace {
-// One window per size, made when a benchmark first needs it and kept for the
-// others, so that its list is loaded and its menu generated only once.
+// One window per size, made for an operation when it is first measured at that
+// size and kept for its repetitions: each operation starts from a window that
+// only its own runs have used.
 class Sessions
 {
 public:
-    EditorSession &get(size_t index)
+    EditorSession &get(size_t size, const Operation &op)
     {
-        if (!m_sessions[index])
-            m_sessions[index] = std::make_unique<EditorSession>(benchSizes[index]);
-        return *m_sessions[index];
+        Slot &slot = m_slots[size];
+        if (!slot.session || slot.op != &op) {
+            slot.session.reset();
+            slot.session = std::make_unique<EditorSession>(benchSizes[size]);
+            slot.op = &op;
+        }
+        return *slot.session;
     }
 
 private:
-    std::array<std::unique_ptr<EditorSession>, benchSizes.size()> m_sessions;
+    struct Slot
+    {
+        const Operation *op = nullptr;
+        std::unique_ptr<EditorSession> session;
+    };
+    std::array<Slot, benchSizes.size()> m_slots;
 };
 
 void measure(benchmark::State &state, Operation &op, Sessions &sessions, size_t size)
 {
-    EditorSession &s = sessions.get(size);
+    EditorSession &s = sessions.get(size, op);
     s.select();
     op.setUp(s);
     s.settle();
@@ -74,10 +84,10 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(name.c_str(), measure, std::ref(*op), std::ref(sessions), size)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.2)
-                // The median of three, so that a burst of other work on the machine
+                ->MinTime(0.15)
+                // The median of five, so that a burst of other work on the machine
                 // does not stand for the operation.
-                ->Repetitions(3)
+                ->Repetitions(5)
                 ->ReportAggregatesOnly(true);
         }
     }

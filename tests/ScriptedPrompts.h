@@ -50,9 +50,7 @@ public:
             ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
             return std::nullopt;
         }
-        auto a = inputAnswers.front();
-        inputAnswers.pop_front();
-        return a;
+        return takeFront(inputAnswers);
     }
     std::optional<QString> openFile(const FileRequest &request) override { return file("open", request); }
     std::optional<QString> saveFile(const FileRequest &request) override { return file("save", request); }
@@ -99,6 +97,18 @@ public:
     }
 
 private:
+    // Takes the text out of the engaged answer only, which keeps g++ from
+    // seeing an uninitialised string in a moved optional.
+    static std::optional<QString> takeFront(std::deque<std::optional<QString>> &answers)
+    {
+        const bool given = answers.front().has_value();
+        QString text = given ? std::move(*answers.front()) : QString();
+        answers.pop_front();
+        if (!given)
+            return std::nullopt;
+        return text;
+    }
+
     std::optional<QString> file(const char *kind, const FileRequest &request)
     {
         shown.push_back({kind, {}, Buttons::Ok, Icon::None, {}, request});
@@ -106,9 +116,7 @@ private:
             ADD_FAILURE() << "unexpected file dialog: " << kind;
             return std::nullopt;
         }
-        auto a = fileAnswers.front();
-        fileAnswers.pop_front();
-        return a;
+        return takeFront(fileAnswers);
     }
 };
 

@@ -64,8 +64,9 @@ protected:
             EXPECT_EQ(bar.buttonToolTip(n), e.key);
             EXPECT_EQ(bar.buttonHasImage(n), e.picture);
             EXPECT_EQ(bar.buttonText(n), QString());
-            if (e.style == ToolbarControl::Placeholder)
+            if (e.style == ToolbarControl::Placeholder) {
                 EXPECT_DOUBLE_EQ(bar.buttonWidth(n), e.width);
+            }
         }
     }
 };

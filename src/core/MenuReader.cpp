@@ -78,12 +78,14 @@ void frmMain::fillMenuTree(const TextFile &file)
             break;
         case MenuLineKind::CommandItem: {
             const QString line = raw.toString();
-            if (const auto reference = ResolveCommand(line)) {
+            // Tabs that end the line are blanks like spaces, here as for the
+            // line's kind; the kept line is written back without them.
+            const QString kept = trimBlanks(raw).toString();
+            if (const auto reference = ResolveCommand(kept)) {
                 addNode(*reference, GetQuotedCaption(line), QStringLiteral("command"));
                 break;
             }
             // Dropping the line would delete it from the user's menu at the next save.
-            const QString kept = trimBlanks(raw).toString();
             // The caption is taken from what the save writes back: with no closing
             // quote, the blanks that ended the line are not part of it.
             if (const auto key = addNode(nodekey::keptLineTag(kept), GetQuotedCaption(kept),

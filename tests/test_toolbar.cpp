@@ -1,3 +1,4 @@
+#include "TestPictures.h"
 #include "MainWindowFixture.h"
 #include "core/NodeKey.h"
 #include "shell/ImageList.h"
@@ -11,16 +12,6 @@
 #include <functional>
 
 namespace {
-ImageList plainPictures(int count)
-{
-    ImageList images;
-    for (int i = 0; i < count; ++i) {
-        QPixmap pixmap(32, 32);
-        pixmap.fill(QColor::fromHsv(i * 360 / count, 200, 200));
-        images.add(QIcon(pixmap));
-    }
-    return images;
-}
 
 struct Slot
 {

@@ -1,3 +1,4 @@
+#include "TestPictures.h"
 #include "shell/ButtonList.h"
 #include "shell/ImageList.h"
 #include "shell/ToolbarControl.h"
@@ -72,16 +73,6 @@ void build(ToolbarControl &bar, ImageList &images, const QString &list)
     }
 }
 
-ImageList plainPictures(int count)
-{
-    ImageList images;
-    for (int i = 0; i < count; ++i) {
-        QPixmap pixmap(32, 32);
-        pixmap.fill(QColor::fromHsv(i * 360 / count, 200, 200));
-        images.add(QIcon(pixmap));
-    }
-    return images;
-}
 
 void showBar(ToolbarControl &bar)
 {

@@ -264,7 +264,9 @@ TreeControl::TreeControl(QWidget *parent)
     m_view->setObjectName(QStringLiteral("TreeView1"));
     m_view->setColumnCount(1);
     m_view->header()->hide();
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The editor shows its own colour roles; the view's selection, which would
+    // also paint the branch area, is not used, only its current item.
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_view->setItemDelegate(new TreeDelegate(this));
     m_view->setUniformRowHeights(true);

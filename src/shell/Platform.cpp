@@ -67,9 +67,10 @@ QString programFolder()
 QStringList readmeCandidates()
 {
     QStringList out{programFolder() + separator() + QStringLiteral("readme.txt")};
-#ifdef MENUVELL_SHARE_DIR
-    out << QDir::toNativeSeparators(QStringLiteral(MENUVELL_SHARE_DIR "/readme.txt"));
-#endif
+    // An installed program: share/menuvell beside the bin folder it runs from,
+    // wherever the installation was put.
+    out << QDir::toNativeSeparators(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/menuvell/readme.txt")));
     return out;
 }
 

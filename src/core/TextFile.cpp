@@ -10,13 +10,13 @@
 
 namespace {
 const QByteArray byteOrderMark("\xEF\xBB\xBF", 3);
-} // namespace
 
 QString decodeAnsi(QByteArrayView bytes)
 {
     QStringDecoder decoder = platform::ansiDecoder();
     return decoder.decode(bytes);
 }
+} // namespace
 
 TextFile readTextFile(const QString &path)
 {

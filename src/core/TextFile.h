@@ -41,6 +41,3 @@ struct TextWriteResult
 // Writes the lines, each followed by CR LF, replacing the file atomically: on
 // any failure the old file is left exactly as it was.
 TextWriteResult writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding);
-
-// Decodes and encodes the 8-bit code page (exposed for tests).
-QString decodeAnsi(QByteArrayView bytes);

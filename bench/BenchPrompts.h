@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompts.h"
+#include "controls/Prompts.h"
 
 #include <deque>
 #include <functional>

@@ -18,7 +18,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-EditorSession::EditorSession(const BenchSize &size) : m_size(size)
+EditorSession::EditorSession(const BenchSize &size)
+    : m_size(size)
 {
     writeFile(m_dir.filePath(QStringLiteral("Totalcmd.inc")), menudata::commandList(size.commands));
     writeFile(m_dir.filePath(menuName), menudata::menuFile(size.items, size.commands));
@@ -31,7 +32,8 @@ EditorSession::EditorSession(const BenchSize &size) : m_size(size)
     m_window->Form_Activate();
     settle();
     if (m_window->ListView1->count() != size.commands) {
-        std::fprintf(stderr, "menuvell_bench: the %s list holds %d rows\n", size.name, m_window->ListView1->count());
+        std::fprintf(stderr, "menuvell_bench: the %s list holds %d rows\n", size.name,
+                     m_window->ListView1->count());
         std::exit(1);
     }
     open(menuName);
@@ -81,7 +83,8 @@ std::optional<ListControl::RowId> EditorSession::lastRow() const
 bool EditorSession::inStartOrder() const
 {
     const ListControl &list = *m_window->ListView1;
-    return m_window->SortButtonPressed() && list.sorted() && list.sortKey() == 1 && list.sortOrder() == 0;
+    return m_window->SortButtonPressed() && list.sorted() && list.sortKey() == 1
+        && list.sortOrder() == 0;
 }
 
 void EditorSession::restoreStartOrder()

@@ -27,7 +27,8 @@ std::vector<int> codesByName(int commands)
 {
     std::vector<int> codes(static_cast<size_t>(commands));
     for (int i = 0; i < commands; ++i)
-        codes[size_t(permuted(i, namePermutation, commands))] = 100 + 2 * permuted(i, codePermutation, commands);
+        codes[size_t(permuted(i, namePermutation, commands))]
+            = 100 + 2 * permuted(i, codePermutation, commands);
     return codes;
 }
 
@@ -44,7 +45,12 @@ QByteArray joinLines(const QStringList &lines)
 class MenuWriter
 {
 public:
-    MenuWriter(int items, int commands) : m_items(items), m_commands(commands), m_codes(codesByName(commands)) {}
+    MenuWriter(int items, int commands)
+        : m_items(items)
+        , m_commands(commands)
+        , m_codes(codesByName(commands))
+    {
+    }
 
     QByteArray write(bool extraMenu)
     {

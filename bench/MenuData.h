@@ -9,7 +9,7 @@ struct BenchSize
 {
     const char *name;
     int commands; // rows of the command list
-    int items;    // nodes of the menu below its root
+    int items; // nodes of the menu below its root
 };
 
 inline constexpr std::array<BenchSize, 3> benchSizes{{

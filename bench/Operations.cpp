@@ -1,8 +1,8 @@
 #include "Operations.h"
 
 #include "EditorSession.h"
+#include "controls/TreeControl.h"
 #include "editing/frmMoveTo.h"
-#include "shell/TreeControl.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -66,12 +66,16 @@ class Open : public Operation
 public:
     QString id() const override { return QStringLiteral("Open"); }
     QString title() const override { return QStringLiteral("Open (read, resolve, mark)"); }
-    void prepare(EditorSession &s) override { s.prompts().fileAnswers.push_back(s.path(EditorSession::menuName)); }
+    void prepare(EditorSession &s) override
+    {
+        s.prompts().fileAnswers.push_back(s.path(EditorSession::menuName));
+    }
     void run(EditorSession &s) override { s.window().mnuFileOpen_Click(); }
     QString finish(EditorSession &s) override
     {
         frmMain &w = s.window();
-        return unless(w.TreeView1->count() == s.size().items + 1 && lastMarkedRow(w) && s.prompts().fileAnswers.empty(),
+        return unless(w.TreeView1->count() == s.size().items + 1 && lastMarkedRow(w)
+                          && s.prompts().fileAnswers.empty(),
                       "the menu was not opened and marked");
     }
 };
@@ -79,9 +83,16 @@ public:
 class Save : public Operation
 {
 public:
-    Save(QString entry, QString form) : m_entry(std::move(entry)), m_form(std::move(form)) {}
+    Save(QString entry, QString form)
+        : m_entry(std::move(entry))
+        , m_form(std::move(form))
+    {
+    }
     QString id() const override { return QStringLiteral("Save") + m_form; }
-    QString title() const override { return QStringLiteral("Save, commands as ") + m_form.toLower(); }
+    QString title() const override
+    {
+        return QStringLiteral("Save, commands as ") + m_form.toLower();
+    }
     void setUp(EditorSession &s) override
     {
         Operation::setUp(s);
@@ -94,11 +105,15 @@ public:
     }
     // As after an edit, so that a save that did not happen shows.
     void prepare(EditorSession &s) override { s.window().Modified = true; }
-    void run(EditorSession &s) override { s.window().Toolbar1_ButtonMenuClick(QStringLiteral("Save"), m_entry); }
+    void run(EditorSession &s) override
+    {
+        s.window().Toolbar1_ButtonMenuClick(QStringLiteral("Save"), m_entry);
+    }
     QString finish(EditorSession &s) override
     {
         const frmMain &w = s.window();
-        return unless(!w.Modified && QFileInfo(w.strMenuFile).size() > s.size().items * 10, "the menu was not saved");
+        return unless(!w.Modified && QFileInfo(w.strMenuFile).size() > s.size().items * 10,
+                      "the menu was not saved");
     }
 
 private:
@@ -115,7 +130,8 @@ public:
     QString finish(EditorSession &s) override
     {
         frmMain &w = s.window();
-        const bool ok = !w.ListView1->sorted() && w.ListView1->count() == s.size().commands && lastMarkedRow(w);
+        const bool ok = !w.ListView1->sorted() && w.ListView1->count() == s.size().commands
+            && lastMarkedRow(w);
         w.mnuViewSortList_Click();
         return unless(ok && s.inStartOrder(), "the unsorted list was not reloaded and marked");
     }
@@ -129,15 +145,25 @@ public:
     bool sorts() const override { return true; }
     void prepare(EditorSession &s) override { s.window().mnuViewSortList_Click(); }
     void run(EditorSession &s) override { s.window().mnuViewSortList_Click(); }
-    QString finish(EditorSession &s) override { return unless(s.inStartOrder(), "the list was not sorted"); }
+    QString finish(EditorSession &s) override
+    {
+        return unless(s.inStartOrder(), "the list was not sorted");
+    }
 };
 
 class HeaderClick : public Operation
 {
 public:
-    HeaderClick(int column, QString caption) : m_column(column), m_caption(std::move(caption)) {}
+    HeaderClick(int column, QString caption)
+        : m_column(column)
+        , m_caption(std::move(caption))
+    {
+    }
     QString id() const override { return QStringLiteral("HeaderClick") + m_caption; }
-    QString title() const override { return QStringLiteral("Click on the \"%1\" header").arg(m_caption); }
+    QString title() const override
+    {
+        return QStringLiteral("Click on the \"%1\" header").arg(m_caption);
+    }
     bool sorts() const override { return true; }
     void run(EditorSession &s) override { s.window().ListView1_ColumnClick(m_column); }
     QString finish(EditorSession &s) override
@@ -180,8 +206,14 @@ private:
 class DoubleClick : public Operation
 {
 public:
-    explicit DoubleClick(bool adds) : m_adds(adds) {}
-    QString id() const override { return m_adds ? QStringLiteral("DoubleClickAdd") : QStringLiteral("DoubleClickRemove"); }
+    explicit DoubleClick(bool adds)
+        : m_adds(adds)
+    {
+    }
+    QString id() const override
+    {
+        return m_adds ? QStringLiteral("DoubleClickAdd") : QStringLiteral("DoubleClickRemove");
+    }
     QString title() const override
     {
         return m_adds ? QStringLiteral("Double-click: add the last row's command")
@@ -212,7 +244,8 @@ public:
 private:
     bool inMenu(frmMain &w) const
     {
-        return w.ListView1->smallIcon(m_row) == 1 && w.TreeView1->exists(w.ListView1->key(m_row).value_or(QString()));
+        return w.ListView1->smallIcon(m_row) == 1
+            && w.TreeView1->exists(w.ListView1->key(m_row).value_or(QString()));
     }
 
     bool m_adds;
@@ -237,7 +270,7 @@ public:
         frmMain &w = s.window();
         m_menu = w.SelectedNode;
         const bool moved = s.topMenu(0) == m_menu && w.TreeView1->text(m_menu) == bigMenuCaption
-                           && w.TreeView1->children(m_menu) == bigMenuItems;
+            && w.TreeView1->children(m_menu) == bigMenuItems;
         w.mnuEditMoveDown_Click();
         m_menu = w.SelectedNode;
         return unless(moved && s.topMenu(1) == m_menu, "the menu did not move up");
@@ -253,7 +286,10 @@ class MoveTo : public Operation
 {
 public:
     QString id() const override { return QStringLiteral("MoveTo"); }
-    QString title() const override { return QStringLiteral("Move To (dialog, a menu into another)"); }
+    QString title() const override
+    {
+        return QStringLiteral("Move To (dialog, a menu into another)");
+    }
     void prepare(EditorSession &s) override
     {
         frmMain &w = s.window();
@@ -309,7 +345,8 @@ public:
     void run(EditorSession &s) override { s.window().mnuEditDefinition_Click(); }
     QString finish(EditorSession &s) override
     {
-        return unless(s.window().SelectedNode == s.window().ListView1->key(m_row), "the item was not selected");
+        return unless(s.window().SelectedNode == s.window().ListView1->key(m_row),
+                      "the item was not selected");
     }
 
 private:
@@ -321,10 +358,14 @@ private:
 class DefinitionFromTree : public Operation
 {
 public:
-    explicit DefinitionFromTree(bool repeatCopy) : m_repeatCopy(repeatCopy) {}
+    explicit DefinitionFromTree(bool repeatCopy)
+        : m_repeatCopy(repeatCopy)
+    {
+    }
     QString id() const override
     {
-        return m_repeatCopy ? QStringLiteral("DefinitionFromRepeatCopy") : QStringLiteral("DefinitionFromTree");
+        return m_repeatCopy ? QStringLiteral("DefinitionFromRepeatCopy")
+                            : QStringLiteral("DefinitionFromTree");
     }
     QString title() const override
     {
@@ -393,7 +434,8 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(std::make_unique<Open>());
     ops.push_back(std::make_unique<Save>(QStringLiteral("text"), QStringLiteral("Text")));
     ops.push_back(std::make_unique<Save>(QStringLiteral("decimal"), QStringLiteral("Decimal")));
-    ops.push_back(std::make_unique<Save>(QStringLiteral("hexadecimal"), QStringLiteral("Hexadecimal")));
+    ops.push_back(
+        std::make_unique<Save>(QStringLiteral("hexadecimal"), QStringLiteral("Hexadecimal")));
     ops.push_back(std::make_unique<SortedListOff>());
     ops.push_back(std::make_unique<SortedListOn>());
     ops.push_back(std::make_unique<HeaderClick>(1, QStringLiteral("Description")));

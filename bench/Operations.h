@@ -24,7 +24,7 @@ public:
     // Once before a series of runs: the menu opened, the list in its start-up order.
     virtual void setUp(EditorSession &s);
     // Before each run.
-    virtual void prepare(EditorSession &) {}
+    virtual void prepare(EditorSession &) { }
     virtual void run(EditorSession &s) = 0;
     // After each run: what went wrong (empty when nothing did), having undone
     // the run where the next one needs the state it found.

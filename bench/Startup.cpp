@@ -25,7 +25,8 @@ struct StartupFolders
         QFile list(installation.filePath(QStringLiteral("Totalcmd.inc")));
         if (list.open(QIODevice::WriteOnly))
             list.write(menudata::commandList(size.commands));
-        QSettings store(settings.filePath(QStringLiteral("Menuvell/Menuvell.conf")), QSettings::IniFormat);
+        QSettings store(settings.filePath(QStringLiteral("Menuvell/Menuvell.conf")),
+                        QSettings::IniFormat);
         store.setValue(QStringLiteral("Setting/TC Installation Folder"),
                        QDir::toNativeSeparators(installation.path()) + QDir::separator());
     }

@@ -57,7 +57,8 @@ void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
 
 void SummaryReporter::printSummary(std::ostream &out) const
 {
-    out << "\nResults on " << std::thread::hardware_concurrency() << " cores; time per operation.\n\n";
+    out << "\nResults on " << std::thread::hardware_concurrency()
+        << " cores; time per operation.\n\n";
     out << "| Operation |";
     for (const BenchSize &size : benchSizes)
         out << ' ' << size.name << " (" << size.commands << " / " << size.items << ") |";
@@ -82,7 +83,8 @@ void SummaryReporter::printSummary(std::ostream &out) const
         const double goal = op.sorts ? sortingRatioGoal : ratioGoal;
         if (middle && large && *middle > 0) {
             const double ratio = *large / *middle;
-            out << ' ' << number(ratio) << " | <= " << goal << (ratio <= goal ? ": met" : ": NOT met") << " |\n";
+            out << ' ' << number(ratio) << " | <= " << goal
+                << (ratio <= goal ? ": met" : ": NOT met") << " |\n";
         } else {
             out << " - | <= " << goal << " |\n";
         }
@@ -95,7 +97,8 @@ void SummaryReporter::printSummary(std::ostream &out) const
         anyStartup |= m_counters.count(std::string("StartUp/") + size.name) > 0;
     if (!anyStartup)
         return;
-    out << "\nStart-up, launch to the first window drawn with the list loaded (median of the runs):\n\n"
+    out << "\nStart-up, launch to the first window drawn with the list loaded (median of the "
+           "runs):\n\n"
         << "| Size | Menuvell | minimal Qt program | ratio |\n|---|---:|---:|---:|\n";
     for (const BenchSize &size : benchSizes) {
         const auto it = m_counters.find(std::string("StartUp/") + size.name);
@@ -104,8 +107,8 @@ void SummaryReporter::printSummary(std::ostream &out) const
         const double editor = it->second.at("menuvell_median_s");
         const double floor = it->second.at("minimal_qt_median_s");
         const double ratio = floor > 0 ? editor / floor : 0;
-        out << "| " << size.name << " | " << milliseconds(editor) << " | " << milliseconds(floor) << " | "
-            << number(ratio);
+        out << "| " << size.name << " | " << milliseconds(editor) << " | " << milliseconds(floor)
+            << " | " << number(ratio);
         if (size.name == benchSizes[0].name)
             out << (ratio <= startupGoal ? " (goal <= 1.3: met)" : " (goal <= 1.3: NOT met)");
         out << " |\n";

@@ -20,7 +20,8 @@ public:
     };
 
     SummaryReporter(std::vector<Operation> operations, OutputOptions options)
-        : ConsoleReporter(options), m_operations(std::move(operations))
+        : ConsoleReporter(options)
+        , m_operations(std::move(operations))
     {
     }
 

@@ -81,7 +81,8 @@ int main(int argc, char **argv)
         rows.push_back({op->id().toStdString(), op->title().toStdString(), op->sorts()});
         for (size_t size = 0; size < benchSizes.size(); ++size) {
             const std::string name = op->id().toStdString() + "/" + benchSizes[size].name;
-            benchmark::RegisterBenchmark(name.c_str(), measure, std::ref(*op), std::ref(sessions), size)
+            benchmark::RegisterBenchmark(name.c_str(), measure, std::ref(*op), std::ref(sessions),
+                                         size)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.15)
@@ -92,8 +93,9 @@ int main(int argc, char **argv)
         }
     }
 
-    SummaryReporter reporter(std::move(rows), isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                                     : benchmark::ConsoleReporter::OO_Tabular);
+    SummaryReporter reporter(std::move(rows),
+                             isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                    : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary(std::cout);
     benchmark::Shutdown();

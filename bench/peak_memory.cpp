@@ -48,7 +48,8 @@ int main(int argc, char **argv)
             }
         }
     }
-    std::printf("Peak memory at the %s size (%d commands, %d items), every operation run once: %.1f MB\n",
-                size.name, size.commands, size.items, double(peakResidentKb()) / 1024.0);
+    std::printf(
+        "Peak memory at the %s size (%d commands, %d items), every operation run once: %.1f MB\n",
+        size.name, size.commands, size.items, double(peakResidentKb()) / 1024.0);
     return 0;
 }

@@ -12,7 +12,10 @@ namespace {
 class QuitWhenListDrawn : public QObject
 {
 public:
-    explicit QuitWhenListDrawn(const ListControl &list) : m_list(list) {}
+    explicit QuitWhenListDrawn(const ListControl &list)
+        : m_list(list)
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {

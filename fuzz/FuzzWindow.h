@@ -4,8 +4,8 @@
 // application for the whole run, the settings and files in a temporary folder,
 // a command list, and prompts that never wait for anyone.
 
+#include "controls/Prompts.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -128,7 +128,8 @@ private:
         settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
         settings.sync();
         QFile::remove(path(QStringLiteral("Totalcmd.inc")));
-        if (!QFile::copy(QStringLiteral(MENUVELL_EXAMPLES "/Totalcmd.inc"), path(QStringLiteral("Totalcmd.inc"))))
+        if (!QFile::copy(QStringLiteral(MENUVELL_EXAMPLES "/Totalcmd.inc"),
+                         path(QStringLiteral("Totalcmd.inc"))))
             fail("cannot copy the sample Totalcmd.inc from " MENUVELL_EXAMPLES);
         auto owned = std::make_unique<CountingPrompts>();
         m_prompts = owned.get();

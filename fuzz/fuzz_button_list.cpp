@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const int images = data[0];
-    const QString list = QString::fromUtf8(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
+    const QString list
+        = QString::fromUtf8(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     const std::vector<ButtonSpec> buttons = parseButtonList(list, images);
 
     // Entries are read one by one from the front; past the end they are empty.

@@ -5,8 +5,8 @@
 #include "FuzzWindow.h"
 
 #include "catalogue/NumberReading.h"
+#include "controls/Platform.h"
 #include "core/NodeKey.h"
-#include "shell/Platform.h"
 
 #include <QAction>
 #include <QStringEncoder>
@@ -22,15 +22,15 @@ struct OutlineEntry
     int depth;
     NodeKind kind;
     QByteArray caption; // in the file's bytes, which a save must keep
-    QByteArray detail;  // a command's code value, a kept line's bytes
+    QByteArray detail; // a command's code value, a kept line's bytes
     bool operator==(const OutlineEntry &) const = default;
 };
 
 QByteArray fileBytes(const QString &text, TextEncoding encoding)
 {
     QStringEncoder encoder = encoding == TextEncoding::Utf8Bom
-                                 ? QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless)
-                                 : platform::ansiEncoder();
+        ? QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless)
+        : platform::ansiEncoder();
     return encoder.encode(text);
 }
 
@@ -45,8 +45,11 @@ std::vector<OutlineEntry> outline(frmMain &w)
         const auto [key, depth] = stack.back();
         stack.pop_back();
         const QString tag = nodekey::itemTag(key);
-        OutlineEntry entry{depth, nodekey::kindOf(key),
-                           fileBytes(w.TreeView1->text(key).value_or(QString()), w.DocumentEncoding), {}};
+        OutlineEntry entry{
+            depth,
+            nodekey::kindOf(key),
+            fileBytes(w.TreeView1->text(key).value_or(QString()), w.DocumentEncoding),
+            {}};
         if (entry.kind == NodeKind::Command)
             entry.detail = QByteArray::number(readWholeNumber(nodekey::commandCode(tag)));
         else if (entry.kind == NodeKind::KeptLine)
@@ -89,7 +92,8 @@ void checkState(frmMain &w)
         if (!w.TreeView1->exists(*node))
             fail("a state variable names no node", *node);
     w.ListView1->forEachRow([&w](ListControl::RowId row) {
-        if (w.ListView1->smallIcon(row) == 1 && !w.TreeView1->exists(w.ListView1->key(row).value_or(QString())))
+        if (w.ListView1->smallIcon(row) == 1
+            && !w.TreeView1->exists(w.ListView1->key(row).value_or(QString())))
             fail("a marked row is keyed to no node", w.ListView1->key(row).value_or(QString()));
     });
 }
@@ -128,7 +132,8 @@ void check(frmMain &w, const QString &input, size_t size)
     const std::vector<OutlineEntry> again = outline(w);
     if (again != read)
         fail("the saved file reads back to another tree",
-                      QStringLiteral("read:\n") + describe(read) + QStringLiteral("read back:\n") + describe(again));
+             QStringLiteral("read:\n") + describe(read) + QStringLiteral("read back:\n")
+                 + describe(again));
     if (env.prompts().total() != 0)
         fail("saving prompted", env.prompts().lastText);
 }

@@ -12,7 +12,8 @@ namespace {
 [[noreturn]] void fail(const char *what, const QString &line, const QString &caption = QString())
 {
     std::fprintf(stderr, "finding: %s\nline: %s\ncaption: %s\n", what,
-                 qPrintable(line.toUtf8().toPercentEncoding()), qPrintable(caption.toUtf8().toPercentEncoding()));
+                 qPrintable(line.toUtf8().toPercentEncoding()),
+                 qPrintable(caption.toUtf8().toPercentEncoding()));
     std::abort();
 }
 
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const auto replaced = replaceQuotedCaption(line, caption);
     if (replaced.has_value() != (line.count(u'"') >= 2))
-        fail("a caption is put into a line without a pair of quotes, or not into one with a pair", line, caption);
+        fail("a caption is put into a line without a pair of quotes, or not into one with a pair",
+             line, caption);
     if (replaced && !caption.contains(u'"') && GetQuotedCaption(*replaced) != caption)
         fail("the new caption does not read back", line, caption);
     if (replaced && replaceQuotedCaption(line, quoted) != line)

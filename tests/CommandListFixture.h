@@ -13,7 +13,10 @@
 class CommandListTest : public MainWindowTest
 {
 protected:
-    static QSettings store() { return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell")); }
+    static QSettings store()
+    {
+        return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    }
 
     static void storeFolder(const QString &folder)
     {
@@ -58,7 +61,8 @@ protected:
     {
         QStringList out;
         w->ListView1->forEachRow([&](ListControl::RowId r) {
-            out << (cell == 0 ? w->ListView1->text(r) : w->ListView1->cellText(r, cell)).value_or(QString());
+            out << (cell == 0 ? w->ListView1->text(r) : w->ListView1->cellText(r, cell))
+                       .value_or(QString());
         });
         return out;
     }
@@ -74,7 +78,8 @@ protected:
     void clickHeader(int column)
     {
         QHeaderView *header = w->ListView1->widget()->horizontalHeader();
-        const int x = header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2;
+        const int x
+            = header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     }
 
@@ -83,7 +88,8 @@ protected:
     {
         const QString menu = w->TreeView1->childKeys(w->RootNode).front();
         const QString key = *w->MakeNodeKey(tag);
-        EXPECT_TRUE(w->TreeView1->add(menu, TreeControl::Child, key, caption, QStringLiteral("command")));
+        EXPECT_TRUE(
+            w->TreeView1->add(menu, TreeControl::Child, key, caption, QStringLiteral("command")));
         return key;
     }
 };

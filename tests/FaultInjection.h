@@ -43,22 +43,26 @@ public:
         const int count = getgroups(0, nullptr);
         m_groups.resize(size_t(count > 0 ? count : 0));
         if (count > 0 && getgroups(count, m_groups.data()) != count) {
-            m_failure = QStringLiteral("cannot read the groups: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            m_failure = QStringLiteral("cannot read the groups: %1")
+                            .arg(QString::fromLocal8Bit(strerror(errno)));
             return;
         }
         // The groups and the group first: only root may change them.
         if (setgroups(0, nullptr) != 0) {
-            m_failure = QStringLiteral("cannot leave the groups: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            m_failure = QStringLiteral("cannot leave the groups: %1")
+                            .arg(QString::fromLocal8Bit(strerror(errno)));
             return;
         }
         m_leftGroups = true;
         if (setresgid(gid, gid, m_gids[2]) != 0) {
-            m_failure = QStringLiteral("cannot change the group: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            m_failure = QStringLiteral("cannot change the group: %1")
+                            .arg(QString::fromLocal8Bit(strerror(errno)));
             return;
         }
         m_changedGroup = true;
         if (setresuid(uid, uid, 0) != 0) {
-            m_failure = QStringLiteral("cannot change the user: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            m_failure = QStringLiteral("cannot change the user: %1")
+                            .arg(QString::fromLocal8Bit(strerror(errno)));
             return;
         }
         m_changedUser = true;
@@ -70,7 +74,8 @@ public:
             std::abort();
         if (m_changedGroup && setresgid(m_gids[0], m_gids[1], m_gids[2]) != 0)
             std::abort();
-        if (m_leftGroups && setgroups(m_groups.size(), m_groups.empty() ? nullptr : m_groups.data()) != 0)
+        if (m_leftGroups
+            && setgroups(m_groups.size(), m_groups.empty() ? nullptr : m_groups.data()) != 0)
             std::abort();
     }
     Unprivileged(const Unprivileged &) = delete;
@@ -101,12 +106,14 @@ class OpenToEveryone
 public:
     explicit OpenToEveryone(const QString &path)
     {
-        for (QFileInfo at(QFileInfo(path).absoluteFilePath()); !at.isRoot(); at = QFileInfo(at.absolutePath())) {
+        for (QFileInfo at(QFileInfo(path).absoluteFilePath()); !at.isRoot();
+             at = QFileInfo(at.absolutePath())) {
             if (!at.exists())
                 continue;
             const QFileDevice::Permissions old = QFile::permissions(at.absoluteFilePath());
-            const QFileDevice::Permissions open = at.isDir() ? old | QFileDevice::ExeOther | QFileDevice::ReadOther
-                                                             : old | QFileDevice::ReadOther;
+            const QFileDevice::Permissions open = at.isDir()
+                ? old | QFileDevice::ExeOther | QFileDevice::ReadOther
+                : old | QFileDevice::ReadOther;
             if (open == old)
                 continue;
             QFile::setPermissions(at.absoluteFilePath(), open);
@@ -177,7 +184,8 @@ public:
             for (;;) {
                 const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 if (fd >= 0) {
-                    const bool whole = write(fd, contents.constData(), size_t(contents.size())) == contents.size();
+                    const bool whole = write(fd, contents.constData(), size_t(contents.size()))
+                        == contents.size();
                     close(fd);
                     if (whole && rename(temporary.constData(), path.constData()) == 0)
                         __atomic_add_fetch(m_rounds, 1, __ATOMIC_RELAXED);

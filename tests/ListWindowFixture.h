@@ -96,7 +96,13 @@ protected:
     }
 
     int icon(const QString &name) { return w->ListView1->smallIcon(row(name)).value_or(-1); }
-    QColor colour(const QString &name) { return w->ListView1->textColour(row(name)).value_or(QColor()); }
+    QColor colour(const QString &name)
+    {
+        return w->ListView1->textColour(row(name)).value_or(QColor());
+    }
     QString rowKey(const QString &name) { return w->ListView1->key(row(name)).value_or(QString()); }
-    QString rowText(const QString &name) { return w->ListView1->text(row(name)).value_or(QString()); }
+    QString rowText(const QString &name)
+    {
+        return w->ListView1->text(row(name)).value_or(QString());
+    }
 };

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,7 +27,8 @@ inline void clickNode(TreeControl *tree, const QString &key)
     tree->ensureVisible(key);
     for (QTreeWidgetItemIterator it(view); *it; ++it)
         if ((*it)->data(0, Qt::UserRole + 1).toString() == key) {
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(*it).center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualItemRect(*it).center());
             return;
         }
     ADD_FAILURE() << "no node " << key.toStdString();
@@ -98,8 +99,8 @@ protected:
     }
 
     // Adds a node as the last child of parent, under a new key made from tag.
-    QString addNode(const QString &parent, const QString &tag, const QString &text, const QString &image,
-                    const QString &selectedImage = {})
+    QString addNode(const QString &parent, const QString &tag, const QString &text,
+                    const QString &image, const QString &selectedImage = {})
     {
         const QString key = *w->MakeNodeKey(tag);
         EXPECT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, text, image, selectedImage));

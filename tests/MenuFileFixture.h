@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 #include "TestPrinters.h"
 #include "catalogue/NumberReading.h"
+#include "controls/ToolbarControl.h"
 #include "core/NodeKey.h"
-#include "shell/ToolbarControl.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,7 +30,10 @@ protected:
     // The native path of a file in the test folder.
     QString pathOf(const QString &name) const { return folder() + name; }
 
-    QString fixture(const char *name) const { return QStringLiteral(MENUVELL_FIXTURES "/") + QLatin1String(name); }
+    QString fixture(const char *name) const
+    {
+        return QStringLiteral(MENUVELL_FIXTURES "/") + QLatin1String(name);
+    }
 
     QByteArray fixtureBytes(const char *name) const
     {
@@ -67,8 +70,8 @@ protected:
     // A click on the drop-down entry of a save format: 1 text, 2 decimal, 3 hexadecimal.
     void saveInFormat(int format)
     {
-        static const char *const entries[] = {"Save Command As Text", "Save Command As Decimal",
-                                              "Save Command As Hexadecimal"};
+        static const char *const entries[]
+            = {"Save Command As Text", "Save Command As Decimal", "Save Command As Hexadecimal"};
         QAction *entry = saveEntry(QLatin1String(entries[format - 1]));
         ASSERT_NE(entry, nullptr);
         entry->trigger();
@@ -94,18 +97,33 @@ protected:
             const QString tag = nodekey::itemTag(key);
             QString kind;
             switch (nodekey::kindOf(key)) {
-            case NodeKind::Root: kind = QStringLiteral("root"); break;
-            case NodeKind::Menu: kind = QStringLiteral("menu"); break;
+            case NodeKind::Root:
+                kind = QStringLiteral("root");
+                break;
+            case NodeKind::Menu:
+                kind = QStringLiteral("menu");
+                break;
             case NodeKind::Command:
                 kind = QStringLiteral("command %1").arg(readWholeNumber(nodekey::commandCode(tag)));
                 break;
-            case NodeKind::Separator: kind = QStringLiteral("separator"); break;
-            case NodeKind::StartMenu: kind = QStringLiteral("startmenu"); break;
-            case NodeKind::HelpBreak: kind = QStringLiteral("helpbreak"); break;
-            case NodeKind::KeptLine: kind = QStringLiteral("kept [") + nodekey::keptLine(tag) + u']'; break;
-            case NodeKind::Other: kind = QStringLiteral("other"); break;
+            case NodeKind::Separator:
+                kind = QStringLiteral("separator");
+                break;
+            case NodeKind::StartMenu:
+                kind = QStringLiteral("startmenu");
+                break;
+            case NodeKind::HelpBreak:
+                kind = QStringLiteral("helpbreak");
+                break;
+            case NodeKind::KeptLine:
+                kind = QStringLiteral("kept [") + nodekey::keptLine(tag) + u']';
+                break;
+            case NodeKind::Other:
+                kind = QStringLiteral("other");
+                break;
             }
-            out << QString(depth * 2, u' ') + kind + u' ' + w->TreeView1->text(key).value_or(QStringLiteral("?"));
+            out << QString(depth * 2, u' ') + kind + u' '
+                    + w->TreeView1->text(key).value_or(QStringLiteral("?"));
             const std::vector<QString> children = w->TreeView1->childKeys(key);
             for (auto it = children.rbegin(); it != children.rend(); ++it)
                 stack.emplace_back(*it, depth + 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompts.h"
+#include "controls/Prompts.h"
 
 #include <QDialog>
 #include <deque>
@@ -32,7 +32,8 @@ public:
 
     Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override
     {
-        shown.push_back({"message", text, buttons, icon, title.isEmpty() ? programTitle() : title, {}});
+        shown.push_back(
+            {"message", text, buttons, icon, title.isEmpty() ? programTitle() : title, {}});
         if (messageAnswers.empty()) {
             ADD_FAILURE() << "unexpected message box: " << text.toStdString();
             return buttons == Buttons::Ok ? Ok : Cancel;
@@ -52,8 +53,14 @@ public:
         }
         return takeFront(inputAnswers);
     }
-    std::optional<QString> openFile(const FileRequest &request) override { return file("open", request); }
-    std::optional<QString> saveFile(const FileRequest &request) override { return file("save", request); }
+    std::optional<QString> openFile(const FileRequest &request) override
+    {
+        return file("open", request);
+    }
+    std::optional<QString> saveFile(const FileRequest &request) override
+    {
+        return file("save", request);
+    }
     int runModal(QDialog &dialog) override
     {
         shown.push_back({"modal", dialog.windowTitle(), Buttons::Ok, Icon::None, {}, {}});

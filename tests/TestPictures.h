@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ImageList.h"
+#include "controls/ImageList.h"
 
 #include <QColor>
 #include <QIcon>

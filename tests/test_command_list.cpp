@@ -1,6 +1,6 @@
 #include "CommandListFixture.h"
 #include "catalogue/IncLine.h"
-#include "shell/Platform.h"
+#include "controls/Platform.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,7 +12,11 @@ const QString folderPrompt = QStringLiteral("Please enter Total Commander instal
 class CurrentFolderScope
 {
 public:
-    explicit CurrentFolderScope(const QString &folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+    explicit CurrentFolderScope(const QString &folder)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
     ~CurrentFolderScope() { QDir::setCurrent(m_previous); }
 
 private:
@@ -69,7 +73,10 @@ protected:
         return out;
     }
 
-    QString missingFolder() const { return folder() + QStringLiteral("missing") + platform::separator(); }
+    QString missingFolder() const
+    {
+        return folder() + QStringLiteral("missing") + platform::separator();
+    }
 };
 } // namespace
 
@@ -102,7 +109,8 @@ TEST_F(CommandList, RowCarriesItsFieldsAndAHiddenPaddedCode)
     EXPECT_EQ(view->model()->index(at, 3).data(Qt::DisplayRole).toString(), "00000090");
     EXPECT_EQ(view->model()->index(at, 3).data(Qt::ForegroundRole).value<QColor>(),
               w->ListView1->backgroundColour());
-    EXPECT_EQ(view->model()->index(at, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(view->model()->index(at, 1).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::black));
     EXPECT_TRUE(view->isColumnHidden(3));
     EXPECT_EQ(w->ListView1->columnWidth(4), 0);
     EXPECT_EQ(w->ListView1->columnCaption(4), QString());
@@ -220,7 +228,8 @@ struct GiveUpCase
 };
 
 class GivingUp : public CommandList, public ::testing::WithParamInterface<GiveUpCase>
-{};
+{
+};
 } // namespace
 
 TEST_P(GivingUp, EndsTheProgramWithoutStoringAnything)
@@ -240,7 +249,8 @@ TEST_P(GivingUp, EndsTheProgramWithoutStoringAnything)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, GivingUp,
-                         ::testing::Values(GiveUpCase{"Cleared", QString()}, GiveUpCase{"Cancelled", std::nullopt}),
+                         ::testing::Values(GiveUpCase{"Cleared", QString()},
+                                           GiveUpCase{"Cancelled", std::nullopt}),
                          [](const auto &info) { return std::string(info.param.label); });
 
 namespace {
@@ -264,7 +274,8 @@ struct ContentCase
 };
 
 class FileContent : public CommandList, public ::testing::WithParamInterface<ContentCase>
-{};
+{
+};
 
 const Row rowA{"a", "cm_A", "1", "00000001"};
 const Row rowB{"b", "cm_B", "2", "00000002"};
@@ -276,8 +287,8 @@ TEST_P(FileContent, GivesTheRowsOfItsCommandLines)
     start(GetParam().bytes);
     std::vector<Row> rows;
     w->ListView1->forEachRow([&](ListControl::RowId r) {
-        rows.push_back({*w->ListView1->text(r), *w->ListView1->cellText(r, 1), *w->ListView1->cellText(r, 2),
-                        *w->ListView1->cellText(r, 3)});
+        rows.push_back({*w->ListView1->text(r), *w->ListView1->cellText(r, 1),
+                        *w->ListView1->cellText(r, 2), *w->ListView1->cellText(r, 3)});
         EXPECT_EQ(w->ListView1->smallIcon(r), 2);
     });
     EXPECT_EQ(rows, GetParam().rows);
@@ -292,27 +303,48 @@ TEST_P(FileContent, GivesTheRowsOfItsCommandLines)
 INSTANTIATE_TEST_SUITE_P(
     Lines, FileContent,
     ::testing::Values(
-        ContentCase{"CrLf", "[____ Files ____]\r\ncm_B=2;b\r\n\r\ncm_A=1;a\r\n", {rowA, rowB}, true},
+        ContentCase{
+            "CrLf", "[____ Files ____]\r\ncm_B=2;b\r\n\r\ncm_A=1;a\r\n", {rowA, rowB}, true},
         ContentCase{"UnixLineEnds", "cm_B=2;b\ncm_A=1;a\n", {rowA, rowB}, true},
         ContentCase{"CrOnly", "cm_B=2;b\rcm_A=1;a", {rowA, rowB}, true},
         ContentCase{"MixedLineEnds", "cm_B=2;b\r\n\ncm_C=3;c\rcm_A=1;a", {rowA, rowB, rowC}, true},
-        ContentCase{"SpacesAndCapitals", "   CM_Upper  =  7  ;  seven  \r\n", {{"seven", "CM_Upper", "7", "00000007"}},
+        ContentCase{"SpacesAndCapitals",
+                    "   CM_Upper  =  7  ;  seven  \r\n",
+                    {{"seven", "CM_Upper", "7", "00000007"}},
                     true},
         ContentCase{"TabFirstIsNoCommand", "\tcm_Tab=9;t\r\ncm_A=1;a\r\n", {rowA}, true},
-        ContentCase{"DescriptionKeepsSemicolonsAndEquals", "cm_A=1;a;b=c\r\n", {{"a;b=c", "cm_A", "1", "00000001"}},
+        ContentCase{"DescriptionKeepsSemicolonsAndEquals",
+                    "cm_A=1;a;b=c\r\n",
+                    {{"a;b=c", "cm_A", "1", "00000001"}},
                     true},
         ContentCase{"EmptyDescription", "cm_A=1;\r\n", {{"", "cm_A", "1", "00000001"}}, true},
-        ContentCase{"NineDigitsAreNotCut", "cm_A=123456789;a\r\n", {{"a", "cm_A", "123456789", "123456789"}}, true},
-        ContentCase{"CodeThatIsNoNumber", "cm_A=abc;a\r\n", {{"a", "cm_A", "abc", paddedCode("abc")}}, true},
+        ContentCase{"NineDigitsAreNotCut",
+                    "cm_A=123456789;a\r\n",
+                    {{"a", "cm_A", "123456789", "123456789"}},
+                    true},
+        ContentCase{"CodeThatIsNoNumber",
+                    "cm_A=abc;a\r\n",
+                    {{"a", "cm_A", "abc", paddedCode("abc")}},
+                    true},
         ContentCase{"DuplicatesEachGiveARow", "cm_A=1;a\r\ncm_A=1;a\r\n", {rowA, rowA}, true},
         ContentCase{"NoCommandLines", "[____ Files ____]\r\n; a comment\r\n\r\n", {}, true},
-        ContentCase{"NoSemicolonStopsTheReading", "cm_A=1;a\r\ncm_B=2 b\r\ncm_C=3;c\r\n", {rowA}, false},
+        ContentCase{
+            "NoSemicolonStopsTheReading", "cm_A=1;a\r\ncm_B=2 b\r\ncm_C=3;c\r\n", {rowA}, false},
         ContentCase{"NoEqualsStopsTheReading", "cm_A=1;a\r\ncm_B;b\r\ncm_C=3;c\r\n", {rowA}, false},
-        ContentCase{"SemicolonBeforeEqualsStopsTheReading", "cm_A=1;a\r\ncm_B;b=2\r\ncm_C=3;c\r\n", {rowA}, false},
+        ContentCase{"SemicolonBeforeEqualsStopsTheReading",
+                    "cm_A=1;a\r\ncm_B;b=2\r\ncm_C=3;c\r\n",
+                    {rowA},
+                    false},
         ContentCase{"MalformedFirstLine", "cm_B\r\ncm_A=1;a\r\n", {}, false},
-        ContentCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF" "cm_A=1;\xC3\xA4\r\n", {{"\u00e4", "cm_A", "1", "00000001"}},
+        ContentCase{"Utf8WithByteOrderMark",
+                    "\xEF\xBB\xBF"
+                    "cm_A=1;\xC3\xA4\r\n",
+                    {{"\u00e4", "cm_A", "1", "00000001"}},
                     true},
-        ContentCase{"EightBitCodePage", "cm_A=1;caf\xE9\r\n", {{"caf\u00e9", "cm_A", "1", "00000001"}}, true}),
+        ContentCase{"EightBitCodePage",
+                    "cm_A=1;caf\xE9\r\n",
+                    {{"caf\u00e9", "cm_A", "1", "00000001"}},
+                    true}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(CommandList, EmptyFileGivesAnEmptyListThatTheNextActivationLoadsAgain)
@@ -422,7 +454,8 @@ struct SaveAnswerCase
 };
 
 class GivingUpWithEdits : public CommandList, public ::testing::WithParamInterface<SaveAnswerCase>
-{};
+{
+};
 } // namespace
 
 // The unsorted reload can ask for the folder in the middle of a session with
@@ -446,7 +479,8 @@ TEST_P(GivingUpWithEdits, EndsOnlyWhenTheWindowCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveAnswers, GivingUpWithEdits,
-                         ::testing::Values(SaveAnswerCase{"CancelKeepsTheProgram", Prompts::Cancel, false},
+                         ::testing::Values(SaveAnswerCase{"CancelKeepsTheProgram", Prompts::Cancel,
+                                                          false},
                                            SaveAnswerCase{"NoEndsIt", Prompts::No, true}),
                          [](const auto &info) { return std::string(info.param.label); });
 

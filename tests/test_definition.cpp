@@ -105,8 +105,12 @@ TEST_F(Definition, FromTheTreeBeepsWhereNoRowBelongs)
     const QString capitals = addItem(mark, "CM_ALPHA,300", "Alpha in capitals");
     const QString kept = addKeptLine(mark, "MENUITEM \"Mine\", em_mine", "Mine");
     const std::vector<std::pair<const char *, QString>> cases{
-        {"a menu", mark},          {"a separator", separator},       {"the root", w->RootNode},
-        {"a marker", startMarker}, {"a command of no row", byNumber}, {"a command in other letters", capitals},
+        {"a menu", mark},
+        {"a separator", separator},
+        {"the root", w->RootNode},
+        {"a marker", startMarker},
+        {"a command of no row", byNumber},
+        {"a command in other letters", capitals},
         {"a kept line", kept}};
     for (const auto &[name, item] : cases) {
         SCOPED_TRACE(name);
@@ -153,7 +157,7 @@ namespace {
 class Statistics : public ListWindowTest
 {
 protected:
-    void SetUp() override {}
+    void SetUp() override { }
 
     void expectStatistics(const QString &text)
     {

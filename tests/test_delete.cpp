@@ -72,7 +72,8 @@ TEST_F(Delete, TheNeighbourThatBecomesTheSelection)
         QString Delete::*menu;
         int relation;
     } cases[] = {
-        {"the only item of a menu selects the menu", &Delete::onlyItem, &Delete::mark, &Delete::mark, 4},
+        {"the only item of a menu selects the menu", &Delete::onlyItem, &Delete::mark,
+         &Delete::mark, 4},
         {"the last item selects the one before", &Delete::beta, &Delete::middle, &Delete::files, 2},
         {"the first item selects the next", &Delete::alpha, &Delete::middle, &Delete::files, 2},
         {"a middle item selects the next", &Delete::middle, &Delete::beta, &Delete::files, 2},
@@ -245,7 +246,8 @@ TEST_F(Delete, AMenuHoldingAMarkerLeavesTheCheckMarkOn)
 
 TEST_F(Delete, SeparatorsAndKeptLinesGoWithoutTouchingTheList)
 {
-    const QString kept = addNode(mark, nodekey::keptLineTag(R"(MENUITEM "User", em_mine)"), "User", "unresolved");
+    const QString kept
+        = addNode(mark, nodekey::keptLineTag(R"(MENUITEM "User", em_mine)"), "User", "unresolved");
     const auto row = markRow("cm_Alpha", alpha);
     for (const QString &key : {kept, middle}) {
         w->TreeView1_NodeClick(key);

@@ -6,7 +6,8 @@ namespace {
 class DocumentCommands : public MenuFileTest
 {
 protected:
-    const QByteArray menu = crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "END_POPUP"});
+    const QByteArray menu
+        = crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "END_POPUP"});
 
     // A real edit: the start-menu marker command adds or removes a marker.
     void edit() { w->mnuEditInsStart->trigger(); }
@@ -175,8 +176,9 @@ TEST_F(DocumentCommands, NewStartsTheDefaultMenu)
     // The counter goes on from the previous numbering.
     EXPECT_EQ(w->RootNode, nodekey::format(counter + 1, "rootnode"));
     EXPECT_EQ(w->KeyCounter, counter + 10);
-    EXPECT_EQ(childTexts(w->RootNode), (QStringList{"&Files", "&Mark", "&Commands", "&Net", "Sho&w", "C&onfiguration",
-                                                    "STARTMENU", "HELP_BREAK", "&Help"}));
+    EXPECT_EQ(childTexts(w->RootNode),
+              (QStringList{"&Files", "&Mark", "&Commands", "&Net", "Sho&w", "C&onfiguration",
+                           "STARTMENU", "HELP_BREAK", "&Help"}));
     EXPECT_TRUE(w->mnuEditInsStart->isChecked());
     EXPECT_TRUE(w->mnuEditInsbreak->isChecked());
     // Every row is unmarked; texts and keys stay.
@@ -308,7 +310,7 @@ TEST_F(DocumentCommands, SaveAsEnsuresTheExtension)
     {
         const char *chosen, *written;
     } cases[] = {
-        {"plain", "plain.mnu"},     {"upper.MNU", "upper.MNU"}, {"mixed.Mnu", "mixed.Mnu"},
+        {"plain", "plain.mnu"},         {"upper.MNU", "upper.MNU"},     {"mixed.Mnu", "mixed.Mnu"},
         {"other.txt", "other.txt.mnu"}, {"x.mnu.bak", "x.mnu.bak.mnu"}, {"mnu", "mnu.mnu"},
     };
     for (const auto &c : cases) {
@@ -346,9 +348,10 @@ TEST_F(DocumentCommands, SaveAsAsksBeforeReplacingTheFileItWrites)
 
     w->mnuFileSaveAs->trigger();
     EXPECT_EQ(readFile("there.mnu"),
-              crlf({"POPUP \"&Files\"", "END_POPUP", "POPUP \"&Mark\"", "END_POPUP", "POPUP \"&Commands\"",
-                    "END_POPUP", "POPUP \"&Net\"", "END_POPUP", "POPUP \"Sho&w\"", "END_POPUP",
-                    "POPUP \"C&onfiguration\"", "END_POPUP", "HELP_BREAK", "POPUP \"&Help\"", "END_POPUP"}));
+              crlf({"POPUP \"&Files\"", "END_POPUP", "POPUP \"&Mark\"", "END_POPUP",
+                    "POPUP \"&Commands\"", "END_POPUP", "POPUP \"&Net\"", "END_POPUP",
+                    "POPUP \"Sho&w\"", "END_POPUP", "POPUP \"C&onfiguration\"", "END_POPUP",
+                    "HELP_BREAK", "POPUP \"&Help\"", "END_POPUP"}));
     EXPECT_EQ(w->strMenuFile, pathOf("there.mnu"));
     EXPECT_TRUE(w->SaveOK);
     prompts->expectDrained();

@@ -15,8 +15,8 @@ namespace {
 class Faults : public MenuFileTest
 {
 protected:
-    const QByteArray original =
-        crlf({"POPUP \"&Files\"", "    MENUITEM \"Alpha\",cm_Alpha", "    MENUITEM SEPARATOR", "END_POPUP", "STARTMENU"});
+    const QByteArray original = crlf({"POPUP \"&Files\"", "    MENUITEM \"Alpha\",cm_Alpha",
+                                      "    MENUITEM SEPARATOR", "END_POPUP", "STARTMENU"});
 
     // Opens the menu and edits it, so that the document holds changes not yet written.
     void openAndEdit(const QString &name)
@@ -65,8 +65,14 @@ protected:
         EXPECT_EQ(shown.icon, Prompts::Icon::Critical);
         EXPECT_EQ(shown.buttons, Prompts::Buttons::Ok);
     }
-    void expectWriteFailure(const QString &path) { expectFailure(QStringLiteral("Cannot write the menu file"), path); }
-    void expectReadFailure(const QString &path) { expectFailure(QStringLiteral("Cannot read the menu file"), path); }
+    void expectWriteFailure(const QString &path)
+    {
+        expectFailure(QStringLiteral("Cannot write the menu file"), path);
+    }
+    void expectReadFailure(const QString &path)
+    {
+        expectFailure(QStringLiteral("Cannot read the menu file"), path);
+    }
 
     // Closing asks to save the changes; Yes tries the save again, and while the
     // fault lasts that fails too and the window stays open with its edits.
@@ -86,7 +92,9 @@ protected:
     // What the folder holds besides the files named.
     QStringList otherFiles(const QStringList &expected) const
     {
-        QStringList found = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList found
+            = QDir(dir.path())
+                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString &name : expected)
             found.removeAll(name);
         return found;
@@ -97,14 +105,14 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(dir.filePath(name), permissions));
     }
     static constexpr auto everyone = QFileDevice::Permissions(QFlag(0x7777));
-    static constexpr auto readOnly =
-        QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    static constexpr auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser
+        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     static constexpr auto readAndSearch = readOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser
-                                          | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 };
 
-#define SKIP_UNLESS_UNPRIVILEGED(scope)                                                                             \
-    if (const auto why = (scope).failure())                                                                         \
+#define SKIP_UNLESS_UNPRIVILEGED(scope)                                                            \
+    if (const auto why = (scope).failure())                                                        \
     GTEST_SKIP() << "file permissions cannot be made to apply: " << why->toStdString()
 
 TEST_F(Faults, SavingOverAReadOnlyFileKeepsItAndTheEdits)
@@ -278,7 +286,8 @@ TEST_F(Faults, OpeningAFileThatVanishedAfterTheDialogGivesAnEmptyDocument)
     EXPECT_EQ(w->windowTitle(), "Menuvell 1.0   -    vanishing.mnu");
     EXPECT_FALSE(w->Modified);
     EXPECT_TRUE(w->SaveOK);
-    w->ListView1->forEachRow([this](ListControl::RowId row) { EXPECT_EQ(w->ListView1->smallIcon(row), 2); });
+    w->ListView1->forEachRow(
+        [this](ListControl::RowId row) { EXPECT_EQ(w->ListView1->smallIcon(row), 2); });
 
     // An edit is protected when closing, and a later Save creates the file.
     w->mnuEditAddMenu->trigger();
@@ -312,7 +321,8 @@ TEST_F(UnreadableMenu, AFolderInPlaceOfTheFile)
     openAndEdit("edited.mnu");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.mnu"));
     expectOpenChangesNothing(pathOf("folder.mnu"));
-    EXPECT_TRUE(prompts->messages()[prompts->messages().size() - 2].text.endsWith("It is a folder, not a file."));
+    EXPECT_TRUE(prompts->messages()[prompts->messages().size() - 2].text.endsWith(
+        "It is a folder, not a file."));
 }
 
 TEST_F(UnreadableMenu, AFileWithoutReadPermission)
@@ -339,7 +349,7 @@ TEST_F(UnreadableMenu, AFileWhoseReadingFails)
 class UnreadableCommandList : public Faults
 {
 protected:
-    void SetUp() override {}
+    void SetUp() override { }
 
     static QString storedFolder()
     {
@@ -399,7 +409,8 @@ TEST_F(UnreadableCommandList, AFileWithoutReadPermission)
     {
         // The unprivileged user must still read the stored folder.
         faults::OpenToEveryone reachable(dir.path());
-        faults::OpenToEveryone settings(QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell")).fileName());
+        faults::OpenToEveryone settings(
+            QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell")).fileName());
         faults::Unprivileged unprivileged;
         SKIP_UNLESS_UNPRIVILEGED(unprivileged);
         makeWindow();

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
+#include "controls/Platform.h"
+#include "controls/Twips.h"
 #include "core/TextFile.h"
-#include "shell/Platform.h"
-#include "shell/Twips.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 
@@ -52,7 +52,8 @@ protected:
 
 TEST_F(Help, HelpTopicsShowsTheReadmeBesideTheProgramMaximised)
 {
-    const QString beside = platform::programFolder() + platform::separator() + QStringLiteral("readme.txt");
+    const QString beside
+        = platform::programFolder() + platform::separator() + QStringLiteral("readme.txt");
     ASSERT_TRUE(QFileInfo::exists(beside)) << "the build puts readme.txt beside the program";
     frmHelp *help = openHelp();
     ASSERT_TRUE(help);
@@ -60,8 +61,10 @@ TEST_F(Help, HelpTopicsShowsTheReadmeBesideTheProgramMaximised)
     EXPECT_TRUE(help->windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(help->isModal());
     EXPECT_EQ(help->parentWidget(), nullptr);
-    EXPECT_EQ(help->Text1->toPlainText(), readTextFile(beside).text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_TRUE(help->Text1->toPlainText().contains(QStringLiteral("Menuvell"), Qt::CaseInsensitive));
+    EXPECT_EQ(help->Text1->toPlainText(),
+              readTextFile(beside).text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(
+        help->Text1->toPlainText().contains(QStringLiteral("Menuvell"), Qt::CaseInsensitive));
     EXPECT_TRUE(prompts->messages().empty());
 }
 
@@ -74,7 +77,8 @@ TEST_F(Help, TheTextIsReadOnlyFixedPitchWithBothScrollBars)
     EXPECT_EQ(text->pos(), QPoint(2, 6)); // 30, 90 twips
     EXPECT_EQ(text->font().pointSize(), 9);
     const QFontMetrics metrics(text->font());
-    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W')) << "a fixed-pitch font";
+    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'))
+        << "a fixed-pitch font";
     EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -99,7 +103,8 @@ TEST_F(Help, AFileThatCannotBeOpenedIsNamedAndTheNoticeShown)
     frmHelp *help = openHelp();
     ASSERT_TRUE(help);
     for (const QString &name : {QStringLiteral("missing.txt"), QStringLiteral("a folder"),
-                                QStringLiteral("no such folder") + platform::separator() + QStringLiteral("readme.txt")}) {
+                                QStringLiteral("no such folder") + platform::separator()
+                                    + QStringLiteral("readme.txt")}) {
         SCOPED_TRACE(name.toStdString());
         prompts->shown.clear();
         help->Text1->setPlainText(QStringLiteral("what was there"));
@@ -190,7 +195,8 @@ TEST_F(Help, TheTextBoxStays200TwipsInsideTheWindow)
         SCOPED_TRACE(size.width());
         help->resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return help->size() == size; }));
-        EXPECT_EQ(text->width(), twips::toPixels(twips::fromPixels(help->frameGeometry().width()) - 200));
+        EXPECT_EQ(text->width(),
+                  twips::toPixels(twips::fromPixels(help->frameGeometry().width()) - 200));
         EXPECT_EQ(text->height(), twips::toPixels(twips::fromPixels(help->height()) - 200));
         EXPECT_EQ(text->pos(), QPoint(2, 6));
     }
@@ -228,15 +234,16 @@ TEST_F(About, ShowsTitleVersionAndDescription)
         EXPECT_EQ(d.lblTitle->text(), QStringLiteral("Menuvell\nThe Menuvell authors 2026"));
         EXPECT_EQ(d.lblVersion->text(), QStringLiteral("Version 1.0.0"));
         const QString description = d.lblDescription->text();
-        const QString lead =
-            QStringLiteral("Menuvell is a tool for modifying your Total Commander Main Menu or create a new one\n\n");
+        const QString lead = QStringLiteral("Menuvell is a tool for modifying your Total Commander "
+                                            "Main Menu or create a new one\n\n");
         EXPECT_TRUE(description.startsWith(lead)) << description.toStdString();
         EXPECT_GT(description.size(), lead.size()) << "the contact line follows";
         EXPECT_FALSE(description.mid(lead.size()).contains(u'\n'));
         EXPECT_FALSE(d.picIcon->pixmap().isNull());
         EXPECT_EQ(d.size(), QSize(382, 205)); // 5730 x 3075 twips
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(d.windowFlags()
+                     & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(d.picIcon->geometry(), QRect(16, 16, 36, 36));
         EXPECT_EQ(d.lblTitle->geometry(), QRect(70, 16, 295, 32));
         EXPECT_EQ(d.lblVersion->geometry(), QRect(70, 52, 295, 15));
@@ -277,7 +284,8 @@ TEST_F(About, EscAndEnterCloseTheBoxAsOkDoes)
         Qt::Key key;
         int result;
     };
-    for (const Case &c : {Case{Qt::Key_Escape, QDialog::Rejected}, Case{Qt::Key_Return, QDialog::Accepted}}) {
+    for (const Case &c :
+         {Case{Qt::Key_Escape, QDialog::Rejected}, Case{Qt::Key_Return, QDialog::Accepted}}) {
         SCOPED_TRACE(c.key);
         int seen = -1;
         prompts->modalScripts.push_back([&](QDialog &d) {

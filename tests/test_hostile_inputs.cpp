@@ -19,7 +19,8 @@ protected:
     // Saves what was read in each command form under a new name, opens each
     // saved file and compares its tree with the one read first.
     // The files are named stem-1.mnu and so on, by the form.
-    void expectSavesReadBack(const std::vector<int> &formats = {1, 2, 3}, const QString &stem = QStringLiteral("saved"))
+    void expectSavesReadBack(const std::vector<int> &formats = {1, 2, 3},
+                             const QString &stem = QStringLiteral("saved"))
     {
         const QStringList read = outline();
         for (int format : formats) {
@@ -147,8 +148,9 @@ TEST_F(HostileInput, AHundredThousandEndPopupLinesCloseNothing)
         file += "END_POPUP\r\n";
     file += "POPUP \"after\"\r\n    MENUITEM \"b\",cm_Beta\r\nEND_POPUP\r\n";
     openBytes("ends.mnu", file);
-    EXPECT_EQ(outline(), (QStringList{rootLine, "  menu before", "    command 300 a", "  menu after",
-                                      "    command 90 b"}));
+    EXPECT_EQ(outline(),
+              (QStringList{rootLine, "  menu before", "    command 300 a", "  menu after",
+                           "    command 90 b"}));
     expectSavesReadBack();
 }
 
@@ -161,10 +163,11 @@ TEST_F(HostileInput, NulBytesAreKeptInCaptionsAndLines)
                                 "\0POPUP \"not a menu\"\r\n"
                                 "END_POPUP\0\r\n";
     openBytes("nul.mnu", QByteArray(bytes, sizeof bytes - 1));
-    EXPECT_EQ(outline(), (QStringList{rootLine, QString("  menu a") + QChar(0) + "b",
-                                      QString("    command 300 c") + QChar(0),
-                                      QString("    kept [MENUITEM \"kept") + QChar(0) + "\",em_" + QChar(0)
-                                          + "user] kept" + QChar(0)}));
+    EXPECT_EQ(outline(),
+              (QStringList{rootLine, QString("  menu a") + QChar(0) + "b",
+                           QString("    command 300 c") + QChar(0),
+                           QString("    kept [MENUITEM \"kept") + QChar(0) + "\",em_" + QChar(0)
+                               + "user] kept" + QChar(0)}));
     expectSavesReadBack();
     EXPECT_TRUE(readFile("saved-1.mnu").contains(QByteArray("POPUP \"a\0b\"", 11)));
 }
@@ -172,10 +175,15 @@ TEST_F(HostileInput, NulBytesAreKeptInCaptionsAndLines)
 TEST_F(HostileInput, AMegabyteLineIsReadWhole)
 {
     const QByteArray caption(1 << 20, 'x');
-    openBytes("long.mnu", "POPUP \"" + caption + "\"\r\n    MENUITEM \"" + caption + "\",cm_Gamma\r\nEND_POPUP\r\n");
-    EXPECT_EQ(outline(), (QStringList{rootLine, "  menu " + QString(caption), "    command 100 " + QString(caption)}));
+    openBytes("long.mnu",
+              "POPUP \"" + caption + "\"\r\n    MENUITEM \"" + caption
+                  + "\",cm_Gamma\r\nEND_POPUP\r\n");
+    EXPECT_EQ(outline(),
+              (QStringList{rootLine, "  menu " + QString(caption),
+                           "    command 100 " + QString(caption)}));
     expectSavesReadBack();
-    EXPECT_EQ(readFile("saved-3.mnu"), "POPUP \"" + caption + "\"\r\n    MENUITEM \"" + caption + "\",$64\r\nEND_POPUP\r\n");
+    EXPECT_EQ(readFile("saved-3.mnu"),
+              "POPUP \"" + caption + "\"\r\n    MENUITEM \"" + caption + "\",$64\r\nEND_POPUP\r\n");
 }
 
 TEST_F(HostileInput, AFiftyMegabyteFileOpensAndSaves)
@@ -206,7 +214,8 @@ TEST_F(HostileInput, InvalidUtf8AfterAByteOrderMarkComesBackByteForByte)
     const QByteArray captions[] = {"\x80\xBF", "\xC0\xAF", "caf\xC3"};
     QByteArray file = "\xEF\xBB\xBF";
     for (const QByteArray &caption : captions)
-        file += "POPUP \"" + caption + "\"\r\n    MENUITEM \"" + caption + "\",cm_Alpha\r\nEND_POPUP\r\n";
+        file += "POPUP \"" + caption + "\"\r\n    MENUITEM \"" + caption
+            + "\",cm_Alpha\r\nEND_POPUP\r\n";
     openBytes("broken.mnu", file);
     EXPECT_EQ(w->DocumentEncoding, TextEncoding::AnsiWithBom);
     EXPECT_EQ(childTexts(w->RootNode).size(), 3);
@@ -222,8 +231,8 @@ TEST_F(HostileInput, ACommandListOfTwoHundredThousandLinesLoads)
         if (i % 1000 == 0)
             commands += "[____ Section " + QByteArray::number(i / 1000) + " ____]\r\n";
         else
-            commands += "cm_Command" + QByteArray::number(i) + "=" + QByteArray::number(i + 1) + ";Command number "
-                        + QByteArray::number(i) + "\r\n";
+            commands += "cm_Command" + QByteArray::number(i) + "=" + QByteArray::number(i + 1)
+                + ";Command number " + QByteArray::number(i) + "\r\n";
     }
     w.reset();
     start(commands);
@@ -234,10 +243,13 @@ TEST_F(HostileInput, ACommandListOfTwoHundredThousandLinesLoads)
     w->ListView1_ColumnClick(3);
     EXPECT_EQ(w->ListView1->cellText(*w->ListView1->row(1), 2), "2");
 
-    openBytes("many.mnu", "POPUP \"a\"\r\n    MENUITEM \"first\",cm_command1\r\n    MENUITEM \"last\",200000\r\n"
-                          "    MENUITEM \"hex\",$30D3F\r\nEND_POPUP\r\n");
-    EXPECT_EQ(outline(), (QStringList{rootLine, "  menu a", "    command 2 first", "    command 200000 last",
-                                      "    command 199999 hex"}));
+    openBytes(
+        "many.mnu",
+        "POPUP \"a\"\r\n    MENUITEM \"first\",cm_command1\r\n    MENUITEM \"last\",200000\r\n"
+        "    MENUITEM \"hex\",$30D3F\r\nEND_POPUP\r\n");
+    EXPECT_EQ(outline(),
+              (QStringList{rootLine, "  menu a", "    command 2 first", "    command 200000 last",
+                           "    command 199999 hex"}));
     expectSavesReadBack();
 }
 

@@ -17,12 +17,15 @@ TEST(IncLine, SplitsCommandLinesAtFirstEqualsAndSemicolon)
         QString code;
         QString description;
     } cases[] = {
-        {"cm_SrcComments=300;Show comments", IncLineKind::Command, "cm_SrcComments", "300", "Show comments"},
-        {"  cm_SrcComments  =  300  ;  Show comments  ", IncLineKind::Command, "cm_SrcComments", "300",
+        {"cm_SrcComments=300;Show comments", IncLineKind::Command, "cm_SrcComments", "300",
          "Show comments"},
-        {"CM_SrcComments = 300 ; Show comments", IncLineKind::Command, "CM_SrcComments", "300", "Show comments"},
+        {"  cm_SrcComments  =  300  ;  Show comments  ", IncLineKind::Command, "cm_SrcComments",
+         "300", "Show comments"},
+        {"CM_SrcComments = 300 ; Show comments", IncLineKind::Command, "CM_SrcComments", "300",
+         "Show comments"},
         {"Cm_Mixed=5;d", IncLineKind::Command, "Cm_Mixed", "5", "d"},
-        {"cm_Foo=1;first; second = third", IncLineKind::Command, "cm_Foo", "1", "first; second = third"},
+        {"cm_Foo=1;first; second = third", IncLineKind::Command, "cm_Foo", "1",
+         "first; second = third"},
         {"cm_Foo==300;x", IncLineKind::Command, "cm_Foo", "=300", "x"},
         {"cm_Foo=300;", IncLineKind::Command, "cm_Foo", "300", ""},
         {"cm_Foo=300;   ", IncLineKind::Command, "cm_Foo", "300", ""},

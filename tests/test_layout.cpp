@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
-#include "shell/MySplitter.h"
-#include "shell/ToolbarControl.h"
-#include "shell/Twips.h"
+#include "controls/MySplitter.h"
+#include "controls/ToolbarControl.h"
+#include "controls/Twips.h"
 
 #include <QAction>
 #include <QFrame>
@@ -37,8 +37,8 @@ protected:
         const QPoint grip(1, 50);
         QTest::mousePress(w->Frame1, Qt::LeftButton, {}, grip);
         const QPoint to = grip + QPoint(dx, 0);
-        QMouseEvent move(QEvent::MouseMove, to, w->Frame1->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, w->Frame1->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w->Frame1, &move);
         QTest::mouseRelease(w->Frame1, Qt::LeftButton, {}, to);
     }
@@ -57,10 +57,13 @@ TEST_F(Layout, PaneAreaFollowsTheWindowWithTheToolbarShownOrHidden)
             const QRect area = w->Picture1->geometry();
             EXPECT_EQ(area.left(), 4); // 60 twips
             EXPECT_EQ(area.top(), twips::toPixels(toolbar + 90));
-            EXPECT_EQ(area.height(), twips::toPixels(twips::fromPixels(innerHeight()) - 120 - toolbar));
+            EXPECT_EQ(area.height(),
+                      twips::toPixels(twips::fromPixels(innerHeight()) - 120 - toolbar));
             // The width allowance differs: 240 twips with the toolbar, 250 without.
-            EXPECT_EQ(area.width(), twips::toPixels(twips::fromPixels(outerWidth()) - (shown ? 240 : 250)));
-            EXPECT_NEAR(innerHeight() - (area.top() + area.height()), 2, 1) << "a 30-twip gap below";
+            EXPECT_EQ(area.width(),
+                      twips::toPixels(twips::fromPixels(outerWidth()) - (shown ? 240 : 250)));
+            EXPECT_NEAR(innerHeight() - (area.top() + area.height()), 2, 1)
+                << "a 30-twip gap below";
         }
     }
 }

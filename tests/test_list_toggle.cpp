@@ -55,7 +55,8 @@ TEST_F(ListToggle, DoubleClickBeforeAnyRowClickActsOnTheFirstRow)
 
 TEST_F(ListToggle, SpaceBarActsOnTheRowLastClickedNotTheHighlightedOne)
 {
-    for (const Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (const Qt::KeyboardModifiers shift :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         clickRow("cm_Alpha");
         QTest::keyClick(w->ListView1->widget(), Qt::Key_Down);
         ASSERT_EQ(w->ListView1->selectedRow(), row("cm_Beta"));
@@ -89,17 +90,23 @@ TEST_F(ListToggle, NewItemGoesWhereTheSelectionSays)
         std::function<QString()> menu;
         QStringList expected;
     };
-    const QStringList top{"&Files", "&Mark", "&Commands", "&Net", "Sho&w", "C&onfiguration", "STARTMENU", "HELP_BREAK",
-                          "&Help"};
+    const QStringList top{"&Files",         "&Mark",     "&Commands",  "&Net", "Sho&w",
+                          "C&onfiguration", "STARTMENU", "HELP_BREAK", "&Help"};
     const std::vector<Case> cases{
-        {"a menu: as its last item", [this] { return files; }, [this] { return files; },
+        {"a menu: as its last item",
+         [this] { return files; },
+         [this] { return files; },
          {"Alpha command", "Beta; with a semicolon", "Delta command"}},
-        {"a command: right after it", [this] { return w->TreeView1->childKeys(files)[0]; }, [this] { return files; },
+        {"a command: right after it",
+         [this] { return w->TreeView1->childKeys(files)[0]; },
+         [this] { return files; },
          {"Alpha command", "Delta command", "Beta; with a semicolon"}},
-        {"the last command: right after it", [this] { return w->TreeView1->childKeys(files)[1]; },
-         [this] { return files; }, {"Alpha command", "Beta; with a semicolon", "Delta command"}},
-        {"the root: at the end of the top level", [this] { return w->RootNode; }, [this] { return w->RootNode; },
-         top + QStringList{"Delta command"}},
+        {"the last command: right after it",
+         [this] { return w->TreeView1->childKeys(files)[1]; },
+         [this] { return files; },
+         {"Alpha command", "Beta; with a semicolon", "Delta command"}},
+        {"the root: at the end of the top level", [this] { return w->RootNode; },
+         [this] { return w->RootNode; }, top + QStringList{"Delta command"}},
         {"a marker: right after it", [this] { return startMarker; }, [this] { return w->RootNode; },
          top.mid(0, 7) + QStringList{"Delta command"} + top.mid(7)},
     };
@@ -120,8 +127,9 @@ TEST_F(ListToggle, SuccessiveDoubleClicksBuildARunInListOrder)
     clickNode(mark);
     for (const char *name : {"cm_Alpha", "cm_Beta", "cm_Delta", "cm_Gamma"})
         doubleClickRow(name);
-    EXPECT_EQ(childTexts(mark),
-              (QStringList{"Alpha command", "Beta; with a semicolon", "Delta command", "Gamma command"}));
+    EXPECT_EQ(
+        childTexts(mark),
+        (QStringList{"Alpha command", "Beta; with a semicolon", "Delta command", "Gamma command"}));
     EXPECT_EQ(w->CurrentMenu, mark);
     EXPECT_EQ(w->KeyCounter, 14);
     EXPECT_TRUE(childTexts(files).isEmpty());
@@ -169,7 +177,8 @@ TEST_F(ListToggle, NothingToToggleOrNoPlaceToAddBeeps)
         {"no current row", [this] { w->CurrentItem.reset(); }},
         {"a current row that was removed", [this] { w->CurrentItem = 999999; }},
         {"no selected item", [this] { w->SelectedNode.clear(); }},
-        {"a selected item no longer in the tree", [this] { w->SelectedNode = "key_0000000099_cm_Alpha,300"; }},
+        {"a selected item no longer in the tree",
+         [this] { w->SelectedNode = "key_0000000099_cm_Alpha,300"; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

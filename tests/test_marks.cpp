@@ -16,8 +16,8 @@ protected:
         bool operator==(const State &) const = default;
         friend std::ostream &operator<<(std::ostream &os, const State &s)
         {
-            return os << '{' << s.text.toStdString() << " | " << s.key.toStdString() << " | " << s.icon << " | "
-                      << s.colour.name().toStdString() << '}';
+            return os << '{' << s.text.toStdString() << " | " << s.key.toStdString() << " | "
+                      << s.icon << " | " << s.colour.name().toStdString() << '}';
         }
     };
 
@@ -31,7 +31,10 @@ protected:
                 *w->ListView1->textColour(*row)};
     }
 
-    static State inMenu(const QString &caption, const QString &key) { return {caption, key, 1, inMenuColour}; }
+    static State inMenu(const QString &caption, const QString &key)
+    {
+        return {caption, key, 1, inMenuColour};
+    }
     static State notInMenu(const QString &text, const QString &key = QString())
     {
         return {text, key, 2, QColor(Qt::black)};
@@ -68,7 +71,8 @@ TEST_F(Marks, CommandUsedTwiceMarksOneRowWithTheLaterItem)
     w->MarkMenuCommands();
     EXPECT_EQ(state("cm_Alpha"), inMenu("Second alpha", later));
     int marked = 0;
-    w->ListView1->forEachRow([&](ListControl::RowId r) { marked += w->ListView1->smallIcon(r) == 1; });
+    w->ListView1->forEachRow(
+        [&](ListControl::RowId r) { marked += w->ListView1->smallIcon(r) == 1; });
     EXPECT_EQ(marked, 1);
 }
 

@@ -6,13 +6,20 @@ namespace {
 const char *kindName(MenuLineKind kind)
 {
     switch (kind) {
-    case MenuLineKind::Separator: return "Separator";
-    case MenuLineKind::StartMenu: return "StartMenu";
-    case MenuLineKind::HelpBreak: return "HelpBreak";
-    case MenuLineKind::PopupStart: return "PopupStart";
-    case MenuLineKind::PopupEnd: return "PopupEnd";
-    case MenuLineKind::CommandItem: return "CommandItem";
-    case MenuLineKind::Other: return "Other";
+    case MenuLineKind::Separator:
+        return "Separator";
+    case MenuLineKind::StartMenu:
+        return "StartMenu";
+    case MenuLineKind::HelpBreak:
+        return "HelpBreak";
+    case MenuLineKind::PopupStart:
+        return "PopupStart";
+    case MenuLineKind::PopupEnd:
+        return "PopupEnd";
+    case MenuLineKind::CommandItem:
+        return "CommandItem";
+    case MenuLineKind::Other:
+        return "Other";
     }
     return "?";
 }

@@ -130,8 +130,12 @@ TEST_F(MenuReader, EveryLineEndEndsALine)
         {"CR LF", "POPUP \"a\"\r\nMENUITEM \"x\",cm_Alpha\r\nEND_POPUP\r\nSTARTMENU\r\n", {}},
         {"CR", "POPUP \"a\"\rMENUITEM \"x\",cm_Alpha\rEND_POPUP\rSTARTMENU\r", {}},
         {"LF", "POPUP \"a\"\nMENUITEM \"x\",cm_Alpha\nEND_POPUP\nSTARTMENU\n", {}},
-        {"mixed, no end on the last line", "POPUP \"a\"\nMENUITEM \"x\",cm_Alpha\rEND_POPUP\r\nSTARTMENU", {}},
-        {"blank lines between", "POPUP \"a\"\r\n\r\n\nMENUITEM \"x\",cm_Alpha\r\r\nEND_POPUP\n\nSTARTMENU", {}},
+        {"mixed, no end on the last line",
+         "POPUP \"a\"\nMENUITEM \"x\",cm_Alpha\rEND_POPUP\r\nSTARTMENU",
+         {}},
+        {"blank lines between",
+         "POPUP \"a\"\r\n\r\n\nMENUITEM \"x\",cm_Alpha\r\r\nEND_POPUP\n\nSTARTMENU",
+         {}},
     };
     const QStringList expected{"root Total Commander Main Menu", "  menu a", "    command 300 x",
                                "  startmenu STARTMENU"};
@@ -147,14 +151,17 @@ TEST_F(MenuReader, LineFormsTheReaderAccepts)
     const QString root = "root Total Commander Main Menu";
     const std::vector<OutlineCase> cases{
         {"keywords in any case",
-         "popup \"a\"\r\nmenuitem \"x\",CM_ALPHA\r\nMenuItem Separator\r\nEnd_Popup\r\nstartmenu\r\nHelp_Break\r\n",
+         "popup \"a\"\r\nmenuitem \"x\",CM_ALPHA\r\nMenuItem "
+         "Separator\r\nEnd_Popup\r\nstartmenu\r\nHelp_Break\r\n",
          {root, "  menu a", "    command 300 x", "    separator --------------------------------",
           "  startmenu STARTMENU", "  helpbreak HELP_BREAK"}},
         {"indented with tabs and spaces",
-         "POPUP \"a\"\r\n\tMENUITEM \"x\",cm_Alpha\r\n\t POPUP \"b\"\t\r\n\t\tMENUITEM SEPARATOR\t\r\n"
+         "POPUP \"a\"\r\n\tMENUITEM \"x\",cm_Alpha\r\n\t POPUP \"b\"\t\r\n\t\tMENUITEM "
+         "SEPARATOR\t\r\n"
          "\t\tSTARTMENU\r\n  \tEND_POPUP\r\n\tMENUITEM \"y\",90\r\nEND_POPUP\r\n",
-         {root, "  menu a", "    command 300 x", "    menu b", "      separator --------------------------------",
-          "      startmenu STARTMENU", "    command 90 y"}},
+         {root, "  menu a", "    command 300 x", "    menu b",
+          "      separator --------------------------------", "      startmenu STARTMENU",
+          "    command 90 y"}},
         {"five characters decide",
          "POPUPS \"a\"\r\nMENUITEMS \"x\",cm_Alpha\r\nEND_PX\r\nMENUITEM SEPARATORS\r\n",
          {root, "  menu a", "    command 300 x", "  kept [MENUITEM SEPARATORS] "}},
@@ -164,18 +171,22 @@ TEST_F(MenuReader, LineFormsTheReaderAccepts)
         {"one double quote or none",
          "POPUP \"Half open\r\nEND_POPUP\r\nPOPUP\r\nEND_POPUP\r\nMENUITEM \"Alpha,cm_Alpha\r\n"
          "POPUP \"ends with a quote\"\r\nEND_POPUP\r\nPOPUP \"\r\nEND_POPUP\r\n",
-         {root, "  menu Half open", "  menu ", "  command 300 Alpha,cm_Alpha", "  menu ends with a quote",
-          "  menu "}},
+         {root, "  menu Half open", "  menu ", "  command 300 Alpha,cm_Alpha",
+          "  menu ends with a quote", "  menu "}},
         {"a caption keeps its spaces and access key",
-         "   POPUP \"  &Spaced  \"   \r\nEND_POPUP\r\n", {root, "  menu   &Spaced  "}},
+         "   POPUP \"  &Spaced  \"   \r\nEND_POPUP\r\n",
+         {root, "  menu   &Spaced  "}},
         {"foreign lines are ignored",
-         "; a comment\r\n\r\n   \r\nFOO BAR\r\nPOPUP \"a\"\r\n\t\r\nrem MENUITEM \"x\",cm_Alpha\r\nEND_POPUP\r\n",
+         "; a comment\r\n\r\n   \r\nFOO BAR\r\nPOPUP \"a\"\r\n\t\r\nrem MENUITEM "
+         "\"x\",cm_Alpha\r\nEND_POPUP\r\n",
          {root, "  menu a"}},
         {"markers anywhere, twice",
          "POPUP \"a\"\r\nSTARTMENU\r\nHELP_BREAK\r\nEND_POPUP\r\nSTARTMENU\r\n",
-         {root, "  menu a", "    startmenu STARTMENU", "    helpbreak HELP_BREAK", "  startmenu STARTMENU"}},
+         {root, "  menu a", "    startmenu STARTMENU", "    helpbreak HELP_BREAK",
+          "  startmenu STARTMENU"}},
         {"more END_POPUP lines than POPUP lines",
-         "END_POPUP\r\nPOPUP \"a\"\r\nEND_POPUP\r\nEND_POPUP\r\nMENUITEM \"x\",cm_Alpha\r\nPOPUP \"b\"\r\n"
+         "END_POPUP\r\nPOPUP \"a\"\r\nEND_POPUP\r\nEND_POPUP\r\nMENUITEM \"x\",cm_Alpha\r\nPOPUP "
+         "\"b\"\r\n"
          "END_POPUP\r\n",
          {root, "  menu a", "  command 300 x", "  menu b"}},
         {"a file that ends inside menus",
@@ -234,7 +245,8 @@ TEST_F(MenuReader, UnresolvedCommandLinesAreKeptWhole)
         {"MENUITEM \"Unknown hex\",$FFFF", "MENUITEM \"Unknown hex\",$FFFF", "Unknown hex"},
         {"MENUITEM \"Zero\",0", "MENUITEM \"Zero\",0", "Zero"},
         {"MENUITEM  SEPARATOR", "MENUITEM  SEPARATOR", ""},
-        {"menuitem \"50%, 25%2C more\",em_x", "menuitem \"50%, 25%2C more\",em_x", "50%, 25%2C more"},
+        {"menuitem \"50%, 25%2C more\",em_x", "menuitem \"50%, 25%2C more\",em_x",
+         "50%, 25%2C more"},
         {"MENUITEM \"no command\"", "MENUITEM \"no command\"", "no command"},
     };
     for (const auto &c : cases) {
@@ -252,7 +264,8 @@ TEST_F(MenuReader, UnresolvedCommandLinesAreKeptWhole)
         EXPECT_EQ(w->TreeView1->text(key), c.caption);
         EXPECT_EQ(w->TreeView1->image(key), "unresolved");
         EXPECT_EQ(w->TreeView1->toolTip(key), c.kept);
-        w->ListView1->forEachRow([this](ListControl::RowId row) { EXPECT_EQ(w->ListView1->smallIcon(row), 2); });
+        w->ListView1->forEachRow(
+            [this](ListControl::RowId row) { EXPECT_EQ(w->ListView1->smallIcon(row), 2); });
 
         // Clicked like a command item.
         w->TreeView1_NodeClick(key);
@@ -264,7 +277,8 @@ TEST_F(MenuReader, UnresolvedCommandLinesAreKeptWhole)
 
 TEST_F(MenuReader, AFileWithNoItemSelectsTheRoot)
 {
-    const std::vector<QByteArray> files{"", "\r\n\r\n", "; only a comment\r\n", "END_POPUP\r\nEND_POPUP\r\n"};
+    const std::vector<QByteArray> files{"", "\r\n\r\n", "; only a comment\r\n",
+                                        "END_POPUP\r\nEND_POPUP\r\n"};
     for (const QByteArray &file : files) {
         SCOPED_TRACE(file.toStdString());
         openBytes("none.mnu", file);
@@ -319,7 +333,8 @@ TEST_F(MenuReader, AFileWithoutReadPermissionLeavesTheDocumentAsItWas)
     writeFile("locked.mnu", threeLevels);
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked.mnu"), QFileDevice::WriteOwner));
     if (QFile locked(dir.filePath("locked.mnu")); locked.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "this user reads the file all the same (root, or a system without read permissions)";
+        GTEST_SKIP()
+            << "this user reads the file all the same (root, or a system without read permissions)";
     const Snapshot before = snapshot();
     prompts->messageAnswers.push_back(Prompts::Ok);
     openPath(pathOf("locked.mnu"));
@@ -336,8 +351,11 @@ TEST_F(MenuReader, CaptionsAreDecodedByTheFilesEncoding)
     EXPECT_EQ(childTexts(w->RootNode), QStringList{QString::fromUtf8("\u20AC \u00C4\u00E9\u00FF")});
     EXPECT_EQ(w->DocumentEncoding, TextEncoding::Ansi);
 
-    openBytes("utf8.mnu", "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F" "e \xD0\x96 \xE6\x97\xA5\"\r\nEND_POPUP\r\n");
-    EXPECT_EQ(childTexts(w->RootNode), QStringList{QString::fromUtf8("Gr\u00F6\u00DFe \u0416 \u65E5")});
+    openBytes("utf8.mnu",
+              "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F"
+              "e \xD0\x96 \xE6\x97\xA5\"\r\nEND_POPUP\r\n");
+    EXPECT_EQ(childTexts(w->RootNode),
+              QStringList{QString::fromUtf8("Gr\u00F6\u00DFe \u0416 \u65E5")});
     EXPECT_EQ(w->DocumentEncoding, TextEncoding::Utf8Bom);
 }
 
@@ -346,7 +364,8 @@ TEST_F(MenuReader, BadInputGivesAUsableTree)
     QByteArray junk;
     for (int i = 0; i < 65536; ++i)
         junk += char((i * 7919 + (i >> 5)) & 0xFF);
-    static const char withNul[] = "POPUP \"a\0b\"\r\n\0\0\r\nMENUITEM \"c\0\",cm_Alpha\r\nEND_POPUP\r\n";
+    static const char withNul[]
+        = "POPUP \"a\0b\"\r\n\0\0\r\nMENUITEM \"c\0\",cm_Alpha\r\nEND_POPUP\r\n";
     const QByteArray longCaption(1 << 20, 'x');
     const QString root = "root Total Commander Main Menu";
     const struct
@@ -356,9 +375,12 @@ TEST_F(MenuReader, BadInputGivesAUsableTree)
         QStringList outline; // empty: any tree will do
     } cases[] = {
         {"binary junk", junk, {}},
-        {"NUL bytes inside lines", QByteArray(withNul, sizeof withNul - 1),
+        {"NUL bytes inside lines",
+         QByteArray(withNul, sizeof withNul - 1),
          {root, QString("  menu a") + QChar(0) + "b", QString("    command 300 c") + QChar(0)}},
-        {"a 1 MB line", "POPUP \"" + longCaption + "\"\r\nEND_POPUP\r\n", {root, "  menu " + QString(longCaption)}},
+        {"a 1 MB line",
+         "POPUP \"" + longCaption + "\"\r\nEND_POPUP\r\n",
+         {root, "  menu " + QString(longCaption)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

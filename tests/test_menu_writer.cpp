@@ -9,7 +9,8 @@ protected:
     // Everything in the test folder, so that a temporary file left behind shows.
     QStringList filesInFolder() const
     {
-        QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList names
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         names.sort();
         return names;
     }
@@ -30,10 +31,11 @@ struct RoundTrip
     QByteArray text, decimal, hexadecimal;
 };
 
-const QByteArray defaultMenuLines = crlf(
-    {"POPUP \"&Files\"", "END_POPUP", "POPUP \"&Mark\"", "END_POPUP", "POPUP \"&Commands\"", "END_POPUP",
-     "POPUP \"&Net\"", "END_POPUP", "POPUP \"Sho&w\"", "END_POPUP", "POPUP \"C&onfiguration\"", "END_POPUP",
-     "STARTMENU", "HELP_BREAK", "POPUP \"&Help\"", "END_POPUP"});
+const QByteArray defaultMenuLines
+    = crlf({"POPUP \"&Files\"", "END_POPUP", "POPUP \"&Mark\"", "END_POPUP", "POPUP \"&Commands\"",
+            "END_POPUP", "POPUP \"&Net\"", "END_POPUP", "POPUP \"Sho&w\"", "END_POPUP",
+            "POPUP \"C&onfiguration\"", "END_POPUP", "STARTMENU", "HELP_BREAK", "POPUP \"&Help\"",
+            "END_POPUP"});
 
 // Each level holds a command and the next level.
 QByteArray nested(int depth, const char *command)
@@ -41,7 +43,8 @@ QByteArray nested(int depth, const char *command)
     QByteArray out;
     for (int i = 0; i < depth; ++i) {
         out += QByteArray(4 * i, ' ') + "POPUP \"level " + QByteArray::number(i) + "\"\r\n";
-        out += QByteArray(4 * (i + 1), ' ') + "MENUITEM \"item " + QByteArray::number(i) + "\"," + command + "\r\n";
+        out += QByteArray(4 * (i + 1), ' ') + "MENUITEM \"item " + QByteArray::number(i) + "\","
+            + command + "\r\n";
     }
     for (int i = depth - 1; i >= 0; --i)
         out += QByteArray(4 * i, ' ') + "END_POPUP\r\n";
@@ -65,9 +68,10 @@ TEST_F(MenuWriter, TheEightLineExample)
     writeFile("example.mnu", fixtureBytes("example_loose.mnu"));
     openPath(pathOf("example.mnu"));
     w->mnuFileSave->trigger();
-    EXPECT_EQ(readFile("example.mnu"), crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha",
-                                             "    MENUITEM SEPARATOR", "    POPUP \"More\"", "    END_POPUP",
-                                             "END_POPUP", "STARTMENU", "HELP_BREAK"}));
+    EXPECT_EQ(
+        readFile("example.mnu"),
+        crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "    MENUITEM SEPARATOR",
+              "    POPUP \"More\"", "    END_POPUP", "END_POPUP", "STARTMENU", "HELP_BREAK"}));
     prompts->expectDrained();
 }
 
@@ -75,38 +79,42 @@ TEST_F(MenuWriter, ReadThenWriteInEachForm)
 {
     const std::vector<RoundTrip> cases{
         {"every way of naming a command",
-         crlf({"POPUP \"&Files\"", "  MENUITEM \"&Alpha\",cm_Alpha", "  menuitem \"B, with commas\",$5a",
-               "\tMENUITEM \"Gamma\", CM_GAMMA ", "MENUITEM \"Delta\",&HC1D", "MENUITEM \"Again\",300abc",
-               "END_POPUP"}),
-         crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "    MENUITEM \"B, with commas\",cm_Beta",
-               "    MENUITEM \"Gamma\",CM_GAMMA", "    MENUITEM \"Delta\",cm_Delta", "    MENUITEM \"Again\",cm_Alpha",
-               "END_POPUP"}),
-         crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",300", "    MENUITEM \"B, with commas\",90",
-               "    MENUITEM \"Gamma\",100", "    MENUITEM \"Delta\",3101", "    MENUITEM \"Again\",300",
-               "END_POPUP"}),
-         crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",$12C", "    MENUITEM \"B, with commas\",$5A",
-               "    MENUITEM \"Gamma\",$64", "    MENUITEM \"Delta\",$C1D", "    MENUITEM \"Again\",$12C",
-               "END_POPUP"})},
+         crlf({"POPUP \"&Files\"", "  MENUITEM \"&Alpha\",cm_Alpha",
+               "  menuitem \"B, with commas\",$5a", "\tMENUITEM \"Gamma\", CM_GAMMA ",
+               "MENUITEM \"Delta\",&HC1D", "MENUITEM \"Again\",300abc", "END_POPUP"}),
+         crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha",
+               "    MENUITEM \"B, with commas\",cm_Beta", "    MENUITEM \"Gamma\",CM_GAMMA",
+               "    MENUITEM \"Delta\",cm_Delta", "    MENUITEM \"Again\",cm_Alpha", "END_POPUP"}),
+         crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",300",
+               "    MENUITEM \"B, with commas\",90", "    MENUITEM \"Gamma\",100",
+               "    MENUITEM \"Delta\",3101", "    MENUITEM \"Again\",300", "END_POPUP"}),
+         crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",$12C",
+               "    MENUITEM \"B, with commas\",$5A", "    MENUITEM \"Gamma\",$64",
+               "    MENUITEM \"Delta\",$C1D", "    MENUITEM \"Again\",$12C", "END_POPUP"})},
         {"nesting, markers and items at the top level",
-         crlf({"MENUITEM \"Top\",cm_Beta", "MENUITEM SEPARATOR", "POPUP \"a\"", "POPUP \"b\"", "STARTMENU",
-               "MENUITEM SEPARATOR", "POPUP \"empty\"", "END_POPUP", "END_POPUP", "HELP_BREAK", "END_POPUP",
-               "POPUP \"last\"", "END_POPUP"}),
-         crlf({"MENUITEM \"Top\",cm_Beta", "MENUITEM SEPARATOR", "POPUP \"a\"", "    POPUP \"b\"", "STARTMENU",
-               "        MENUITEM SEPARATOR", "        POPUP \"empty\"", "        END_POPUP", "    END_POPUP",
+         crlf({"MENUITEM \"Top\",cm_Beta", "MENUITEM SEPARATOR", "POPUP \"a\"", "POPUP \"b\"",
+               "STARTMENU", "MENUITEM SEPARATOR", "POPUP \"empty\"", "END_POPUP", "END_POPUP",
                "HELP_BREAK", "END_POPUP", "POPUP \"last\"", "END_POPUP"}),
-         crlf({"MENUITEM \"Top\",90", "MENUITEM SEPARATOR", "POPUP \"a\"", "    POPUP \"b\"", "STARTMENU",
-               "        MENUITEM SEPARATOR", "        POPUP \"empty\"", "        END_POPUP", "    END_POPUP",
-               "HELP_BREAK", "END_POPUP", "POPUP \"last\"", "END_POPUP"}),
-         crlf({"MENUITEM \"Top\",$5A", "MENUITEM SEPARATOR", "POPUP \"a\"", "    POPUP \"b\"", "STARTMENU",
-               "        MENUITEM SEPARATOR", "        POPUP \"empty\"", "        END_POPUP", "    END_POPUP",
-               "HELP_BREAK", "END_POPUP", "POPUP \"last\"", "END_POPUP"})},
+         crlf({"MENUITEM \"Top\",cm_Beta", "MENUITEM SEPARATOR", "POPUP \"a\"", "    POPUP \"b\"",
+               "STARTMENU", "        MENUITEM SEPARATOR", "        POPUP \"empty\"",
+               "        END_POPUP", "    END_POPUP", "HELP_BREAK", "END_POPUP", "POPUP \"last\"",
+               "END_POPUP"}),
+         crlf({"MENUITEM \"Top\",90", "MENUITEM SEPARATOR", "POPUP \"a\"", "    POPUP \"b\"",
+               "STARTMENU", "        MENUITEM SEPARATOR", "        POPUP \"empty\"",
+               "        END_POPUP", "    END_POPUP", "HELP_BREAK", "END_POPUP", "POPUP \"last\"",
+               "END_POPUP"}),
+         crlf({"MENUITEM \"Top\",$5A", "MENUITEM SEPARATOR", "POPUP \"a\"", "    POPUP \"b\"",
+               "STARTMENU", "        MENUITEM SEPARATOR", "        POPUP \"empty\"",
+               "        END_POPUP", "    END_POPUP", "HELP_BREAK", "END_POPUP", "POPUP \"last\"",
+               "END_POPUP"})},
         {"unresolved lines are written back re-indented",
          crlf({"POPUP \"User\"", "\t\tMENUITEM \"&Mine\",em_mine   ", "\tMENUITEM  SEPARATOR",
                "MENUITEM \"Gone\",cm_Missing", "POPUP \"deeper\"", "MENUITEM \"No pair,4242",
                "MENUITEM \"Zero\",0", "END_POPUP", "END_POPUP", "menuitem \"top, level\",$0"}),
          crlf({"POPUP \"User\"", "    MENUITEM \"&Mine\",em_mine", "    MENUITEM  SEPARATOR",
-               "    MENUITEM \"Gone\",cm_Missing", "    POPUP \"deeper\"", "        MENUITEM \"No pair,4242",
-               "        MENUITEM \"Zero\",0", "    END_POPUP", "END_POPUP", "menuitem \"top, level\",$0"}),
+               "    MENUITEM \"Gone\",cm_Missing", "    POPUP \"deeper\"",
+               "        MENUITEM \"No pair,4242", "        MENUITEM \"Zero\",0", "    END_POPUP",
+               "END_POPUP", "menuitem \"top, level\",$0"}),
          {},
          {}},
         {"captions keep every character",
@@ -151,15 +159,18 @@ TEST_F(OddCodes, ACodeThatIsNoNumberIsWrittenAsTheName)
 
 TEST_F(MenuWriter, EditedCaptionsAreWrittenUnchanged)
 {
-    openBytes("edit.mnu", crlf({"POPUP \"menu\"", "    MENUITEM \"kept\",em_kept", "    MENUITEM \"alone,em_alone",
-                                "    MENUITEM \"command\",cm_Alpha", "END_POPUP"}));
+    openBytes(
+        "edit.mnu",
+        crlf({"POPUP \"menu\"", "    MENUITEM \"kept\",em_kept", "    MENUITEM \"alone,em_alone",
+              "    MENUITEM \"command\",cm_Alpha", "END_POPUP"}));
     w->TreeView1->setText(nodeByText("menu"), "say \"hi\" now");
     w->TreeView1->setText(nodeByText("kept"), "renamed, kept");
     w->TreeView1->setText(nodeByText("command"), "%20 & more");
     w->mnuFileSave->trigger();
-    EXPECT_EQ(readFile("edit.mnu"), crlf({"POPUP \"say \"hi\" now\"", "    MENUITEM \"renamed, kept\",em_kept",
-                                          "    MENUITEM \"alone,em_alone", "    MENUITEM \"%20 & more\",cm_Alpha",
-                                          "END_POPUP"}));
+    EXPECT_EQ(readFile("edit.mnu"),
+              crlf({"POPUP \"say \"hi\" now\"", "    MENUITEM \"renamed, kept\",em_kept",
+                    "    MENUITEM \"alone,em_alone", "    MENUITEM \"%20 & more\",cm_Alpha",
+                    "END_POPUP"}));
     // Read back, a caption ends at its first double quote.
     openPath(pathOf("edit.mnu"));
     EXPECT_EQ(childTexts(w->RootNode), QStringList{"say "});
@@ -181,7 +192,8 @@ TEST_F(MenuWriter, TheFilesEncodingComesBackByteForByte)
              + "\",cm_Alpha\r\nEND_POPUP\r\n",
          TextEncoding::Ansi},
         {"UTF-8 behind a byte-order mark",
-         "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F" "e \xD0\x96 \xE6\x97\xA5 \xF0\x9F\x98\x80\"\r\n"
+         "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F"
+         "e \xD0\x96 \xE6\x97\xA5 \xF0\x9F\x98\x80\"\r\n"
          "    MENUITEM \"\xE2\x82\xAC\",em_user\r\nEND_POPUP\r\n",
          TextEncoding::Utf8Bom},
         {"a byte-order mark before bytes that are not UTF-8",
@@ -193,8 +205,9 @@ TEST_F(MenuWriter, TheFilesEncodingComesBackByteForByte)
             SCOPED_TRACE(format);
             openBytes("encoded.mnu", c.file);
             EXPECT_EQ(w->DocumentEncoding, c.encoding);
-            const QByteArray written =
-                format == 1 ? c.file : QByteArray(c.file).replace(",cm_Alpha", format == 2 ? ",300" : ",$12C");
+            const QByteArray written = format == 1
+                ? c.file
+                : QByteArray(c.file).replace(",cm_Alpha", format == 2 ? ",300" : ",$12C");
             saveInFormat(format);
             EXPECT_EQ(readFile("encoded.mnu"), written);
         }

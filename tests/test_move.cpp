@@ -46,7 +46,8 @@ protected:
     {
         QStringList out;
         for (const QString &key : w->TreeView1->keysInOrder())
-            out << w->TreeView1->parent(key).value_or("-") + " " + key + " " + *w->TreeView1->text(key);
+            out << w->TreeView1->parent(key).value_or("-") + " " + key + " "
+                    + *w->TreeView1->text(key);
         return out;
     }
 
@@ -342,12 +343,15 @@ TEST_F(Move, TheDialogsLayout)
     EXPECT_EQ(d.TreeView1->widget()->geometry(), QRect(6, 40, 369, 299));
     EXPECT_EQ(d.Command1->geometry(), QRect(206, 350, 83, 25));
     EXPECT_EQ(d.Command2->geometry(), QRect(294, 350, 83, 25));
-    EXPECT_EQ(d.Picture1->palette().color(QPalette::Window), d.palette().color(QPalette::Highlight));
-    EXPECT_EQ(d.Label1->palette().color(QPalette::WindowText), d.palette().color(QPalette::HighlightedText));
+    EXPECT_EQ(d.Picture1->palette().color(QPalette::Window),
+              d.palette().color(QPalette::Highlight));
+    EXPECT_EQ(d.Label1->palette().color(QPalette::WindowText),
+              d.palette().color(QPalette::HighlightedText));
     EXPECT_TRUE(d.Label1->font().bold());
     EXPECT_DOUBLE_EQ(d.Label1->font().pointSizeF(), 9.75);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(d.pos(), QPoint(screen.width() / 2 - d.width() / 2, screen.height() / 2 - d.height() / 2));
+    EXPECT_EQ(d.pos(),
+              QPoint(screen.width() / 2 - d.width() / 2, screen.height() / 2 - d.height() / 2));
     EXPECT_EQ(d.parentWidget(), w.get());
 }
 
@@ -375,7 +379,8 @@ TEST_F(Move, TheDialogCopesWithVeryDeepMenus)
     QString parent = commands;
     for (int i = 0; i < 100000; ++i) {
         const QString key = *w->MakeNodeKey("popup");
-        ASSERT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, "Deep", "closedmenu", "openedmenu"));
+        ASSERT_TRUE(
+            w->TreeView1->add(parent, TreeControl::Child, key, "Deep", "closedmenu", "openedmenu"));
         parent = key;
     }
     const QString bottom = parent;

@@ -47,7 +47,8 @@ TEST(NodeKey, CommandReferenceParts)
 
 TEST(NodeKey, KeptLinesRoundTripWithoutCommas)
 {
-    for (const QString &line : {QString("MENUITEM \"a,b\",em_x"), QString("100%,%2C,%25"), QString()}) {
+    for (const QString &line :
+         {QString("MENUITEM \"a,b\",em_x"), QString("100%,%2C,%25"), QString()}) {
         const QString tag = nodekey::keptLineTag(line);
         EXPECT_FALSE(tag.contains(',')) << tag.toStdString();
         EXPECT_EQ(nodekey::kindOfTag(tag), NodeKind::KeptLine);

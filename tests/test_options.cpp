@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
-#include "shell/ListControl.h"
-#include "shell/TreeControl.h"
+#include "controls/ListControl.h"
+#include "controls/TreeControl.h"
 #include "shell/frmOptions.h"
 
 #include <QCheckBox>
@@ -83,7 +83,8 @@ TEST_F(Options, ShowsItsControlsWithTheirTexts)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(d.size(), QSize(312, 193)); // 4680 x 2895 twips
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(d.windowFlags()
+                     & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(d.parentWidget(), w.get()); // owned, so no taskbar entry of its own
         EXPECT_EQ(d.Frame1->title(), QStringLiteral("Visual Efficts"));
         EXPECT_EQ(d.Label1->text(), QStringLiteral("Menu Tree Style "));
@@ -93,7 +94,8 @@ TEST_F(Options, ShowsItsControlsWithTheirTexts)
         EXPECT_EQ(d.Command1->text(), QStringLiteral("OK"));
         EXPECT_TRUE(d.Command1->isDefault());
         EXPECT_EQ(entries(d.Combo1), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
-        EXPECT_EQ(entries(d.Combo2), QStringList({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24"}));
+        EXPECT_EQ(entries(d.Combo2),
+                  QStringList({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24"}));
         for (const QComboBox *box : {d.Combo1, d.Combo2, d.Combo3})
             EXPECT_FALSE(box->isEditable());
         EXPECT_EQ(d.Frame1->geometry(), QRect(2, 6, 307, 143));
@@ -141,7 +143,8 @@ TEST_F(Options, FirstOpeningSetsStyleSizeAndGridLinesWhateverTheWindowShowed)
 
 TEST_F(Options, AFontMatchingMsSansSerifIsChosenAndApplied)
 {
-    const int font = QFontDatabase::addApplicationFont(QStringLiteral(MENUVELL_FIXTURES "/ms-sans-serif.ttf"));
+    const int font
+        = QFontDatabase::addApplicationFont(QStringLiteral(MENUVELL_FIXTURES "/ms-sans-serif.ttf"));
     ASSERT_GE(font, 0);
     ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")));
     openOptions([&](frmOptions &d) {
@@ -159,10 +162,12 @@ TEST_F(Options, FontListHoldsEverySystemFontSorted)
         const QStringList listed = entries(d.Combo3);
         QStringList families = QFontDatabase::families();
         ASSERT_FALSE(families.isEmpty());
-        EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(families.begin(), families.end()));
+        EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()),
+                  QSet<QString>(families.begin(), families.end()));
         EXPECT_EQ(listed.size(), families.size());
         for (qsizetype i = 1; i < listed.size(); ++i)
-            EXPECT_LE(listed[i - 1].compare(listed[i], Qt::CaseInsensitive), 0) << listed[i].toStdString();
+            EXPECT_LE(listed[i - 1].compare(listed[i], Qt::CaseInsensitive), 0)
+                << listed[i].toStdString();
         d.Command1_Click();
     });
 }
@@ -271,8 +276,10 @@ TEST_F(Options, StandsCentredOnTheMainWindowsSizeFromTheScreensCorner)
     openOptions([&](frmOptions &d) {
         const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
         const QRect main = w->frameGeometry();
-        EXPECT_EQ(d.frameGeometry().left(), corner.x() + main.width() / 2 - d.frameGeometry().width() / 2);
-        EXPECT_EQ(d.frameGeometry().top(), corner.y() + main.height() / 2 - d.frameGeometry().height() / 2);
+        EXPECT_EQ(d.frameGeometry().left(),
+                  corner.x() + main.width() / 2 - d.frameGeometry().width() / 2);
+        EXPECT_EQ(d.frameGeometry().top(),
+                  corner.y() + main.height() / 2 - d.frameGeometry().height() / 2);
         d.Command1_Click();
     });
 }

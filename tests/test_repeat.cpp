@@ -26,7 +26,8 @@ TEST_F(Repeat, CopiesTheEditedCaptionRightAfterTheItem)
     w->TreeView1->setText(alpha, "My own Alpha");
     clickNode(alpha);
     w->mnueditRepeat->trigger();
-    EXPECT_EQ(childTexts(files), (QStringList{"My own Alpha", "My own Alpha", "Beta; with a semicolon"}));
+    EXPECT_EQ(childTexts(files),
+              (QStringList{"My own Alpha", "My own Alpha", "Beta; with a semicolon"}));
     const QString copy = copyOf(alpha);
     EXPECT_EQ(copy, "key_0000000013_cm_Alpha,300");
     EXPECT_EQ(w->TreeView1->image(copy), "command");
@@ -46,7 +47,8 @@ TEST_F(Repeat, TheCopyOfTheLastItemOfAMenuGoesRightAfterIt)
     // The copy always goes after the item, whatever the next insertion would do.
     w->InsertRelation = 4;
     w->mnueditRepeat_Click();
-    EXPECT_EQ(childTexts(files), (QStringList{"Alpha command", "Beta; with a semicolon", "Beta; with a semicolon"}));
+    EXPECT_EQ(childTexts(files),
+              (QStringList{"Alpha command", "Beta; with a semicolon", "Beta; with a semicolon"}));
     EXPECT_TRUE(w->TreeView1->childKeys(beta).empty());
 }
 
@@ -55,8 +57,9 @@ TEST_F(Repeat, RepeatingTheCopyMakesAThird)
     clickNode(alpha);
     w->mnueditRepeat_Click();
     w->mnueditRepeat_Click();
-    EXPECT_EQ(childTexts(files),
-              (QStringList{"Alpha command", "Alpha command", "Alpha command", "Beta; with a semicolon"}));
+    EXPECT_EQ(
+        childTexts(files),
+        (QStringList{"Alpha command", "Alpha command", "Alpha command", "Beta; with a semicolon"}));
     EXPECT_EQ(w->KeyCounter, 14);
 }
 
@@ -64,9 +67,11 @@ TEST_F(Repeat, RefusesEveryItemThatIsNoCommand)
 {
     const QString separator = *w->MakeNodeKey("menuitem separator");
     w->TreeView1->add(files, TreeControl::Child, separator, QString(32, '-'), "separator");
-    const std::vector<std::pair<const char *, QString>> refused{
-        {"a menu", mark}, {"a separator", separator}, {"the root", w->RootNode}, {"the start menu", startMarker},
-        {"the help break", helpBreak}};
+    const std::vector<std::pair<const char *, QString>> refused{{"a menu", mark},
+                                                                {"a separator", separator},
+                                                                {"the root", w->RootNode},
+                                                                {"the start menu", startMarker},
+                                                                {"the help break", helpBreak}};
     for (const auto &[name, item] : refused) {
         SCOPED_TRACE(name);
         w->TreeView1_NodeClick(item);

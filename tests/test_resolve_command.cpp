@@ -23,7 +23,8 @@ struct ResolveCase
 };
 
 class ResolveTable : public ResolveCommand, public ::testing::WithParamInterface<ResolveCase>
-{};
+{
+};
 } // namespace
 
 TEST_P(ResolveTable, GivesTheReferenceOrFails)
@@ -36,24 +37,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResolveTable,
     ::testing::Values(
         // By name: the caller's letters, the list's code.
-        ResolveCase{"cm_Alpha", QString("cm_Alpha,300")}, ResolveCase{"CM_ALPHA", QString("CM_ALPHA,300")},
+        ResolveCase{"cm_Alpha", QString("cm_Alpha,300")},
+        ResolveCase{"CM_ALPHA", QString("CM_ALPHA,300")},
         ResolveCase{"cm_beta", QString("cm_beta,90")},
         ResolveCase{"   cm_Beta   ", QString("cm_Beta,90")},
         // By code: the list's name, the caller's writing of the code.
         ResolveCase{"300", QString("cm_Alpha,300")}, ResolveCase{"$12C", QString("cm_Alpha,&H12C")},
-        ResolveCase{"$12c", QString("cm_Alpha,&H12c")}, ResolveCase{"&H12C", QString("cm_Alpha,&H12C")},
-        ResolveCase{"&h12C", QString("cm_Alpha,&h12C")}, ResolveCase{"0300", QString("cm_Alpha,0300")},
-        ResolveCase{"299.6", QString("cm_Alpha,299.6")}, ResolveCase{"300abc", QString("cm_Alpha,300abc")},
+        ResolveCase{"$12c", QString("cm_Alpha,&H12c")},
+        ResolveCase{"&H12C", QString("cm_Alpha,&H12C")},
+        ResolveCase{"&h12C", QString("cm_Alpha,&h12C")},
+        ResolveCase{"0300", QString("cm_Alpha,0300")},
+        ResolveCase{"299.6", QString("cm_Alpha,299.6")},
+        ResolveCase{"300abc", QString("cm_Alpha,300abc")},
         ResolveCase{"$8100", QString("cm_High,&H8100")},
         // Menu lines: the command follows the last comma.
         ResolveCase{"MENUITEM \"Copy, move, delete\", cm_Alpha", QString("cm_Alpha,300")},
         ResolveCase{"MENUITEM \"A, b\",  $5A  ", QString("cm_Beta,&H5A")},
         ResolveCase{"MENUITEM \"90\", cm_Alpha", QString("cm_Alpha,300")},
         // Failures.
-        ResolveCase{"0", std::nullopt}, ResolveCase{"$0", std::nullopt}, ResolveCase{"&H0", std::nullopt},
-        ResolveCase{"cm_Unknown", std::nullopt}, ResolveCase{"12345", std::nullopt},
-        ResolveCase{"", std::nullopt}, ResolveCase{"MENUITEM \"No command\",", std::nullopt},
-        ResolveCase{"$", std::nullopt}));
+        ResolveCase{"0", std::nullopt}, ResolveCase{"$0", std::nullopt},
+        ResolveCase{"&H0", std::nullopt}, ResolveCase{"cm_Unknown", std::nullopt},
+        ResolveCase{"12345", std::nullopt}, ResolveCase{"", std::nullopt},
+        ResolveCase{"MENUITEM \"No command\",", std::nullopt}, ResolveCase{"$", std::nullopt}));
 
 TEST_F(ResolveCommand, EveryTextFailsOnAnEmptyList)
 {

@@ -129,8 +129,12 @@ TEST_F(Selection, LabelEditRefusals)
         QString text;
         bool refused;
     } cases[] = {
-        {"Total Commander Main Menu", true}, {"STARTMENU", true}, {"help_break", true},
-        {QString(32, '-'), true},            {"&Files", false},   {"Alpha", false},
+        {"Total Commander Main Menu", true},
+        {"STARTMENU", true},
+        {"help_break", true},
+        {QString(32, '-'), true},
+        {"&Files", false},
+        {"Alpha", false},
     };
     for (const Case &c : cases) {
         w->TreeView1->setText(w->SelectedNode, c.text);

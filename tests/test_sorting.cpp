@@ -1,5 +1,5 @@
 #include "CommandListFixture.h"
-#include "shell/ToolbarControl.h"
+#include "controls/ToolbarControl.h"
 
 #include <QToolButton>
 
@@ -16,7 +16,10 @@ protected:
         showWindow();
     }
 
-    bool sortButtonPressed() const { return w->Toolbar1->isPressed(QStringLiteral("Sort Command List")); }
+    bool sortButtonPressed() const
+    {
+        return w->Toolbar1->isPressed(QStringLiteral("Sort Command List"));
+    }
 
     void clickSortButton()
     {
@@ -64,13 +67,17 @@ TEST_F(Sorting, ClickingTheSameColumnFlipsAndAnotherKeepsTheDirection)
     EXPECT_EQ(headerIcons(), (Icons{0, 4, 0}));
 
     clickHeader(1);
-    EXPECT_EQ(column(0), QStringList({"Gamma command", "Delta command", "Beta; with a semicolon", "Alpha command"}));
+    EXPECT_EQ(
+        column(0),
+        QStringList({"Gamma command", "Delta command", "Beta; with a semicolon", "Alpha command"}));
     EXPECT_EQ(headerIcons(), (Icons{4, 0, 0}));
     EXPECT_EQ(w->SortState.order, 1);
     EXPECT_EQ(w->SortState.column, 1);
 
     clickHeader(1);
-    EXPECT_EQ(column(0), QStringList({"Alpha command", "Beta; with a semicolon", "Delta command", "Gamma command"}));
+    EXPECT_EQ(
+        column(0),
+        QStringList({"Alpha command", "Beta; with a semicolon", "Delta command", "Gamma command"}));
     EXPECT_EQ(headerIcons(), (Icons{3, 0, 0}));
 }
 
@@ -93,7 +100,8 @@ struct PriorClicks
 };
 
 class SortedListAgain : public Sorting, public ::testing::WithParamInterface<PriorClicks>
-{};
+{
+};
 } // namespace
 
 TEST_P(SortedListAgain, GivesCommandAscendingWithAnUpArrow)
@@ -108,9 +116,11 @@ TEST_P(SortedListAgain, GivesCommandAscendingWithAnUpArrow)
 }
 
 INSTANTIATE_TEST_SUITE_P(After, SortedListAgain,
-                         ::testing::Values(PriorClicks{"StartUp", {}}, PriorClicks{"CommandDescending", {2}},
+                         ::testing::Values(PriorClicks{"StartUp", {}},
+                                           PriorClicks{"CommandDescending", {2}},
                                            PriorClicks{"CommandAscendingAgain", {2, 2}},
-                                           PriorClicks{"Description", {1}}, PriorClicks{"CodeDescending", {3, 3}}),
+                                           PriorClicks{"Description", {1}},
+                                           PriorClicks{"CodeDescending", {3, 3}}),
                          [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(Sorting, UnsortedModeShowsTheFilesOrderWithoutArrows)

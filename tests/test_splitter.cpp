@@ -1,6 +1,6 @@
-#include "shell/MySplitter.h"
-#include "shell/SplitterGeometry.h"
-#include "shell/Twips.h"
+#include "controls/MySplitter.h"
+#include "controls/SplitterGeometry.h"
+#include "controls/Twips.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -100,29 +100,62 @@ TEST(SplitterGeometry, ArrangesTheBoundPanes)
         Rect bar, pane1, pane2;
     };
     const Case cases[] = {
-        {"side by side, no margins", settingsFor(sideBySide),
-         {4600, 0, 60, 6000}, {0, 0, 4600, 6000}, {4660, 0, 5340, 6000}},
-        {"side by side, margins 100", settingsFor(sideBySide, 100, 100, 100, 100),
-         {4600, 100, 60, 5800}, {100, 100, 4500, 5800}, {4660, 100, 5240, 5800}},
-        {"side by side, four different margins", settingsFor(sideBySide, 10, 20, 30, 40),
-         {4600, 20, 60, 5940}, {10, 20, 4590, 5940}, {4660, 20, 5310, 5940}},
-        {"stacked, no margins", settingsFor(stacked),
-         {0, 3000, 10000, 60}, {0, 0, 10000, 3000}, {0, 3060, 10000, 2940}},
-        {"stacked, margins 100", settingsFor(stacked, 100, 100, 100, 100),
-         {100, 3000, 9800, 60}, {100, 100, 9800, 2900}, {100, 3060, 9800, 2840}},
-        {"stacked, four different margins", settingsFor(stacked, 10, 20, 30, 40),
-         {10, 3000, 9960, 60}, {10, 20, 9960, 2980}, {10, 3060, 9960, 2900}},
-        {"any direction but 1 stacks", settingsFor(0),
-         {0, 3000, 10000, 60}, {0, 0, 10000, 3000}, {0, 3060, 10000, 2940}},
-        {"a thicker bar", settingsFor(sideBySide, 0, 0, 0, 0, 300),
-         {4600, 0, 300, 6000}, {0, 0, 4600, 6000}, {4900, 0, 5100, 6000}},
+        {"side by side, no margins",
+         settingsFor(sideBySide),
+         {4600, 0, 60, 6000},
+         {0, 0, 4600, 6000},
+         {4660, 0, 5340, 6000}},
+        {"side by side, margins 100",
+         settingsFor(sideBySide, 100, 100, 100, 100),
+         {4600, 100, 60, 5800},
+         {100, 100, 4500, 5800},
+         {4660, 100, 5240, 5800}},
+        {"side by side, four different margins",
+         settingsFor(sideBySide, 10, 20, 30, 40),
+         {4600, 20, 60, 5940},
+         {10, 20, 4590, 5940},
+         {4660, 20, 5310, 5940}},
+        {"stacked, no margins",
+         settingsFor(stacked),
+         {0, 3000, 10000, 60},
+         {0, 0, 10000, 3000},
+         {0, 3060, 10000, 2940}},
+        {"stacked, margins 100",
+         settingsFor(stacked, 100, 100, 100, 100),
+         {100, 3000, 9800, 60},
+         {100, 100, 9800, 2900},
+         {100, 3060, 9800, 2840}},
+        {"stacked, four different margins",
+         settingsFor(stacked, 10, 20, 30, 40),
+         {10, 3000, 9960, 60},
+         {10, 20, 9960, 2980},
+         {10, 3060, 9960, 2900}},
+        {"any direction but 1 stacks",
+         settingsFor(0),
+         {0, 3000, 10000, 60},
+         {0, 0, 10000, 3000},
+         {0, 3060, 10000, 2940}},
+        {"a thicker bar",
+         settingsFor(sideBySide, 0, 0, 0, 0, 300),
+         {4600, 0, 300, 6000},
+         {0, 0, 4600, 6000},
+         {4900, 0, 5100, 6000}},
         // The bar keeps only its start place; the hidden side is not touched.
-        {"second pane hidden", withPanels(settingsFor(sideBySide, 10, 20, 30, 40), true, false),
-         {4600, 3000, 0, 0}, {10, 20, 9960, 5940}, {}},
-        {"first pane hidden", withPanels(settingsFor(stacked, 10, 20, 30, 40), false, true),
-         {4600, 3000, 0, 0}, {}, {10, 20, 9960, 5940}},
-        {"both hidden: the first pane fills", withPanels(settingsFor(sideBySide), false, false),
-         {4600, 3000, 0, 0}, {0, 0, 10000, 6000}, {}},
+        {"second pane hidden",
+         withPanels(settingsFor(sideBySide, 10, 20, 30, 40), true, false),
+         {4600, 3000, 0, 0},
+         {10, 20, 9960, 5940},
+         {}},
+        {"first pane hidden",
+         withPanels(settingsFor(stacked, 10, 20, 30, 40), false, true),
+         {4600, 3000, 0, 0},
+         {},
+         {10, 20, 9960, 5940}},
+        {"both hidden: the first pane fills",
+         withPanels(settingsFor(sideBySide), false, false),
+         {4600, 3000, 0, 0},
+         {0, 0, 10000, 6000},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,34 +197,46 @@ TEST(SplitterGeometry, StopsAtTheFirstFailedAssignment)
     Rects narrow = inContainer(4000, 6000, {4600, 0, 60, 6000});
     narrow.pane2 = {4660, 0, 5340, 6000};
     const Case cases[] = {
-        {"second pane's width below zero", settingsFor(sideBySide), narrow,
+        {"second pane's width below zero",
+         settingsFor(sideBySide),
+         narrow,
          {set(Control::Bar, Property::Width, 60), set(Control::Bar, Property::Height, 6000),
           set(Control::Bar, Property::Top, 0), set(Control::Pane1, Property::Top, 0),
           set(Control::Pane1, Property::Left, 0), set(Control::Pane1, Property::Height, 6000),
           set(Control::Pane1, Property::Width, 4600), set(Control::Pane2, Property::Top, 0),
           set(Control::Pane2, Property::Left, 4660), set(Control::Pane2, Property::Height, 6000)}},
-        {"container lower than its margins", settingsFor(sideBySide, 100, 100, 100, 100),
-         inContainer(10000, 150, {4600, 75, 0, 0}), {set(Control::Bar, Property::Width, 60)}},
-        {"bar's left inside the left margin", settingsFor(sideBySide, 5000),
+        {"container lower than its margins",
+         settingsFor(sideBySide, 100, 100, 100, 100),
+         inContainer(10000, 150, {4600, 75, 0, 0}),
+         {set(Control::Bar, Property::Width, 60)}},
+        {"bar's left inside the left margin",
+         settingsFor(sideBySide, 5000),
          inContainer(10000, 6000, {4600, 0, 0, 0}),
          {set(Control::Bar, Property::Width, 60), set(Control::Bar, Property::Height, 6000),
           set(Control::Bar, Property::Top, 0), set(Control::Pane1, Property::Top, 0),
           set(Control::Pane1, Property::Left, 5000), set(Control::Pane1, Property::Height, 6000)}},
-        {"stacked bar above the top margin", settingsFor(stacked, 0, 100),
+        {"stacked bar above the top margin",
+         settingsFor(stacked, 0, 100),
          inContainer(10000, 6000, {0, 50, 0, 0}),
          {set(Control::Bar, Property::Width, 10000), set(Control::Bar, Property::Height, 60),
           set(Control::Bar, Property::Left, 0), set(Control::Pane1, Property::Top, 100),
           set(Control::Pane1, Property::Left, 0)}},
-        {"negative bar size", settingsFor(sideBySide, 0, 0, 0, 0, -60),
-         inContainer(10000, 6000, {4600, 0, 0, 0}), {}},
-        {"top and bottom margins overflow 16 bits", settingsFor(sideBySide, 0, 20000, 0, 20000),
-         inContainer(100000, 60000, {4600, 0, 0, 0}), {set(Control::Bar, Property::Width, 60)}},
-        {"left and right margins overflow 16 bits", settingsFor(stacked, 20000, 0, 20000, 0),
-         inContainer(100000, 60000, {0, 3000, 0, 0}), {}},
+        {"negative bar size",
+         settingsFor(sideBySide, 0, 0, 0, 0, -60),
+         inContainer(10000, 6000, {4600, 0, 0, 0}),
+         {}},
+        {"top and bottom margins overflow 16 bits",
+         settingsFor(sideBySide, 0, 20000, 0, 20000),
+         inContainer(100000, 60000, {4600, 0, 0, 0}),
+         {set(Control::Bar, Property::Width, 60)}},
+        {"left and right margins overflow 16 bits",
+         settingsFor(stacked, 20000, 0, 20000, 0),
+         inContainer(100000, 60000, {0, 3000, 0, 0}),
+         {}},
         {"first pane filling a container smaller than its margins",
          withPanels(settingsFor(sideBySide, 100, 100, 100, 100), true, false),
-         inContainer(10000, 150), {set(Control::Pane1, Property::Top, 100),
-                                   set(Control::Pane1, Property::Left, 100)}},
+         inContainer(10000, 150),
+         {set(Control::Pane1, Property::Top, 100), set(Control::Pane1, Property::Left, 100)}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,17 +252,17 @@ TEST(SplitterGeometry, StopsAtTheFirstFailedAssignment)
 TEST(SplitterGeometry, ComputesFromTheValuesAsTheControlsReportThem)
 {
     // Controls that keep whole pixels give 4500 back for a first pane set to 4505.
-    const Assignments sideways = arrangePanes(settingsFor(sideBySide, 100, 100, 100, 100),
-                                              inContainer(10005, 6000, {4605, 0, 0, 0}),
-                                              wholePixels);
+    const Assignments sideways
+        = arrangePanes(settingsFor(sideBySide, 100, 100, 100, 100),
+                       inContainer(10005, 6000, {4605, 0, 0, 0}), wholePixels);
     ASSERT_FALSE(sideways.stopped);
     EXPECT_EQ(sideways.made.at(6), set(Control::Pane1, Property::Width, 4505));
     EXPECT_EQ(sideways.made.at(8), set(Control::Pane2, Property::Left, 4665));
     EXPECT_EQ(sideways.made.at(10), set(Control::Pane2, Property::Width, 10005 - 4760));
 
-    const Assignments stackedList = arrangePanes(settingsFor(stacked, 100, 100, 100, 100),
-                                                 inContainer(10005, 6000, {0, 3000, 0, 0}),
-                                                 wholePixels);
+    const Assignments stackedList
+        = arrangePanes(settingsFor(stacked, 100, 100, 100, 100),
+                       inContainer(10005, 6000, {0, 3000, 0, 0}), wholePixels);
     ASSERT_FALSE(stackedList.stopped);
     EXPECT_EQ(stackedList.made.at(5), set(Control::Pane1, Property::Height, 2900));
     EXPECT_EQ(stackedList.made.at(9), set(Control::Pane2, Property::Height, 6000 - 3155));
@@ -226,9 +271,9 @@ TEST(SplitterGeometry, ComputesFromTheValuesAsTheControlsReportThem)
 TEST(SplitterGeometry, PlacesTheBarAtItsStart)
 {
     EXPECT_EQ(placeBarAtStart(inContainer(10000, 6000), 4600),
-              (Assignments{{set(Control::Bar, Property::Top, 3000),
-                            set(Control::Bar, Property::Left, 4600)},
-                           false}));
+              (Assignments{
+                  {set(Control::Bar, Property::Top, 3000), set(Control::Bar, Property::Left, 4600)},
+                  false}));
     // The stacked bar starts at half the height whatever the start position.
     const Rects r = bound(settingsFor(stacked), inContainer(10000, 7000), 6700);
     EXPECT_EQ(r.bar, (Rect{0, 3500, 10000, 60}));
@@ -299,19 +344,26 @@ TEST(SplitterGeometry, PanesFollowTheBar)
         Assignments expected;
     };
     const Case cases[] = {
-        {"side by side", settingsFor(sideBySide, 10, 20, 30, 40), {801, 20, 60, 5940},
+        {"side by side",
+         settingsFor(sideBySide, 10, 20, 30, 40),
+         {801, 20, 60, 5940},
          {{set(Control::Pane1, Property::Width, 791), set(Control::Pane2, Property::Left, 861),
            set(Control::Pane2, Property::Width, 10000 - (10 + 791 + 60 + 30))},
           false}},
-        {"stacked", settingsFor(stacked, 10, 20, 30, 40), {10, 801, 9960, 60},
+        {"stacked",
+         settingsFor(stacked, 10, 20, 30, 40),
+         {10, 801, 9960, 60},
          {{set(Control::Pane1, Property::Height, 781), set(Control::Pane2, Property::Top, 861),
            set(Control::Pane2, Property::Height, 6000 - (20 + 781 + 60 + 40))},
           false}},
-        {"bar inside the left margin", settingsFor(sideBySide, 1000), {900, 0, 60, 6000},
+        {"bar inside the left margin",
+         settingsFor(sideBySide, 1000),
+         {900, 0, 60, 6000},
          {{}, true}},
-        {"second pane pushed out", settingsFor(sideBySide), {9199, 0, 900, 6000},
-         {{set(Control::Pane1, Property::Width, 9199),
-           set(Control::Pane2, Property::Left, 10099)},
+        {"second pane pushed out",
+         settingsFor(sideBySide),
+         {9199, 0, 900, 6000},
+         {{set(Control::Pane1, Property::Width, 9199), set(Control::Pane2, Property::Left, 10099)},
           true}},
     };
     for (const Case &c : cases) {
@@ -328,11 +380,13 @@ TEST(SplitterGeometry, ResizesHeightThenWidth)
         Assignments expected;
     };
     const Case cases[] = {
-        {6000, 10000,
+        {6000,
+         10000,
          {{set(Control::Container, Property::Height, 6000),
            set(Control::Container, Property::Width, 10000)},
           false}},
-        {0, 0,
+        {0,
+         0,
          {{set(Control::Container, Property::Height, 0),
            set(Control::Container, Property::Width, 0)},
           false}},
@@ -348,9 +402,8 @@ TEST(SplitterGeometry, ResizesHeightThenWidth)
 TEST(SplitterGeometry, RoundsMarginsHalfToEvenWithin16Bits)
 {
     const std::pair<float, qint16> rounded[] = {
-        {0.5f, 0},     {1.5f, 2},         {2.5f, 2},         {-0.5f, 0},
-        {-1.5f, -2},   {100.4f, 100},     {100.6f, 101},     {32767.0f, 32767},
-        {-32768.0f, -32768}, {-32768.4f, -32768},
+        {0.5f, 0},     {1.5f, 2},     {2.5f, 2},         {-0.5f, 0},          {-1.5f, -2},
+        {100.4f, 100}, {100.6f, 101}, {32767.0f, 32767}, {-32768.0f, -32768}, {-32768.4f, -32768},
     };
     for (const auto &[value, expected] : rounded)
         EXPECT_EQ(toMargin(value), expected) << value;
@@ -465,8 +518,7 @@ TEST_F(MySplitter, BindsTheControlsSideBySide)
 
 TEST_F(MySplitter, KeepsTheMarginsFree)
 {
-    splitter.CreateSplitter(container, bar, pane1, pane2, sideBySide, 4600, 60, 100, 300, 460,
-                            600);
+    splitter.CreateSplitter(container, bar, pane1, pane2, sideBySide, 4600, 60, 100, 300, 460, 600);
     EXPECT_EQ(pane1->geometry(), px(100, 300, 4600 - 100, 6000 - 900));
     EXPECT_EQ(bar->geometry(), px(4600, 300, 60, 6000 - 900));
     // The second pane's width starts from the first pane's width as it was set.
@@ -569,10 +621,14 @@ TEST_F(MySplitter, OnlyTheLeftButtonAloneDrags)
     };
     const Case cases[] = {
         {"right button", {Qt::RightButton}, {}, Qt::RightButton},
-        {"left and right buttons", {Qt::LeftButton, Qt::RightButton}, {},
+        {"left and right buttons",
+         {Qt::LeftButton, Qt::RightButton},
+         {},
          Qt::LeftButton | Qt::RightButton},
         // Any release ends the drag, even with the left button still down.
-        {"right released, left held", {Qt::LeftButton, Qt::RightButton}, {Qt::RightButton},
+        {"right released, left held",
+         {Qt::LeftButton, Qt::RightButton},
+         {Qt::RightButton},
          Qt::LeftButton},
         {"after the release", {Qt::LeftButton}, {Qt::LeftButton}, Qt::LeftButton},
     };
@@ -718,9 +774,9 @@ TEST_F(MySplitter, StopsAtADestroyedControl)
 
 TEST_F(MySplitter, RefusesSizesBeyond16Bits)
 {
-    EXPECT_THROW(splitter.CreateSplitter(container, bar, pane1, pane2, sideBySide, 4600, 40000, 0,
-                                         0, 0, 0),
-                 std::out_of_range);
+    EXPECT_THROW(
+        splitter.CreateSplitter(container, bar, pane1, pane2, sideBySide, 4600, 40000, 0, 0, 0, 0),
+        std::out_of_range);
     EXPECT_THROW(splitter.CreateSplitter(container, bar, pane1, pane2, sideBySide, 4600, 60,
                                          32767.5f, 0, 0, 0),
                  std::out_of_range);

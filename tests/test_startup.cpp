@@ -59,12 +59,14 @@ TEST_F(StartUp, StateAfterStartUp)
 TEST_F(StartUp, DefaultMenuWithItsKeys)
 {
     EXPECT_EQ(w->TreeView1->text(w->RootNode), "Total Commander Main Menu");
-    EXPECT_EQ(childTexts(w->RootNode), (QStringList{"&Files", "&Mark", "&Commands", "&Net", "Sho&w", "C&onfiguration",
-                                                    "STARTMENU", "HELP_BREAK", "&Help"}));
+    EXPECT_EQ(childTexts(w->RootNode),
+              (QStringList{"&Files", "&Mark", "&Commands", "&Net", "Sho&w", "C&onfiguration",
+                           "STARTMENU", "HELP_BREAK", "&Help"}));
     const auto keys = w->TreeView1->childKeys(w->RootNode);
-    const char *expected[] = {"key_0000000002_popup",     "key_0000000003_popup",      "key_0000000004_popup",
-                              "key_0000000005_popup",     "key_0000000006_popup",      "key_0000000007_popup",
-                              "key_0000000008_startmenu", "key_0000000009_help_break", "key_0000000010_popup"};
+    const char *expected[]
+        = {"key_0000000002_popup",     "key_0000000003_popup",      "key_0000000004_popup",
+           "key_0000000005_popup",     "key_0000000006_popup",      "key_0000000007_popup",
+           "key_0000000008_startmenu", "key_0000000009_help_break", "key_0000000010_popup"};
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(keys[i], expected[i]);
     EXPECT_EQ(w->TreeView1->count(), 10);
@@ -106,26 +108,42 @@ TEST_F(StartUp, MenuBar)
     EXPECT_EQ(menus[1]->text(), "&Edit");
     EXPECT_EQ(menus[2]->text(), "&View");
     EXPECT_EQ(menus[3]->text(), "&Help");
-    expectMenu(w->mnuFile, {{"&New", "Ctrl+N"}, {"&Open...", "Ctrl+O"}, {"&Save", "Ctrl+S"}, {"Save &As...", ""},
-                            {"-", ""}, {"S&tatistics", ""}, {"-", ""}, {"E&xit", ""}});
-    expectMenu(w->mnuedit, {{"Add &Menu", "Ctrl+F"},
-                            {"Add &Submenu", "Ctrl+G"},
-                            {"Add Se&parator", "Ctrl+H"},
-                            {"R&epeat", "Ctrl+C"},
-                            {"-", ""},
-                            {"S&tart menu", "Ctrl+J"},
-                            {"&Help Break", "Ctrl+K"},
-                            {"-", ""},
-                            {"&Delete", "Del"},
-                            {"&Rename", "Ctrl+R"},
-                            {"-", ""},
-                            {"Move &Up", "Ctrl+U"},
-                            {"Move Dow&n", "Ctrl+Y"},
-                            {"Move T&o...", "Ctrl+T"},
-                            {"-", ""},
-                            {"De&finition", "Ctrl+D"}});
-    expectMenu(w->mnuView, {{"&Toolbar", ""}, {"-", ""}, {"&Vertical Panels", ""}, {"&Swap Panels", ""}, {"-", ""},
-                            {"&Expand All Menus", ""}, {"Sorted &List", ""}, {"-", ""}, {"&Options...", ""}});
+    expectMenu(w->mnuFile,
+               {{"&New", "Ctrl+N"},
+                {"&Open...", "Ctrl+O"},
+                {"&Save", "Ctrl+S"},
+                {"Save &As...", ""},
+                {"-", ""},
+                {"S&tatistics", ""},
+                {"-", ""},
+                {"E&xit", ""}});
+    expectMenu(w->mnuedit,
+               {{"Add &Menu", "Ctrl+F"},
+                {"Add &Submenu", "Ctrl+G"},
+                {"Add Se&parator", "Ctrl+H"},
+                {"R&epeat", "Ctrl+C"},
+                {"-", ""},
+                {"S&tart menu", "Ctrl+J"},
+                {"&Help Break", "Ctrl+K"},
+                {"-", ""},
+                {"&Delete", "Del"},
+                {"&Rename", "Ctrl+R"},
+                {"-", ""},
+                {"Move &Up", "Ctrl+U"},
+                {"Move Dow&n", "Ctrl+Y"},
+                {"Move T&o...", "Ctrl+T"},
+                {"-", ""},
+                {"De&finition", "Ctrl+D"}});
+    expectMenu(w->mnuView,
+               {{"&Toolbar", ""},
+                {"-", ""},
+                {"&Vertical Panels", ""},
+                {"&Swap Panels", ""},
+                {"-", ""},
+                {"&Expand All Menus", ""},
+                {"Sorted &List", ""},
+                {"-", ""},
+                {"&Options...", ""}});
     expectMenu(w->mnuHelp, {{"Help &Topics", "F1"}, {"-", ""}, {"&About", ""}});
     expectMenu(w->mnulvcontext, {{"Definition", ""}});
     EXPECT_TRUE(w->mnuViewToolbar->isChecked());

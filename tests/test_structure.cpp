@@ -34,23 +34,23 @@ TEST_F(Structure, SubmenuAndSeparatorGoWhereTheSelectionSays)
         const char *parent;
         int index;
     } cases[] = {
-        {"root", Add::Submenu, "root", 9},           {"root", Add::Separator, "root", 9},
-        {"empty menu", Add::Submenu, "mark", 0},     {"empty menu", Add::Separator, "mark", 0},
-        {"full menu", Add::Submenu, "files", 2},     {"full menu", Add::Separator, "files", 2},
-        {"command", Add::Submenu, "files", 1},       {"command", Add::Separator, "files", 1},
-        {"separator", Add::Submenu, "files", 2},     {"separator", Add::Separator, "files", 2},
-        {"start marker", Add::Submenu, "root", 7},   {"start marker", Add::Separator, "root", 7},
-        {"help break", Add::Submenu, "root", 8},     {"help break", Add::Separator, "root", 8},
+        {"root", Add::Submenu, "root", 9},         {"root", Add::Separator, "root", 9},
+        {"empty menu", Add::Submenu, "mark", 0},   {"empty menu", Add::Separator, "mark", 0},
+        {"full menu", Add::Submenu, "files", 2},   {"full menu", Add::Separator, "files", 2},
+        {"command", Add::Submenu, "files", 1},     {"command", Add::Separator, "files", 1},
+        {"separator", Add::Submenu, "files", 2},   {"separator", Add::Separator, "files", 2},
+        {"start marker", Add::Submenu, "root", 7}, {"start marker", Add::Separator, "root", 7},
+        {"help break", Add::Submenu, "root", 8},   {"help break", Add::Separator, "root", 8},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.selected) + (c.add == Add::Submenu ? " / submenu" : " / separator"));
+        SCOPED_TRACE(std::string(c.selected)
+                     + (c.add == Add::Submenu ? " / submenu" : " / separator"));
         TearDown();
         SetUp();
-        const std::map<std::string, QString> nodes{{"root", w->RootNode}, {"empty menu", mark},
-                                                   {"full menu", files},  {"command", command},
-                                                   {"separator", separator}, {"start marker", startMarker},
-                                                   {"help break", helpBreak}, {"mark", mark},
-                                                   {"files", files}};
+        const std::map<std::string, QString> nodes{
+            {"root", w->RootNode},     {"empty menu", mark},     {"full menu", files},
+            {"command", command},      {"separator", separator}, {"start marker", startMarker},
+            {"help break", helpBreak}, {"mark", mark},           {"files", files}};
         w->TreeView1_NodeClick(nodes.at(c.selected));
         const int before = w->TreeView1->count();
         if (c.add == Add::Submenu)

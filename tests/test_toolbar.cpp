@@ -1,8 +1,8 @@
-#include "TestPictures.h"
 #include "MainWindowFixture.h"
+#include "TestPictures.h"
+#include "controls/ImageList.h"
+#include "controls/ToolbarControl.h"
 #include "core/NodeKey.h"
-#include "shell/ImageList.h"
-#include "shell/ToolbarControl.h"
 
 #include <QAction>
 #include <QMenu>
@@ -65,11 +65,24 @@ protected:
 TEST_F(Toolbar, MainWindowHasThirteenPictureButtonsInSixGroups)
 {
     const std::vector<Slot> expected = {
-        {0, "New", true},           {0, "Open", true},          {5, "Save", true},       {3, "", false},
-        {0, "Add Menu", true},      {0, "Add Submenu", true},   {0, "Add Separator", true}, {3, "", false},
-        {0, "Delete", true},        {0, "Rename", true},        {3, "", false},          {0, "Move Up", true},
-        {0, "Move Down", true},     {0, "Move To...", true},    {3, "", false},          {0, "Definition", true},
-        {3, "", false},             {1, "Sort Command List", true},
+        {0, "New", true},
+        {0, "Open", true},
+        {5, "Save", true},
+        {3, "", false},
+        {0, "Add Menu", true},
+        {0, "Add Submenu", true},
+        {0, "Add Separator", true},
+        {3, "", false},
+        {0, "Delete", true},
+        {0, "Rename", true},
+        {3, "", false},
+        {0, "Move Up", true},
+        {0, "Move Down", true},
+        {0, "Move To...", true},
+        {3, "", false},
+        {0, "Definition", true},
+        {3, "", false},
+        {1, "Sort Command List", true},
     };
     expectSlots(*w->Toolbar1, expected);
     // Each picture carries the name of the button that shows it.
@@ -100,12 +113,21 @@ TEST_F(Toolbar, OddListsBuildAsTheirPicturesAllow)
         QStringList pictureKeys;
     };
     const Case cases[] = {
-        {"placeholder takes no picture", "0A,4300,0B", 2,
-         {{0, "A", true}, {4, "", false, 300}, {0, "B", true}}, {"A", "B"}},
-        {"text after a separator is ignored", "0A,3abc,0B", 2, {{0, "A", true}, {3, "", false}, {0, "B", true}},
+        {"placeholder takes no picture",
+         "0A,4300,0B",
+         2,
+         {{0, "A", true}, {4, "", false, 300}, {0, "B", true}},
          {"A", "B"}},
-        {"list longer than the pictures", "0A,3,0B,0C,0D", 3,
-         {{0, "A", true}, {3, "", false}, {0, "B", true}, {0, "C", true}}, {"A", "B", "C"}},
+        {"text after a separator is ignored",
+         "0A,3abc,0B",
+         2,
+         {{0, "A", true}, {3, "", false}, {0, "B", true}},
+         {"A", "B"}},
+        {"list longer than the pictures",
+         "0A,3,0B,0C,0D",
+         3,
+         {{0, "A", true}, {3, "", false}, {0, "B", true}, {0, "C", true}},
+         {"A", "B", "C"}},
         {"list runs out", "0A", 3, {{0, "A", true}, {0, "", false}, {0, "", false}}, {"A", "", ""}},
         {"unknown style", "7X,0A", 1, {{0, "", false}, {0, "A", true}}, {"A"}},
         // The picture step fails, the key and the tooltip do not, and the loop ends.
@@ -118,7 +140,8 @@ TEST_F(Toolbar, OddListsBuildAsTheirPicturesAllow)
         w->Creat_Toolbar(&bar, &pictures, c.list);
         expectSlots(bar, c.expected);
         for (int n = 1; n <= pictures.count(); ++n)
-            EXPECT_EQ(pictures.key(n).value_or(QStringLiteral("?")), c.pictureKeys.value(n - 1)) << n;
+            EXPECT_EQ(pictures.key(n).value_or(QStringLiteral("?")), c.pictureKeys.value(n - 1))
+                << n;
     }
 }
 
@@ -143,20 +166,25 @@ TEST_F(Toolbar, EachButtonRunsItsCommand)
              EXPECT_TRUE(shownKind("message", QStringLiteral("Save changes to   Untitiled.mnu\n")));
              EXPECT_FALSE(w->Modified);
          }},
-        {"Open", [&] { prompts->fileAnswers.push_back(std::nullopt); }, [&] { EXPECT_TRUE(shownKind("open")); }},
-        {"Save", [&] { prompts->fileAnswers.push_back(std::nullopt); }, [&] { EXPECT_TRUE(shownKind("save")); }},
+        {"Open", [&] { prompts->fileAnswers.push_back(std::nullopt); },
+         [&] { EXPECT_TRUE(shownKind("open")); }},
+        {"Save", [&] { prompts->fileAnswers.push_back(std::nullopt); },
+         [&] { EXPECT_TRUE(shownKind("save")); }},
         {"Add Menu", [&] { topLevel = int(childTexts(w->RootNode).size()); },
          [&] {
              EXPECT_EQ(childTexts(w->RootNode).size(), topLevel + 1);
              EXPECT_EQ(childTexts(w->RootNode).last(), QStringLiteral("New menu"));
          }},
-        {"Add Submenu", [] {}, [&] { EXPECT_EQ(childTexts(files()), QStringList{QStringLiteral("New submenu")}); }},
+        {"Add Submenu", [] {},
+         [&] { EXPECT_EQ(childTexts(files()), QStringList{QStringLiteral("New submenu")}); }},
         {"Add Separator", [] {}, [&] { EXPECT_EQ(childTexts(files()), QStringList{dashes}); }},
-        {"Delete", [] {}, [&] { EXPECT_FALSE(childTexts(w->RootNode).contains(QStringLiteral("&Files"))); }},
+        {"Delete", [] {},
+         [&] { EXPECT_FALSE(childTexts(w->RootNode).contains(QStringLiteral("&Files"))); }},
         {"Rename", [&] { w->show(); }, [&] { EXPECT_TRUE(w->TreeView1->isEditing()); }},
         {"Move Up", [&] { w->TreeView1_NodeClick(nodeByText(QStringLiteral("&Mark"))); },
          [&] { EXPECT_EQ(childTexts(w->RootNode).value(0), QStringLiteral("&Mark")); }},
-        {"Move Down", [] {}, [&] { EXPECT_EQ(childTexts(w->RootNode).value(1), QStringLiteral("&Files")); }},
+        {"Move Down", [] {},
+         [&] { EXPECT_EQ(childTexts(w->RootNode).value(1), QStringLiteral("&Files")); }},
         {"Move To...",
          [&] {
              prompts->modalScripts.push_back([](QDialog &d) {
@@ -205,7 +233,9 @@ TEST_F(Toolbar, KeysMatchWholeAndWithoutRegardToCase)
 TEST_F(Toolbar, SortButtonAndSortedListAgreeEitherWay)
 {
     const QString sort = QStringLiteral("Sort Command List");
-    auto thirdRow = [this] { return w->ListView1->cellText(w->ListView1->row(3).value_or(0), 1).value_or(QString()); };
+    auto thirdRow = [this] {
+        return w->ListView1->cellText(w->ListView1->row(3).value_or(0), 1).value_or(QString());
+    };
     auto expectSorted = [&](bool sorted) {
         EXPECT_EQ(w->Toolbar1->isPressed(sort), sorted);
         EXPECT_EQ(w->mnuViewSortList->isChecked(), sorted);
@@ -237,7 +267,9 @@ TEST_F(Toolbar, SaveDropDownOffersTheThreeFormats)
     QStringList texts;
     for (QAction *a : menu->actions())
         texts << a->text();
-    EXPECT_EQ(texts, QStringList({"Save Command As Text", "Save Command As Decimal", "Save Command As Hexadecimal"}));
+    EXPECT_EQ(texts,
+              QStringList({"Save Command As Text", "Save Command As Decimal",
+                           "Save Command As Hexadecimal"}));
     struct Case
     {
         int entry;

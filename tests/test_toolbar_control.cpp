@@ -1,7 +1,7 @@
 #include "TestPictures.h"
+#include "controls/ImageList.h"
+#include "controls/ToolbarControl.h"
 #include "shell/ButtonList.h"
-#include "shell/ImageList.h"
-#include "shell/ToolbarControl.h"
 
 #include <QMenu>
 #include <QPixmap>
@@ -12,14 +12,16 @@
 #include <vector>
 
 namespace {
-const QString mainList = QStringLiteral("0New,0Open,5Save,3,0Add Menu,0Add Submenu,0Add Separator,3,0Delete,"
-                                        "0Rename,3,0Move Up,0Move Down,0Move To...,3,0Definition,3,"
-                                        "1Sort Command List");
+const QString mainList
+    = QStringLiteral("0New,0Open,5Save,3,0Add Menu,0Add Submenu,0Add Separator,3,0Delete,"
+                     "0Rename,3,0Move Up,0Move Down,0Move To...,3,0Definition,3,"
+                     "1Sort Command List");
 
 const QStringList toolbarPictures = {
-    ":/toolbar/new.svg",         ":/toolbar/open.svg",      ":/toolbar/save.svg",   ":/toolbar/addmenu.svg",
-    ":/toolbar/addsubmenu.svg",  ":/toolbar/addseparator.svg", ":/toolbar/delete.svg", ":/toolbar/rename.svg",
-    ":/toolbar/moveup.svg",      ":/toolbar/movedown.svg",  ":/toolbar/moveto.svg", ":/toolbar/definition.svg",
+    ":/toolbar/new.svg",      ":/toolbar/open.svg",       ":/toolbar/save.svg",
+    ":/toolbar/addmenu.svg",  ":/toolbar/addsubmenu.svg", ":/toolbar/addseparator.svg",
+    ":/toolbar/delete.svg",   ":/toolbar/rename.svg",     ":/toolbar/moveup.svg",
+    ":/toolbar/movedown.svg", ":/toolbar/moveto.svg",     ":/toolbar/definition.svg",
     ":/toolbar/sortlist.svg",
 };
 
@@ -73,7 +75,6 @@ void build(ToolbarControl &bar, ImageList &images, const QString &list)
     }
 }
 
-
 void showBar(ToolbarControl &bar)
 {
     bar.resize(1400, 60);
@@ -110,7 +111,10 @@ TEST(ButtonList, MainWindowListGivesThirteenButtonsAndFiveSeparators)
 TEST(ButtonList, PictureCountDecidesWhereTheListEnds)
 {
     const ListCase cases[] = {
-        {"list longer than the pictures", "0A,3,0B,0C,0D", 3, {{0, "A", 1}, {3, ""}, {0, "B", 2}, {0, "C", 3}}},
+        {"list longer than the pictures",
+         "0A,3,0B,0C,0D",
+         3,
+         {{0, "A", 1}, {3, ""}, {0, "B", 2}, {0, "C", 3}}},
         {"list runs out", "0A", 3, {{0, "A", 1}, {0, "", 2}, {0, "", 3}}},
         {"empty list", "", 2, {{0, "", 1}, {0, "", 2}}},
         {"trailing comma", "0A,", 2, {{0, "A", 1}, {0, "", 2}}},
@@ -129,16 +133,36 @@ TEST(ButtonList, PictureCountDecidesWhereTheListEnds)
 TEST(ButtonList, StyleDigitDecidesTheEntry)
 {
     const ListCase cases[] = {
-        {"every known style", "0P,1C,2G,3,4150,5D", 4,
+        {"every known style",
+         "0P,1C,2G,3,4150,5D",
+         4,
          {{0, "P", 1}, {1, "C", 2}, {2, "G", 3}, {3, ""}, {4, "150", 0, 150}, {5, "D", 4}}},
-        {"placeholder takes no picture", "0A,4300,0B", 2, {{0, "A", 1}, {4, "300", 0, 300}, {0, "B", 2}}},
+        {"placeholder takes no picture",
+         "0A,4300,0B",
+         2,
+         {{0, "A", 1}, {4, "300", 0, 300}, {0, "B", 2}}},
         {"text after a separator is ignored", "3abc,0A", 1, {{3, "abc"}, {0, "A", 1}}},
         {"first character not a digit", "XYZ,0B", 2, {{0, "YZ", 1}, {0, "B", 2}}},
-        {"non-ASCII digit is no style", QString::fromUtf8("\u0663A,0B"), 2, {{0, "A", 1}, {0, "B", 2}}},
-        {"unknown style digits", "6Six,9Nine,0A", 1, {{6, "Six", 0, 0, false}, {9, "Nine", 0, 0, false}, {0, "A", 1}}},
-        {"name keeps spaces and dots", "0Move To...,1 Sort ", 2, {{0, "Move To...", 1}, {1, " Sort ", 2}}},
-        {"lenient width", "4 1 5 0,4&H12C,4abc,42.5e2,0A", 1,
-         {{4, " 1 5 0", 0, 150}, {4, "&H12C", 0, 300}, {4, "abc", 0, 0}, {4, "2.5e2", 0, 250}, {0, "A", 1}}},
+        {"non-ASCII digit is no style",
+         QString::fromUtf8("\u0663A,0B"),
+         2,
+         {{0, "A", 1}, {0, "B", 2}}},
+        {"unknown style digits",
+         "6Six,9Nine,0A",
+         1,
+         {{6, "Six", 0, 0, false}, {9, "Nine", 0, 0, false}, {0, "A", 1}}},
+        {"name keeps spaces and dots",
+         "0Move To...,1 Sort ",
+         2,
+         {{0, "Move To...", 1}, {1, " Sort ", 2}}},
+        {"lenient width",
+         "4 1 5 0,4&H12C,4abc,42.5e2,0A",
+         1,
+         {{4, " 1 5 0", 0, 150},
+          {4, "&H12C", 0, 300},
+          {4, "abc", 0, 0},
+          {4, "2.5e2", 0, 250},
+          {0, "A", 1}}},
     };
     for (const ListCase &c : cases)
         expectEntries(c);
@@ -258,7 +282,7 @@ TEST(ToolbarControl, CheckButtonFlipsBeforeTheClickIsReported)
     showBar(bar);
     std::vector<bool> seen;
     QObject::connect(&bar, &ToolbarControl::buttonClick, &bar,
-            [&](const QString &key) { seen.push_back(bar.isPressed(key)); });
+                     [&](const QString &key) { seen.push_back(bar.isPressed(key)); });
     QSignalSpy clicks(&bar, &ToolbarControl::buttonClick);
 
     QToolButton *sort = bar.buttonWidget(*bar.buttonByKey("Sort Command List"));

@@ -1,4 +1,4 @@
-#include "shell/TreeControl.h"
+#include "controls/TreeControl.h"
 
 #include "TestPrinters.h"
 
@@ -124,7 +124,7 @@ TEST(TreeControlDepth, DeepChainsAreRemovedWithoutRecursion)
     tree.clear();
     EXPECT_EQ(tree.count(), 0);
     for (int i = 0; i < 200000; ++i)
-        tree.add(i ? std::optional<QString>(QString("k%1").arg(i - 1)) : std::nullopt, TreeControl::Child,
-                 QString("k%1").arg(i), "", "");
+        tree.add(i ? std::optional<QString>(QString("k%1").arg(i - 1)) : std::nullopt,
+                 TreeControl::Child, QString("k%1").arg(i), "", "");
     // Destroying the control with the chain in it must not overflow the stack either.
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ListControl.h"
+#include "controls/ListControl.h"
 
 #include <QHash>
 #include <optional>
@@ -11,7 +11,10 @@
 class CommandIndex
 {
 public:
-    explicit CommandIndex(const ListControl &list) : m_list(list) {}
+    explicit CommandIndex(const ListControl &list)
+        : m_list(list)
+    {
+    }
 
     // Compared without regard to case.
     std::optional<ListControl::RowId> firstByName(const QString &name);

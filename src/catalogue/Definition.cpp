@@ -1,6 +1,6 @@
+#include "controls/Prompts.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 namespace {
 void showRow(ListControl &list, ListControl::RowId row)

@@ -30,8 +30,7 @@ IncLine splitIncLine(const QString &line)
     if (equals < 0 || semicolon < equals)
         return {IncLineKind::Malformed, {}, {}, {}};
 
-    return {IncLineKind::Command,
-            stripSpaces(text.first(equals)).toString(),
+    return {IncLineKind::Command, stripSpaces(text.first(equals)).toString(),
             stripSpaces(text.sliced(equals + 1, semicolon - equals - 1)).toString(),
             stripSpaces(text.sliced(semicolon + 1)).toString()};
 }

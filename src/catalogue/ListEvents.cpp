@@ -1,5 +1,5 @@
+#include "controls/Prompts.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 #include <QMenu>
 

@@ -1,5 +1,5 @@
+#include "controls/Prompts.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 void frmMain::ToggleCurrentItem()
 {
@@ -22,8 +22,8 @@ void frmMain::ToggleCurrentItem()
         QString caption = text;
         caption.replace(u'"', u'\'');
         if (!key
-            || !TreeView1->add(SelectedNode, TreeControl::Relationship(InsertRelation), *key, caption,
-                               QStringLiteral("command"))) {
+            || !TreeView1->add(SelectedNode, TreeControl::Relationship(InsertRelation), *key,
+                               caption, QStringLiteral("command"))) {
             prompts().beep();
             return;
         }

@@ -1,8 +1,8 @@
 #include "catalogue/IncLine.h"
+#include "controls/Platform.h"
+#include "controls/Prompts.h"
 #include "core/TextFile.h"
 #include "core/frmMain.h"
-#include "shell/Platform.h"
-#include "shell/Prompts.h"
 
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -27,10 +27,11 @@ void frmMain::LoadCommandList()
     strTCFolder = store().value(folderSetting, QString()).toString();
     TextFile file = readTextFile(platform::resolveFixedName(strTCFolder, commandFile));
     while (file.status == TextFile::NotFound) {
-        strTCFolder = prompts()
-                          .input(QStringLiteral("Please enter Total Commander installation folder?"),
-                                 platform::defaultInstallationFolder())
-                          .value_or(QString());
+        strTCFolder
+            = prompts()
+                  .input(QStringLiteral("Please enter Total Commander installation folder?"),
+                         platform::defaultInstallationFolder())
+                  .value_or(QString());
         if (strTCFolder.isEmpty()) {
             // Closing also unloads the help and options windows. When the
             // save-changes prompt keeps the window open, ending anyway would

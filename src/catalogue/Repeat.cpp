@@ -1,11 +1,12 @@
+#include "controls/Prompts.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 void frmMain::mnueditRepeat_Click()
 {
     const QString tag = nodekey::itemTag(SelectedNode);
-    const NodeKind kind = TreeView1->exists(SelectedNode) ? nodekey::kindOfTag(tag) : NodeKind::Other;
+    const NodeKind kind
+        = TreeView1->exists(SelectedNode) ? nodekey::kindOfTag(tag) : NodeKind::Other;
     if (kind != NodeKind::Command && kind != NodeKind::KeptLine) {
         prompts().message(QStringLiteral("Sorry you cannot repeat this item"), Prompts::Buttons::Ok,
                           Prompts::Icon::Information);
@@ -20,8 +21,9 @@ void frmMain::mnueditRepeat_Click()
     if (!key)
         return;
     const QString caption = TreeView1->text(SelectedNode).value_or(QString());
-    const QString image = kind == NodeKind::KeptLine ? TreeView1->image(SelectedNode).value_or(QString())
-                                                     : QStringLiteral("command");
+    const QString image = kind == NodeKind::KeptLine
+        ? TreeView1->image(SelectedNode).value_or(QString())
+        : QStringLiteral("command");
     if (!TreeView1->add(SelectedNode, TreeControl::Next, *key, caption, image))
         return;
     if (kind == NodeKind::KeptLine) {

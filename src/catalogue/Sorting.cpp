@@ -1,5 +1,5 @@
+#include "controls/ToolbarControl.h"
 #include "core/frmMain.h"
-#include "shell/ToolbarControl.h"
 
 namespace {
 const QString sortButton = QStringLiteral("Sort Command List");

@@ -1,5 +1,5 @@
+#include "controls/Prompts.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 void frmMain::mnuFileStatistics_Click()
 {
@@ -9,8 +9,9 @@ void frmMain::mnuFileStatistics_Click()
         if (key.contains(u','))
             ++items;
     });
-    prompts().message(QStringLiteral("Commands in Totalcmd.inc = %1    \n\nCommands in Main Menu = %2")
-                          .arg(ListView1->count())
-                          .arg(items),
-                      Prompts::Buttons::Ok, Prompts::Icon::Information);
+    prompts().message(
+        QStringLiteral("Commands in Totalcmd.inc = %1    \n\nCommands in Main Menu = %2")
+            .arg(ListView1->count())
+            .arg(items),
+        Prompts::Buttons::Ok, Prompts::Icon::Information);
 }

@@ -8,8 +8,8 @@ void frmMain::BuildDefaultMenu()
     const auto root = MakeNodeKey(nodekey::rootTag);
     if (!root)
         return;
-    TreeView1->add(std::nullopt, TreeControl::Child, *root, QStringLiteral("Total Commander Main Menu"),
-                   QStringLiteral("root"));
+    TreeView1->add(std::nullopt, TreeControl::Child, *root,
+                   QStringLiteral("Total Commander Main Menu"), QStringLiteral("root"));
     RootNode = *root;
     CurrentMenu = *root;
     auto addMenu = [this](const QString &caption) {

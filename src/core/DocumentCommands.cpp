@@ -1,6 +1,6 @@
+#include "controls/Platform.h"
+#include "controls/Prompts.h"
 #include "core/frmMain.h"
-#include "shell/Platform.h"
-#include "shell/Prompts.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -40,9 +40,10 @@ void frmMain::mnuFileOpen_Click()
 {
     if (AskSaveChanges() == 2)
         return;
-    const auto chosen = prompts().openFile(
-        {platform::resolveFixedName(strTCFolder, QStringLiteral("LANGUAGE")) + platform::separator(),
-         QStringLiteral("*.mnu"), ComDlg.filter});
+    const auto chosen
+        = prompts().openFile({platform::resolveFixedName(strTCFolder, QStringLiteral("LANGUAGE"))
+                                  + platform::separator(),
+                              QStringLiteral("*.mnu"), ComDlg.filter});
     if (!chosen)
         return;
     // Read before anything changes, so that a file that cannot be read leaves
@@ -75,7 +76,8 @@ void frmMain::mnuFileSaveAs_Click()
 bool frmMain::saveDocument()
 {
     if (TreeView1->children(RootNode).value_or(0) == 0) {
-        prompts().message(QStringLiteral("There is nothing to save!"), Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        prompts().message(QStringLiteral("There is nothing to save!"), Prompts::Buttons::Ok,
+                          Prompts::Icon::Critical);
         return true;
     }
     if (SaveOK)
@@ -85,9 +87,10 @@ bool frmMain::saveDocument()
 
 bool frmMain::saveDocumentAs()
 {
-    const auto chosen = prompts().saveFile(
-        {platform::resolveFixedName(strTCFolder, QStringLiteral("Language")) + platform::separator(), GetFileTitle(),
-         ComDlg.filter});
+    const auto chosen
+        = prompts().saveFile({platform::resolveFixedName(strTCFolder, QStringLiteral("Language"))
+                                  + platform::separator(),
+                              GetFileTitle(), ComDlg.filter});
     if (!chosen) {
         SaveOK = false;
         return false;
@@ -100,7 +103,7 @@ bool frmMain::saveDocumentAs()
     if (QFileInfo::exists(path)
         && prompts().message(path + QStringLiteral(" already exists.\nDo you want to replace it?"),
                              Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
-               != Prompts::Yes) {
+            != Prompts::Yes) {
         SaveOK = false;
         return false;
     }

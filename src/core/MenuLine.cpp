@@ -56,7 +56,8 @@ MenuLineKind classifyMenuLine(QStringView raw)
     const QStringView line = trimBlanks(raw);
     for (const Rule &rule : rules) {
         const qsizetype length = qsizetype(rule.keyword.size());
-        const QStringView tested = rule.wholeLine || line.size() < length ? line : line.first(length);
+        const QStringView tested
+            = rule.wholeLine || line.size() < length ? line : line.first(length);
         if (equalsKeyword(tested, rule.keyword))
             return rule.kind;
     }

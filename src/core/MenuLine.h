@@ -4,7 +4,15 @@
 #include <QStringView>
 #include <optional>
 
-enum class MenuLineKind { Separator, StartMenu, HelpBreak, PopupStart, PopupEnd, CommandItem, Other };
+enum class MenuLineKind {
+    Separator,
+    StartMenu,
+    HelpBreak,
+    PopupStart,
+    PopupEnd,
+    CommandItem,
+    Other
+};
 
 // Spaces and tabs around the line are ignored, keywords may be in any case; only
 // the first five characters decide a submenu start, a submenu end or a command.

@@ -1,7 +1,7 @@
+#include "controls/Prompts.h"
 #include "core/MenuLine.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 namespace {
 const QString separatorText(32, QLatin1Char('-'));
@@ -30,8 +30,9 @@ void frmMain::fillMenuTree(const TextFile &file)
     TreeView1->setVisible(false);
     TreeView1->clear();
     const auto root = MakeNodeKey(nodekey::rootTag);
-    if (!root || !TreeView1->add(std::nullopt, TreeControl::Child, *root,
-                                 QStringLiteral("Total Commander Main Menu"), QStringLiteral("root"))) {
+    if (!root
+        || !TreeView1->add(std::nullopt, TreeControl::Child, *root,
+                           QStringLiteral("Total Commander Main Menu"), QStringLiteral("root"))) {
         RootNode.clear();
         SelectedNode.clear();
         CurrentMenu.clear();
@@ -44,8 +45,9 @@ void frmMain::fillMenuTree(const TextFile &file)
     SelectedNode = RootNode;
     QString openMenu = RootNode;
 
-    auto addNode = [this, &openMenu](const QString &tag, const QString &text, const QString &image,
-                                     const QString &selectedImage = QString()) -> std::optional<QString> {
+    auto addNode
+        = [this, &openMenu](const QString &tag, const QString &text, const QString &image,
+                            const QString &selectedImage = QString()) -> std::optional<QString> {
         const auto key = MakeNodeKey(tag);
         if (!key || !TreeView1->add(openMenu, TreeControl::Child, *key, text, image, selectedImage))
             return std::nullopt;
@@ -58,17 +60,20 @@ void frmMain::fillMenuTree(const TextFile &file)
             addNode(nodekey::separatorTag, separatorText, QStringLiteral("separator"));
             break;
         case MenuLineKind::StartMenu:
-            if (addNode(nodekey::startMenuTag, QStringLiteral("STARTMENU"), QStringLiteral("startmenu")))
+            if (addNode(nodekey::startMenuTag, QStringLiteral("STARTMENU"),
+                        QStringLiteral("startmenu")))
                 mnuEditInsStart->setChecked(true);
             break;
         case MenuLineKind::HelpBreak:
-            if (addNode(nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"), QStringLiteral("helpbreak")))
+            if (addNode(nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"),
+                        QStringLiteral("helpbreak")))
                 mnuEditInsbreak->setChecked(true);
             break;
         case MenuLineKind::PopupStart: {
             const QString line = raw.toString();
-            if (const auto menu = addNode(nodekey::menuTag, GetQuotedCaption(line), QStringLiteral("closedmenu"),
-                                          QStringLiteral("openedmenu")))
+            if (const auto menu
+                = addNode(nodekey::menuTag, GetQuotedCaption(line), QStringLiteral("closedmenu"),
+                          QStringLiteral("openedmenu")))
                 openMenu = *menu;
             break;
         }

@@ -1,8 +1,8 @@
+#include "controls/Prompts.h"
 #include "core/FormatCommand.h"
 #include "core/MenuLine.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,8 +17,9 @@ bool frmMain::SaveMenuFile()
     WriteMenuLevel(*first, lines);
     const TextWriteResult written = writeTextFile(strMenuFile, lines, DocumentEncoding);
     if (!written.ok) {
-        prompts().message(QStringLiteral("Cannot write the menu file\n%1\n%2").arg(strMenuFile, written.error),
-                          Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        prompts().message(
+            QStringLiteral("Cannot write the menu file\n%1\n%2").arg(strMenuFile, written.error),
+            Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return false;
     }
     Modified = false;
@@ -39,7 +40,8 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines)
     if (!TreeView1->exists(first))
         return;
     const auto firstParent = TreeView1->parent(first);
-    std::vector<QString> siblings = firstParent ? TreeView1->childKeys(*firstParent) : std::vector<QString>{first};
+    std::vector<QString> siblings
+        = firstParent ? TreeView1->childKeys(*firstParent) : std::vector<QString>{first};
     const auto at = std::find(siblings.begin(), siblings.end(), first);
     if (at == siblings.end())
         return;
@@ -84,7 +86,7 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines)
         }
         case NodeKind::Command:
             lines << indent() + QStringLiteral("MENUITEM \"") + text + QStringLiteral("\",")
-                         + FormatCommand(tag, SaveFormat);
+                    + FormatCommand(tag, SaveFormat);
             break;
         case NodeKind::KeptLine: {
             const QString kept = nodekey::keptLine(tag);

@@ -57,14 +57,16 @@ QString commandCode(const QString &tag)
 QString keptLineTag(const QString &line)
 {
     QString escaped = line;
-    escaped.replace(QLatin1Char('%'), QLatin1String("%25")).replace(QLatin1Char(','), QLatin1String("%2C"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("%25"))
+        .replace(QLatin1Char(','), QLatin1String("%2C"));
     return keptLinePrefix + escaped;
 }
 
 QString keptLine(const QString &tag)
 {
     QString line = tag.mid(keptLinePrefix.size());
-    line.replace(QLatin1String("%2C"), QLatin1String(",")).replace(QLatin1String("%25"), QLatin1String("%"));
+    line.replace(QLatin1String("%2C"), QLatin1String(","))
+        .replace(QLatin1String("%25"), QLatin1String("%"));
     return line;
 }
 

@@ -1,6 +1,6 @@
 #include "core/TextFile.h"
 
-#include "shell/Platform.h"
+#include "controls/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +103,8 @@ TextWriteResult writeTextFile(const QString &path, const QStringList &lines, Tex
             bytes += "\r\n";
         }
         if (ansi.hasError()) {
-            result.error = QStringLiteral("The menu holds a character that the file's code page cannot hold.");
+            result.error = QStringLiteral(
+                "The menu holds a character that the file's code page cannot hold.");
             return result;
         }
     }

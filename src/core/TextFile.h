@@ -8,8 +8,8 @@
 // Every text file of the program is read and written here, so that one place
 // decides line ends and encodings.
 enum class TextEncoding {
-    Ansi,        // the 8-bit code page
-    Utf8Bom,     // UTF-8 behind a byte-order mark
+    Ansi, // the 8-bit code page
+    Utf8Bom, // UTF-8 behind a byte-order mark
     AnsiWithBom, // a byte-order mark followed by bytes that are not UTF-8: kept as found
 };
 
@@ -17,7 +17,7 @@ struct TextFile
 {
     enum Status {
         Ok,
-        NotFound,   // the file, its folder or the path cannot be reached
+        NotFound, // the file, its folder or the path cannot be reached
         Unreadable, // it exists but cannot be read (a folder, no permission, a read error)
     };
     Status status = NotFound;

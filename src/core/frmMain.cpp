@@ -1,12 +1,12 @@
 #include "core/frmMain.h"
 
 #include "catalogue/CommandIndex.h"
+#include "controls/MySplitter.h"
+#include "controls/Platform.h"
+#include "controls/Prompts.h"
+#include "controls/ToolbarControl.h"
+#include "controls/Twips.h"
 #include "core/NodeKey.h"
-#include "shell/MySplitter.h"
-#include "shell/Platform.h"
-#include "shell/Prompts.h"
-#include "shell/ToolbarControl.h"
-#include "shell/Twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,9 +14,10 @@
 #include <QTimer>
 
 namespace {
-const QString mainButtonList = QStringLiteral(
-    "0New,0Open,5Save,3,0Add Menu,0Add Submenu,0Add Separator,3,0Delete,0Rename,3,0Move Up,0Move Down,0Move To...,3,"
-    "0Definition,3,1Sort Command List");
+const QString mainButtonList
+    = QStringLiteral("0New,0Open,5Save,3,0Add Menu,0Add Submenu,0Add "
+                     "Separator,3,0Delete,0Rename,3,0Move Up,0Move Down,0Move To...,3,"
+                     "0Definition,3,1Sort Command List");
 
 QStringList resourcePaths(const char *folder, std::initializer_list<const char *> names)
 {
@@ -26,8 +27,9 @@ QStringList resourcePaths(const char *folder, std::initializer_list<const char *
     return paths;
 }
 
-const std::initializer_list<const char *> treeImageKeys{"root",      "closedmenu", "openedmenu", "command",
-                                                        "separator", "startmenu",  "helpbreak",  "unresolved"};
+const std::initializer_list<const char *> treeImageKeys{"root",      "closedmenu", "openedmenu",
+                                                        "command",   "separator",  "startmenu",
+                                                        "helpbreak", "unresolved"};
 
 ImageList treeImages()
 {
@@ -40,20 +42,24 @@ ImageList treeImages()
 
 ImageList listImages()
 {
-    return ImageList::fromResources(resourcePaths("list", {"inmenu", "notinmenu", "sortup", "sortdown"}));
+    return ImageList::fromResources(
+        resourcePaths("list", {"inmenu", "notinmenu", "sortup", "sortdown"}));
 }
 
 ImageList toolbarImages()
 {
     // In the order of the toolbar's image-bearing entries; keys come from Creat_Toolbar.
-    return ImageList::fromResources(resourcePaths("toolbar", {"new", "open", "save", "addmenu", "addsubmenu",
-                                                              "addseparator", "delete", "rename", "moveup",
-                                                              "movedown", "moveto", "definition", "sortlist"}));
+    return ImageList::fromResources(
+        resourcePaths("toolbar",
+                      {"new", "open", "save", "addmenu", "addsubmenu", "addseparator", "delete",
+                       "rename", "moveup", "movedown", "moveto", "definition", "sortlist"}));
 }
 } // namespace
 
 frmMain::frmMain()
-    : ImageList1(treeImages()), ImageList2(toolbarImages()), ImageList3(listImages())
+    : ImageList1(treeImages())
+    , ImageList2(toolbarImages())
+    , ImageList3(listImages())
 {
     setWindowIcon(QIcon(QStringLiteral(":/menuvell.svg")));
     auto *client = new QWidget(this);
@@ -72,7 +78,8 @@ frmMain::frmMain()
     m_commands = std::make_unique<CommandIndex>(*ListView1);
     buildMenus();
     connectControls();
-    setGeometry(twips::toPixels(180), twips::toPixels(990), twips::toPixels(11550), twips::toPixels(7380));
+    setGeometry(twips::toPixels(180), twips::toPixels(990), twips::toPixels(11550),
+                twips::toPixels(7380));
     Form_Load();
 }
 
@@ -98,75 +105,109 @@ CommandIndex &frmMain::Commands()
 
 void frmMain::buildMenus()
 {
-    auto action = [this](QMenu *menu, const QString &caption, const QKeySequence &shortcut, auto handler) {
-        QAction *a = menu->addAction(caption);
-        if (!shortcut.isEmpty())
-            a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, [this, a, handler] {
-            // Qt flips a check mark before it reports the click; the handlers
-            // decide the new state themselves, from the one the user saw.
-            if (a->isCheckable()) {
-                const QSignalBlocker block(a);
-                a->setChecked(!a->isChecked());
-            }
-            (this->*handler)();
-        });
-        return a;
-    };
+    auto action
+        = [this](QMenu *menu, const QString &caption, const QKeySequence &shortcut, auto handler) {
+              QAction *a = menu->addAction(caption);
+              if (!shortcut.isEmpty())
+                  a->setShortcut(shortcut);
+              connect(a, &QAction::triggered, this, [this, a, handler] {
+                  // Qt flips a check mark before it reports the click; the handlers
+                  // decide the new state themselves, from the one the user saw.
+                  if (a->isCheckable()) {
+                      const QSignalBlocker block(a);
+                      a->setChecked(!a->isChecked());
+                  }
+                  (this->*handler)();
+              });
+              return a;
+          };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFileNew = action(mnuFile, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")), &frmMain::mnuFileNew_Click);
-    mnuFileOpen = action(mnuFile, QStringLiteral("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")), &frmMain::mnuFileOpen_Click);
-    mnuFileSave = action(mnuFile, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")), &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = action(mnuFile, QStringLiteral("Save &As..."), QKeySequence(), &frmMain::mnuFileSaveAs_Click);
+    mnuFileNew = action(mnuFile, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
+                        &frmMain::mnuFileNew_Click);
+    mnuFileOpen = action(mnuFile, QStringLiteral("&Open..."),
+                         QKeySequence(QStringLiteral("Ctrl+O")), &frmMain::mnuFileOpen_Click);
+    mnuFileSave = action(mnuFile, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
+                         &frmMain::mnuFileSave_Click);
+    mnuFileSaveAs = action(mnuFile, QStringLiteral("Save &As..."), QKeySequence(),
+                           &frmMain::mnuFileSaveAs_Click);
     mnuFile->addSeparator();
-    mnuFileStatistics = action(mnuFile, QStringLiteral("S&tatistics"), QKeySequence(), &frmMain::mnuFileStatistics_Click);
+    mnuFileStatistics = action(mnuFile, QStringLiteral("S&tatistics"), QKeySequence(),
+                               &frmMain::mnuFileStatistics_Click);
     mnuFile->addSeparator();
-    mnuFileExit = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(), &frmMain::mnuFileExit_Click);
+    mnuFileExit
+        = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(), &frmMain::mnuFileExit_Click);
 
     mnuedit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnuEditAddMenu = action(mnuedit, QStringLiteral("Add &Menu"), QKeySequence(QStringLiteral("Ctrl+F")), &frmMain::mnuEditAddMenu_Click);
-    mnuEditAddSubMenu = action(mnuedit, QStringLiteral("Add &Submenu"), QKeySequence(QStringLiteral("Ctrl+G")), &frmMain::mnuEditAddSubMenu_Click);
-    mnuEditAddseparator = action(mnuedit, QStringLiteral("Add Se&parator"), QKeySequence(QStringLiteral("Ctrl+H")), &frmMain::mnuEditAddseparator_Click);
-    mnueditRepeat = action(mnuedit, QStringLiteral("R&epeat"), QKeySequence(QStringLiteral("Ctrl+C")), &frmMain::mnueditRepeat_Click);
+    mnuEditAddMenu = action(mnuedit, QStringLiteral("Add &Menu"),
+                            QKeySequence(QStringLiteral("Ctrl+F")), &frmMain::mnuEditAddMenu_Click);
+    mnuEditAddSubMenu
+        = action(mnuedit, QStringLiteral("Add &Submenu"), QKeySequence(QStringLiteral("Ctrl+G")),
+                 &frmMain::mnuEditAddSubMenu_Click);
+    mnuEditAddseparator
+        = action(mnuedit, QStringLiteral("Add Se&parator"), QKeySequence(QStringLiteral("Ctrl+H")),
+                 &frmMain::mnuEditAddseparator_Click);
+    mnueditRepeat = action(mnuedit, QStringLiteral("R&epeat"),
+                           QKeySequence(QStringLiteral("Ctrl+C")), &frmMain::mnueditRepeat_Click);
     mnuedit->addSeparator();
-    mnuEditInsStart = action(mnuedit, QStringLiteral("S&tart menu"), QKeySequence(QStringLiteral("Ctrl+J")), &frmMain::mnuEditInsStart_Click);
-    mnuEditInsbreak = action(mnuedit, QStringLiteral("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")), &frmMain::mnuEditInsbreak_Click);
+    mnuEditInsStart
+        = action(mnuedit, QStringLiteral("S&tart menu"), QKeySequence(QStringLiteral("Ctrl+J")),
+                 &frmMain::mnuEditInsStart_Click);
+    mnuEditInsbreak
+        = action(mnuedit, QStringLiteral("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")),
+                 &frmMain::mnuEditInsbreak_Click);
     mnuedit->addSeparator();
-    mnuEditDelete = action(mnuedit, QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete), &frmMain::mnuEditDelete_Click);
-    mnuEditRename = action(mnuedit, QStringLiteral("&Rename"), QKeySequence(QStringLiteral("Ctrl+R")), &frmMain::mnuEditRename_Click);
+    mnuEditDelete = action(mnuedit, QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete),
+                           &frmMain::mnuEditDelete_Click);
+    mnuEditRename = action(mnuedit, QStringLiteral("&Rename"),
+                           QKeySequence(QStringLiteral("Ctrl+R")), &frmMain::mnuEditRename_Click);
     mnuedit->addSeparator();
-    mnuEditMoveUp = action(mnuedit, QStringLiteral("Move &Up"), QKeySequence(QStringLiteral("Ctrl+U")), &frmMain::mnuEditMoveUp_Click);
-    mnuEditMoveDown = action(mnuedit, QStringLiteral("Move Dow&n"), QKeySequence(QStringLiteral("Ctrl+Y")), &frmMain::mnuEditMoveDown_Click);
-    mnuEditMoveTo = action(mnuedit, QStringLiteral("Move T&o..."), QKeySequence(QStringLiteral("Ctrl+T")), &frmMain::mnuEditMoveTo_Click);
+    mnuEditMoveUp = action(mnuedit, QStringLiteral("Move &Up"),
+                           QKeySequence(QStringLiteral("Ctrl+U")), &frmMain::mnuEditMoveUp_Click);
+    mnuEditMoveDown
+        = action(mnuedit, QStringLiteral("Move Dow&n"), QKeySequence(QStringLiteral("Ctrl+Y")),
+                 &frmMain::mnuEditMoveDown_Click);
+    mnuEditMoveTo = action(mnuedit, QStringLiteral("Move T&o..."),
+                           QKeySequence(QStringLiteral("Ctrl+T")), &frmMain::mnuEditMoveTo_Click);
     mnuedit->addSeparator();
-    mnuEditDefinition = action(mnuedit, QStringLiteral("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")), &frmMain::mnuEditDefinition_Click);
+    mnuEditDefinition
+        = action(mnuedit, QStringLiteral("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")),
+                 &frmMain::mnuEditDefinition_Click);
     // The check marks are the document's marker flags; the design starts them off.
     mnuEditInsStart->setCheckable(true);
     mnuEditInsbreak->setCheckable(true);
 
     mnuView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuViewToolbar = action(mnuView, QStringLiteral("&Toolbar"), QKeySequence(), &frmMain::mnuViewToolbar_Click);
+    mnuViewToolbar = action(mnuView, QStringLiteral("&Toolbar"), QKeySequence(),
+                            &frmMain::mnuViewToolbar_Click);
     mnuView->addSeparator();
-    mnuViewVerticalPanels = action(mnuView, QStringLiteral("&Vertical Panels"), QKeySequence(), &frmMain::mnuViewVerticalPanels_Click);
-    mnuViewSwapPanels = action(mnuView, QStringLiteral("&Swap Panels"), QKeySequence(), &frmMain::mnuViewSwapPanels_Click);
+    mnuViewVerticalPanels = action(mnuView, QStringLiteral("&Vertical Panels"), QKeySequence(),
+                                   &frmMain::mnuViewVerticalPanels_Click);
+    mnuViewSwapPanels = action(mnuView, QStringLiteral("&Swap Panels"), QKeySequence(),
+                               &frmMain::mnuViewSwapPanels_Click);
     mnuView->addSeparator();
-    mnuViewExpandAll = action(mnuView, QStringLiteral("&Expand All Menus"), QKeySequence(), &frmMain::mnuViewExpandAll_Click);
-    mnuViewSortList = action(mnuView, QStringLiteral("Sorted &List"), QKeySequence(), &frmMain::mnuViewSortList_Click);
+    mnuViewExpandAll = action(mnuView, QStringLiteral("&Expand All Menus"), QKeySequence(),
+                              &frmMain::mnuViewExpandAll_Click);
+    mnuViewSortList = action(mnuView, QStringLiteral("Sorted &List"), QKeySequence(),
+                             &frmMain::mnuViewSortList_Click);
     mnuView->addSeparator();
-    mnuViewOptions = action(mnuView, QStringLiteral("&Options..."), QKeySequence(), &frmMain::mnuViewOptions_Click);
+    mnuViewOptions = action(mnuView, QStringLiteral("&Options..."), QKeySequence(),
+                            &frmMain::mnuViewOptions_Click);
     for (QAction *a : {mnuViewToolbar, mnuViewVerticalPanels, mnuViewSortList})
         a->setCheckable(true);
     mnuViewToolbar->setChecked(true);
     mnuViewVerticalPanels->setChecked(true);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpHelpTopics = action(mnuHelp, QStringLiteral("Help &Topics"), QKeySequence(Qt::Key_F1), &frmMain::mnuHelpHelpTopics_Click);
+    mnuHelpHelpTopics = action(mnuHelp, QStringLiteral("Help &Topics"), QKeySequence(Qt::Key_F1),
+                               &frmMain::mnuHelpHelpTopics_Click);
     mnuHelp->addSeparator();
-    mnuHelpAbout = action(mnuHelp, QStringLiteral("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
+    mnuHelpAbout
+        = action(mnuHelp, QStringLiteral("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
 
     // The list's context menu never shows in the menu bar.
     mnulvcontext = new QMenu(QStringLiteral("lvcontext"), this);
-    mnulvdefinition = action(mnulvcontext, QStringLiteral("Definition"), QKeySequence(), &frmMain::mnulvdefinition_Click);
+    mnulvdefinition = action(mnulvcontext, QStringLiteral("Definition"), QKeySequence(),
+                             &frmMain::mnulvdefinition_Click);
 }
 
 void frmMain::connectControls()
@@ -187,11 +228,14 @@ void frmMain::connectControls()
 
 void frmMain::Form_Load()
 {
-    PaneSplitter().CreateSplitter(Picture1, Frame1, ListView1->widget(), TreeView1->widget(), 1, 4600, 60, 0, 0, 0, 0);
+    PaneSplitter().CreateSplitter(Picture1, Frame1, ListView1->widget(), TreeView1->widget(), 1,
+                                  4600, 60, 0, 0, 0, 0);
     strDestinationMenu = QStringLiteral("Cancel");
     Creat_Toolbar(Toolbar1, &ImageList2, mainButtonList);
-    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("text"), QStringLiteral("Save Command As Text"));
-    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("decimal"), QStringLiteral("Save Command As Decimal"));
+    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("text"),
+                           QStringLiteral("Save Command As Text"));
+    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("decimal"),
+                           QStringLiteral("Save Command As Decimal"));
     Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("hexadecimal"),
                            QStringLiteral("Save Command As Hexadecimal"));
     SaveFormat = 1;
@@ -203,7 +247,8 @@ void frmMain::Form_Load()
     ListView1->addColumn(QStringLiteral("Code"), 1400);
     ListView1->addColumn(QString(), 0);
     ListView1->setGridLines(true);
-    strMenuFile = strTCFolder + QStringLiteral("Language") + platform::separator() + QStringLiteral("Untitiled.mnu");
+    strMenuFile = strTCFolder + QStringLiteral("Language") + platform::separator()
+        + QStringLiteral("Untitiled.mnu");
     SetWindowTitle();
     Form_Resize();
     ListView1->setFontSize(10);

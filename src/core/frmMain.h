@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/ImageList.h"
+#include "controls/ListControl.h"
+#include "controls/TreeControl.h"
 #include "core/TextFile.h"
-#include "shell/ImageList.h"
-#include "shell/ListControl.h"
-#include "shell/TreeControl.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -44,15 +44,17 @@ public:
     } ComDlg;
 
     // ---- menus ----
-    QMenu *mnuFile = nullptr, *mnuedit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr, *mnulvcontext = nullptr;
-    QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr,
-            *mnuFileStatistics = nullptr, *mnuFileExit = nullptr;
+    QMenu *mnuFile = nullptr, *mnuedit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr,
+          *mnulvcontext = nullptr;
+    QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
+            *mnuFileSaveAs = nullptr, *mnuFileStatistics = nullptr, *mnuFileExit = nullptr;
     QAction *mnuEditAddMenu = nullptr, *mnuEditAddSubMenu = nullptr, *mnuEditAddseparator = nullptr,
             *mnueditRepeat = nullptr, *mnuEditInsStart = nullptr, *mnuEditInsbreak = nullptr,
             *mnuEditDelete = nullptr, *mnuEditRename = nullptr, *mnuEditMoveUp = nullptr,
             *mnuEditMoveDown = nullptr, *mnuEditMoveTo = nullptr, *mnuEditDefinition = nullptr;
-    QAction *mnuViewToolbar = nullptr, *mnuViewVerticalPanels = nullptr, *mnuViewSwapPanels = nullptr,
-            *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr, *mnuViewOptions = nullptr;
+    QAction *mnuViewToolbar = nullptr, *mnuViewVerticalPanels = nullptr,
+            *mnuViewSwapPanels = nullptr, *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr,
+            *mnuViewOptions = nullptr;
     QAction *mnuHelpHelpTopics = nullptr, *mnuHelpAbout = nullptr, *mnulvdefinition = nullptr;
 
     // ---- state ----
@@ -167,7 +169,8 @@ private:
     // Marks one row as in the menu, keyed to a node, and back.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
     void unmarkRow(ListControl::RowId row);
-    void toggleMarker(const QString &tag, const QString &text, const QString &image, QAction *command);
+    void toggleMarker(const QString &tag, const QString &text, const QString &image,
+                      QAction *command);
     void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
                       const QString &selectedImage);
     // editing helpers

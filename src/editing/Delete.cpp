@@ -1,6 +1,6 @@
+#include "controls/Prompts.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 #include <QAction>
 
@@ -68,7 +68,9 @@ bool frmMain::RemoveSelectedNode()
         return false;
     const auto previous = TreeView1->previous(SelectedNode);
     const auto next = TreeView1->next(SelectedNode);
-    const auto chosen = !previous && !next ? TreeView1->parent(SelectedNode) : next ? next : previous;
+    const auto chosen = !previous && !next ? TreeView1->parent(SelectedNode)
+        : next                             ? next
+                                           : previous;
     if (!chosen || !TreeView1->remove(SelectedNode))
         return false;
     SelectedNode = *chosen;

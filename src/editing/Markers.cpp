@@ -3,7 +3,8 @@
 
 #include <QAction>
 
-void frmMain::toggleMarker(const QString &tag, const QString &text, const QString &image, QAction *command)
+void frmMain::toggleMarker(const QString &tag, const QString &text, const QString &image,
+                           QAction *command)
 {
     Modified = true;
     if (!command->isChecked()) {
@@ -34,10 +35,12 @@ void frmMain::toggleMarker(const QString &tag, const QString &text, const QStrin
 
 void frmMain::mnuEditInsStart_Click()
 {
-    toggleMarker(nodekey::startMenuTag, QStringLiteral("STARTMENU"), QStringLiteral("startmenu"), mnuEditInsStart);
+    toggleMarker(nodekey::startMenuTag, QStringLiteral("STARTMENU"), QStringLiteral("startmenu"),
+                 mnuEditInsStart);
 }
 
 void frmMain::mnuEditInsbreak_Click()
 {
-    toggleMarker(nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"), QStringLiteral("helpbreak"), mnuEditInsbreak);
+    toggleMarker(nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"), QStringLiteral("helpbreak"),
+                 mnuEditInsbreak);
 }

@@ -1,7 +1,7 @@
+#include "controls/Prompts.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 #include "editing/frmMoveTo.h"
-#include "shell/Prompts.h"
 
 void frmMain::MoveSelectedNode(Direction direction)
 {
@@ -26,8 +26,8 @@ void frmMain::MoveSelectedNode(Direction direction)
     const auto neighbour = up ? TreeView1->previous(old) : TreeView1->next(old);
     Modified = true;
     if (!neighbour
-        || !TreeView1->add(*neighbour, up ? TreeControl::Previous : TreeControl::Next, *key, *text, *image,
-                           *selectedImage))
+        || !TreeView1->add(*neighbour, up ? TreeControl::Previous : TreeControl::Next, *key, *text,
+                           *image, *selectedImage))
         return fail();
     // A kept line travels in its tag; its look goes with it.
     TreeView1->setToolTip(*key, *toolTip);
@@ -76,7 +76,8 @@ void frmMain::mnuEditMoveTo_Click()
         if (TreeView1->exists(destination))
             TreeView1_NodeClick(destination);
         else
-            strDestinationMenu = QStringLiteral("Cancel"); // or the next click in the tree would move
+            strDestinationMenu
+                = QStringLiteral("Cancel"); // or the next click in the tree would move
     }
     TreeView1->setFocus();
 }

@@ -1,6 +1,6 @@
+#include "controls/Prompts.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 
 #include <QMenu>
 
@@ -84,7 +84,7 @@ void frmMain::TreeView1_AfterLabelEdit(bool &cancel, const QString &node, const 
     // A caption cannot hold a double quote: the next reading would cut it there.
     // A kept line takes a new caption only between a pair of quotes.
     const bool keptWithoutQuotes = nodekey::kindOf(node) == NodeKind::KeptLine
-                                   && nodekey::keptLine(nodekey::itemTag(node)).count(QLatin1Char('"')) < 2;
+        && nodekey::keptLine(nodekey::itemTag(node)).count(QLatin1Char('"')) < 2;
     if (newText.contains(QLatin1Char('"')) || keptWithoutQuotes) {
         cancel = true;
         prompts().beep();

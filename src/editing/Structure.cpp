@@ -1,15 +1,16 @@
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
-void frmMain::addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
-                           const QString &selectedImage)
+void frmMain::addStructure(bool topLevel, const QString &text, const QString &tag,
+                           const QString &image, const QString &selectedImage)
 {
     Modified = true;
     const auto key = MakeNodeKey(tag);
     const bool added = key
-                       && (topLevel ? TreeView1->add(RootNode, TreeControl::Child, *key, text, image, selectedImage)
-                                    : TreeView1->add(SelectedNode, TreeControl::Relationship(InsertRelation), *key,
-                                                     text, image, selectedImage));
+        && (topLevel
+                ? TreeView1->add(RootNode, TreeControl::Child, *key, text, image, selectedImage)
+                : TreeView1->add(SelectedNode, TreeControl::Relationship(InsertRelation), *key,
+                                 text, image, selectedImage));
     if (!added) {
         // The remaining steps all act on the new node; only the focus is left to give.
         if (topLevel)
@@ -31,11 +32,12 @@ void frmMain::mnuEditAddMenu_Click()
 
 void frmMain::mnuEditAddSubMenu_Click()
 {
-    addStructure(false, QStringLiteral("New submenu"), nodekey::menuTag, QStringLiteral("closedmenu"),
-                 QStringLiteral("openedmenu"));
+    addStructure(false, QStringLiteral("New submenu"), nodekey::menuTag,
+                 QStringLiteral("closedmenu"), QStringLiteral("openedmenu"));
 }
 
 void frmMain::mnuEditAddseparator_Click()
 {
-    addStructure(false, QString(32, QLatin1Char('-')), nodekey::separatorTag, QStringLiteral("separator"), QString());
+    addStructure(false, QString(32, QLatin1Char('-')), nodekey::separatorTag,
+                 QStringLiteral("separator"), QString());
 }

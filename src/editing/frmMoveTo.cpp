@@ -1,13 +1,13 @@
 #include "editing/frmMoveTo.h"
 
+#include "controls/TreeControl.h"
+#include "controls/Twips.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
-#include "shell/TreeControl.h"
-#include "shell/Twips.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -21,7 +21,8 @@ constexpr int expandedLevels = 1000;
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
+    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
+                 twips::toPixels(height));
 }
 
 QFont headingFont(const QFont &systemFont)
@@ -35,9 +36,10 @@ QFont headingFont(const QFont &systemFont)
 } // namespace
 
 frmMoveTo::frmMoveTo(frmMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_main(main)
+    : QDialog(&main,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_main(main)
 {
     setFixedSize(twips::toPixels(5730), twips::toPixels(5745));
 
@@ -80,11 +82,13 @@ void frmMoveTo::Form_Load()
     const TreeControl &menu = *m_main.TreeView1;
     const QString &root = m_main.RootNode;
     TreeView1->add(std::nullopt, TreeControl::Child, root, menu.text(root).value_or(QString()),
-                   menu.image(root).value_or(QString()), menu.selectedImage(root).value_or(QString()));
+                   menu.image(root).value_or(QString()),
+                   menu.selectedImage(root).value_or(QString()));
     FillMenuTree();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.left() + area.width() / 2 - width() / 2, area.top() + area.height() / 2 - height() / 2);
+        move(area.left() + area.width() / 2 - width() / 2,
+             area.top() + area.height() / 2 - height() / 2);
     }
     Command1->setEnabled(false);
     setWindowTitle(QStringLiteral("Move to..."));
@@ -129,20 +133,22 @@ void frmMoveTo::AddMenuBranch(const QString &node)
     // each entry is a menu still to copy and the key of its parent. Pushed in
     // reverse, they come off in the tree's order, each menu before its contents.
     std::vector<std::pair<QString, QString>> pending;
-    auto pushMenus = [&](const std::vector<QString> &siblings, const QString &from, const QString &under) {
-        for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
-            if (nodekey::kindOf(*it) == NodeKind::Menu)
-                pending.emplace_back(*it, under);
-            if (*it == from)
-                break;
-        }
-    };
+    auto pushMenus
+        = [&](const std::vector<QString> &siblings, const QString &from, const QString &under) {
+              for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+                  if (nodekey::kindOf(*it) == NodeKind::Menu)
+                      pending.emplace_back(*it, under);
+                  if (*it == from)
+                      break;
+              }
+          };
     pushMenus(menu.childKeys(*parent), node, *parent);
     while (!pending.empty()) {
         const auto [key, under] = pending.back();
         pending.pop_back();
         TreeView1->add(under, TreeControl::Child, key, menu.text(key).value_or(QString()),
-                       menu.image(key).value_or(QString()), menu.selectedImage(key).value_or(QString()));
+                       menu.image(key).value_or(QString()),
+                       menu.selectedImage(key).value_or(QString()));
         const std::vector<QString> children = menu.childKeys(key);
         if (!children.empty())
             pushMenus(children, children.front(), key);

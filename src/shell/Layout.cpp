@@ -1,7 +1,7 @@
+#include "controls/MySplitter.h"
+#include "controls/ToolbarControl.h"
+#include "controls/Twips.h"
 #include "core/frmMain.h"
-#include "shell/MySplitter.h"
-#include "shell/ToolbarControl.h"
-#include "shell/Twips.h"
 
 #include <QFrame>
 
@@ -43,8 +43,8 @@ void frmMain::mnuViewVerticalPanels_Click()
     }
     // The tree comes first again, so the next Swap Panels must put the list first.
     SwapFlag = 1;
-    PaneSplitter().CreateSplitter(Picture1, Frame1, TreeView1->widget(), ListView1->widget(), direction, 4600, 60, 0,
-                                  0, 0, 0);
+    PaneSplitter().CreateSplitter(Picture1, Frame1, TreeView1->widget(), ListView1->widget(),
+                                  direction, 4600, 60, 0, 0, 0, 0);
 }
 
 void frmMain::mnuViewSwapPanels_Click()
@@ -52,11 +52,11 @@ void frmMain::mnuViewSwapPanels_Click()
     const qint32 direction = PaneSplitter().Split_Direction;
     if (SwapFlag != 0) {
         SwapFlag = 0;
-        PaneSplitter().CreateSplitter(Picture1, Frame1, ListView1->widget(), TreeView1->widget(), direction, 6700, 60,
-                                      0, 0, 0, 0);
+        PaneSplitter().CreateSplitter(Picture1, Frame1, ListView1->widget(), TreeView1->widget(),
+                                      direction, 6700, 60, 0, 0, 0, 0);
     } else {
         SwapFlag = 1;
-        PaneSplitter().CreateSplitter(Picture1, Frame1, TreeView1->widget(), ListView1->widget(), direction, 4600, 60,
-                                      0, 0, 0, 0);
+        PaneSplitter().CreateSplitter(Picture1, Frame1, TreeView1->widget(), ListView1->widget(),
+                                      direction, 4600, 60, 0, 0, 0, 0);
     }
 }

@@ -1,5 +1,5 @@
+#include "controls/Prompts.h"
 #include "core/frmMain.h"
-#include "shell/Prompts.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmOptions.h"

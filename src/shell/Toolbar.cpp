@@ -1,6 +1,6 @@
+#include "controls/ToolbarControl.h"
 #include "core/frmMain.h"
 #include "shell/ButtonList.h"
-#include "shell/ToolbarControl.h"
 
 void frmMain::Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys)
 {

@@ -1,7 +1,7 @@
 #include "shell/frmAbout.h"
 
-#include "shell/Prompts.h"
-#include "shell/Twips.h"
+#include "controls/Prompts.h"
+#include "controls/Twips.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -11,7 +11,8 @@
 namespace {
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
+    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
+                 twips::toPixels(height));
 }
 
 QLabel *label(QWidget *parent, int left, int top, int width, int height)
@@ -27,7 +28,8 @@ QLabel *label(QWidget *parent, int left, int top, int width, int height)
 class EtchedLine : public QWidget
 {
 public:
-    explicit EtchedLine(QWidget *parent) : QWidget(parent)
+    explicit EtchedLine(QWidget *parent)
+        : QWidget(parent)
     {
         m_left = twips::toPixels(90);
         m_top = twips::toPixels(2445);
@@ -42,7 +44,8 @@ protected:
         painter.fillRect(QRect(QPoint(0, 0), QPoint(right, 0)), QColor(128, 128, 128));
         const int whiteLeft = twips::toPixels(105) - m_left;
         const int whiteTop = twips::toPixels(2460) - m_top;
-        painter.fillRect(QRect(QPoint(whiteLeft, whiteTop), QPoint(right, whiteTop + 1)), Qt::white);
+        painter.fillRect(QRect(QPoint(whiteLeft, whiteTop), QPoint(right, whiteTop + 1)),
+                         Qt::white);
     }
 
 private:
@@ -52,8 +55,9 @@ private:
 } // namespace
 
 frmAbout::frmAbout(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(twips::toPixels(5730), twips::toPixels(3075));
 
@@ -85,14 +89,16 @@ void frmAbout::Form_Load()
     const QString title = Prompts::programTitle();
     setWindowTitle(QStringLiteral("About ") + title);
     const QSize iconSize = picIcon->size();
-    picIcon->setPixmap(QIcon(QStringLiteral(":/menuvell.svg")).pixmap(iconSize, devicePixelRatio()));
+    picIcon->setPixmap(
+        QIcon(QStringLiteral(":/menuvell.svg")).pixmap(iconSize, devicePixelRatio()));
     lblTitle->setText(title + u'\n' + QStringLiteral("The Menuvell authors 2026"));
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(MENUVELL_VERSION_MAJOR)
                             .arg(MENUVELL_VERSION_MINOR)
                             .arg(MENUVELL_VERSION_PATCH));
     lblDescription->setText(
-        QStringLiteral("Menuvell is a tool for modifying your Total Commander Main Menu or create a new one")
+        QStringLiteral(
+            "Menuvell is a tool for modifying your Total Commander Main Menu or create a new one")
         + QStringLiteral("\n\n") + QStringLiteral(MENUVELL_CONTACT));
 }
 

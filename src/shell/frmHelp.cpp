@@ -1,9 +1,9 @@
 #include "shell/frmHelp.h"
 
+#include "controls/Platform.h"
+#include "controls/Prompts.h"
+#include "controls/Twips.h"
 #include "core/TextFile.h"
-#include "shell/Platform.h"
-#include "shell/Prompts.h"
-#include "shell/Twips.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -24,7 +24,9 @@ frmHelp::frmHelp()
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QString fixedsys = QStringLiteral("Fixedsys");
-    QFont font = QFontDatabase::hasFamily(fixedsys) ? QFont(fixedsys) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = QFontDatabase::hasFamily(fixedsys)
+        ? QFont(fixedsys)
+        : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     Text1->setFont(font);
 
@@ -42,7 +44,8 @@ void frmHelp::OpenFile(const QString &Filename)
     const TextFile file = readTextFile(Filename);
     QGuiApplication::restoreOverrideCursor();
     if (file.status != TextFile::Ok) {
-        prompts().message(QStringLiteral("Can't open file: ") + Filename, Prompts::Buttons::Ok, Prompts::Icon::None);
+        prompts().message(QStringLiteral("Can't open file: ") + Filename, Prompts::Buttons::Ok,
+                          Prompts::Icon::None);
         Text1->setPlainText(QStringLiteral("ReadMe file not found "));
         return;
     }

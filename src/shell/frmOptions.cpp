@@ -1,7 +1,7 @@
 #include "shell/frmOptions.h"
 
+#include "controls/Twips.h"
 #include "core/frmMain.h"
-#include "shell/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,7 +16,8 @@
 namespace {
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
+    return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
+                 twips::toPixels(height));
 }
 
 // A label keeps the height its text needs; only its corner is given.
@@ -47,9 +48,10 @@ void fill(QComboBox *box, const QStringList &entries)
 } // namespace
 
 frmOptions::frmOptions(frmMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_main(main)
+    : QDialog(&main,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_main(main)
 {
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(twips::toPixels(4680), twips::toPixels(2895));
@@ -84,13 +86,15 @@ frmOptions::frmOptions(frmMain &main)
 
 void frmOptions::Form_Load()
 {
-    fill(Combo1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    fill(Combo1,
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+          QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
     Combo1->setCurrentIndex(7);
 
-    fill(Combo2, {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
-                  QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
-                  QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")});
+    fill(Combo2,
+         {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+          QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
+          QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")});
     Combo2->setCurrentIndex(2);
 
     QStringList families = QFontDatabase::families();

@@ -1,7 +1,7 @@
-#include "shell/ListControl.h"
+#include "controls/ListControl.h"
 
-#include "shell/ImageList.h"
-#include "shell/Twips.h"
+#include "controls/ImageList.h"
+#include "controls/Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,9 +13,16 @@
 class ListModel : public QAbstractTableModel
 {
 public:
-    explicit ListModel(ListControl *control) : QAbstractTableModel(control), c(control) {}
+    explicit ListModel(ListControl *control)
+        : QAbstractTableModel(control)
+        , c(control)
+    {
+    }
 
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(c->m_rows.size()); }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(c->m_rows.size());
+    }
     int columnCount(const QModelIndex &parent) const override
     {
         return parent.isValid() ? 0 : int(c->m_columns.size());
@@ -39,7 +46,8 @@ public:
                     return *icon;
             return {};
         case Qt::ForegroundRole:
-            if (col > 0 && col <= ListControl::cellCount && r.cellColours[size_t(col - 1)].isValid())
+            if (col > 0 && col <= ListControl::cellCount
+                && r.cellColours[size_t(col - 1)].isValid())
                 return r.cellColours[size_t(col - 1)];
             return r.colour;
         default:
@@ -93,8 +101,7 @@ public:
     }
 
     // Re-sorting moves rows; the view's current and selected rows follow them.
-    template<typename Reorder>
-    void relayout(Reorder reorder)
+    template<typename Reorder> void relayout(Reorder reorder)
     {
         emit layoutAboutToBeChanged();
         const QModelIndexList before = persistentIndexList();
@@ -117,7 +124,11 @@ private:
 class ListViewWidget : public QTableView
 {
 public:
-    ListViewWidget(ListControl *control, QWidget *parent) : QTableView(parent), c(control) {}
+    ListViewWidget(ListControl *control, QWidget *parent)
+        : QTableView(parent)
+        , c(control)
+    {
+    }
 
     bool editing() const { return state() == EditingState; }
 
@@ -161,9 +172,14 @@ namespace {
 class ListDelegate : public QStyledItemDelegate
 {
 public:
-    explicit ListDelegate(ListControl *control) : QStyledItemDelegate(control), c(control) {}
+    explicit ListDelegate(ListControl *control)
+        : QStyledItemDelegate(control)
+        , c(control)
+    {
+    }
 
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    void setModelData(QWidget *editor, QAbstractItemModel *,
+                      const QModelIndex &index) const override
     {
         auto *line = qobject_cast<QLineEdit *>(editor);
         if (!line)
@@ -186,7 +202,9 @@ private:
 } // namespace
 
 ListControl::ListControl(QWidget *parent)
-    : QObject(parent), m_model(new ListModel(this)), m_view(new ListViewWidget(this, parent))
+    : QObject(parent)
+    , m_model(new ListModel(this))
+    , m_view(new ListViewWidget(this, parent))
 {
     m_view->setObjectName(QStringLiteral("ListView1"));
     m_view->setModel(m_model);
@@ -285,7 +303,8 @@ void ListControl::sortRows()
 {
     ++m_generation;
     m_model->relayout([this] {
-        std::stable_sort(m_rows.begin(), m_rows.end(), [this](const Row &a, const Row &b) { return lessThan(a, b); });
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [this](const Row &a, const Row &b) { return lessThan(a, b); });
         reindex();
     });
 }
@@ -310,8 +329,9 @@ ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
     }
     // A new row has empty cells, so its sorted place is found again once
     // they are filled (see addCell).
-    const auto pos = std::upper_bound(m_rows.begin(), m_rows.end(), r,
-                                      [this](const Row &a, const Row &b) { return lessThan(a, b); });
+    const auto pos
+        = std::upper_bound(m_rows.begin(), m_rows.end(), r,
+                           [this](const Row &a, const Row &b) { return lessThan(a, b); });
     const int at = int(pos - m_rows.begin());
     const RowId id = r.id;
     m_model->inserted(at, true);
@@ -335,7 +355,8 @@ void ListControl::endBulkAdd()
         return;
     m_bulk = false;
     if (m_sorted) {
-        std::stable_sort(m_rows.begin(), m_rows.end(), [this](const Row &a, const Row &b) { return lessThan(a, b); });
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [this](const Row &a, const Row &b) { return lessThan(a, b); });
         reindex();
     }
     ++m_generation;

@@ -22,14 +22,15 @@ public:
     {
         QString initialFolder; // native form
         QString fileName;
-        QString filter;        // e.g. "*.mnu"
+        QString filter; // e.g. "*.mnu"
     };
 
     virtual ~Prompts() = default;
 
     // The box carries the program's title unless another is given.
     virtual Answer message(const QString &text, Buttons buttons, Icon icon,
-                           const QString &title = QString()) = 0;
+                           const QString &title = QString())
+        = 0;
     // nullopt when the user cancels the box.
     virtual std::optional<QString> input(const QString &prompt, const QString &defaultAnswer) = 0;
     // The chosen path in native form, or nullopt when cancelled.

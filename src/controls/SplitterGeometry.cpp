@@ -1,4 +1,4 @@
-#include "shell/SplitterGeometry.h"
+#include "controls/SplitterGeometry.h"
 
 #include <cmath>
 #include <limits>
@@ -23,7 +23,11 @@ std::optional<double> lessMarginSum(double extent, qint16 a, qint16 b)
 class Steps
 {
 public:
-    Steps(const Rects &rects, ReportBack report) : m_rects(rects), m_report(report) { }
+    Steps(const Rects &rects, ReportBack report)
+        : m_rects(rects)
+        , m_report(report)
+    {
+    }
 
     const Rects &rects() const { return m_rects; }
 
@@ -124,7 +128,8 @@ void arrangeStacked(Steps &s, const Settings &c)
 
 qint16 toInt16(double value)
 {
-    if (!(value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max()))
+    if (!(value >= std::numeric_limits<qint16>::min()
+          && value <= std::numeric_limits<qint16>::max()))
         throw std::out_of_range("splitter value does not fit 16 bits");
     return static_cast<qint16>(value);
 }
@@ -151,17 +156,33 @@ void apply(Rects &rects, const Assignment &assignment, ReportBack report)
 {
     Rect *rect = nullptr;
     switch (assignment.control) {
-    case Control::Container: rect = &rects.container; break;
-    case Control::Bar: rect = &rects.bar; break;
-    case Control::Pane1: rect = &rects.pane1; break;
-    case Control::Pane2: rect = &rects.pane2; break;
+    case Control::Container:
+        rect = &rects.container;
+        break;
+    case Control::Bar:
+        rect = &rects.bar;
+        break;
+    case Control::Pane1:
+        rect = &rects.pane1;
+        break;
+    case Control::Pane2:
+        rect = &rects.pane2;
+        break;
     }
     const double value = report(assignment.value);
     switch (assignment.property) {
-    case Property::Top: rect->top = value; break;
-    case Property::Left: rect->left = value; break;
-    case Property::Width: rect->width = value; break;
-    case Property::Height: rect->height = value; break;
+    case Property::Top:
+        rect->top = value;
+        break;
+    case Property::Left:
+        rect->left = value;
+        break;
+    case Property::Width:
+        rect->width = value;
+        break;
+    case Property::Height:
+        rect->height = value;
+        break;
     }
 }
 
@@ -202,8 +223,8 @@ std::optional<Assignment> dragBar(const Settings &settings, const Rects &rects, 
     if (!move.dragging || move.buttons != Qt::LeftButton)
         return std::nullopt;
     const bool sideBySide = settings.direction == 1;
-    const double edge = sideBySide ? move.x - move.downX + rects.bar.left
-                                   : move.y - move.downY + rects.bar.top;
+    const double edge
+        = sideBySide ? move.x - move.downX + rects.bar.left : move.y - move.downY + rects.bar.top;
     const double extent = sideBySide ? rects.container.width : rects.container.height;
     if (!(edge > dragLimit && edge < extent - dragLimit))
         return std::nullopt;

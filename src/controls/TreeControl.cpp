@@ -1,6 +1,6 @@
-#include "shell/TreeControl.h"
+#include "controls/TreeControl.h"
 
-#include "shell/ImageList.h"
+#include "controls/ImageList.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -76,8 +76,7 @@ QTreeWidgetItem *deepestShowable(QTreeWidgetItem *it)
     return it;
 }
 
-template<typename Visit>
-void walkSubtree(QTreeWidgetItem *root, Visit visit)
+template<typename Visit> void walkSubtree(QTreeWidgetItem *root, Visit visit)
 {
     std::vector<QTreeWidgetItem *> stack{root};
     while (!stack.empty()) {
@@ -95,7 +94,11 @@ void walkSubtree(QTreeWidgetItem *root, Visit visit)
 class TreeViewWidget : public QTreeWidget
 {
 public:
-    TreeViewWidget(TreeControl *control, QWidget *parent) : QTreeWidget(parent), m_control(control) {}
+    TreeViewWidget(TreeControl *control, QWidget *parent)
+        : QTreeWidget(parent)
+        , m_control(control)
+    {
+    }
 
     bool editing() const { return state() == EditingState; }
 
@@ -143,7 +146,6 @@ protected:
     }
 
 public:
-
     // The view expands every menu above the item it scrolls to, also when the
     // current item changes; it must stop at the depth that may be expanded.
     void scrollTo(const QModelIndex &index, ScrollHint hint) override
@@ -198,9 +200,14 @@ private:
 class TreeDelegate : public QStyledItemDelegate
 {
 public:
-    TreeDelegate(TreeControl *control) : QStyledItemDelegate(control), m_control(control) {}
+    TreeDelegate(TreeControl *control)
+        : QStyledItemDelegate(control)
+        , m_control(control)
+    {
+    }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
@@ -229,7 +236,8 @@ public:
             QStyle *s = w ? w->style() : QApplication::style();
             const QRect textRect = s->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
             const int textWidth = opt.fontMetrics.horizontalAdvance(opt.text) + 6;
-            painter->fillRect(QRect(textRect.left(), opt.rect.top(), qMin(textWidth, opt.rect.right() - textRect.left() + 1),
+            painter->fillRect(QRect(textRect.left(), opt.rect.top(),
+                                    qMin(textWidth, opt.rect.right() - textRect.left() + 1),
                                     opt.rect.height()),
                               bg);
         }
@@ -240,7 +248,8 @@ public:
         s->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
     }
 
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
     {
         auto *line = qobject_cast<QLineEdit *>(editor);
         if (!line)
@@ -259,7 +268,8 @@ private:
 };
 
 TreeControl::TreeControl(QWidget *parent)
-    : QObject(parent), m_view(new TreeViewWidget(this, parent))
+    : QObject(parent)
+    , m_view(new TreeViewWidget(this, parent))
 {
     m_view->setObjectName(QStringLiteral("TreeView1"));
     m_view->setColumnCount(1);
@@ -280,13 +290,15 @@ TreeControl::TreeControl(QWidget *parent)
         }
         it->setData(0, ExpandedRole, true);
     });
-    connect(m_view, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *it) { it->setData(0, ExpandedRole, false); });
-    connect(m_view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *now, QTreeWidgetItem *before) {
-        if (before)
-            applyIcon(before);
-        if (now)
-            applyIcon(now);
-    });
+    connect(m_view, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem *it) { it->setData(0, ExpandedRole, false); });
+    connect(m_view, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *now, QTreeWidgetItem *before) {
+                if (before)
+                    applyIcon(before);
+                if (now)
+                    applyIcon(now);
+            });
     applyStyle();
 }
 
@@ -326,8 +338,9 @@ void TreeControl::applyIcon(QTreeWidgetItem *it)
     it->setIcon(0, icon ? *icon : QIcon());
 }
 
-bool TreeControl::add(const std::optional<QString> &relative, Relationship relationship, const QString &key,
-                      const QString &text, const QString &image, const QString &selectedImage)
+bool TreeControl::add(const std::optional<QString> &relative, Relationship relationship,
+                      const QString &key, const QString &text, const QString &image,
+                      const QString &selectedImage)
 {
     if (m_nodes.contains(key))
         return false;
@@ -350,7 +363,7 @@ bool TreeControl::add(const std::optional<QString> &relative, Relationship relat
     } else {
         QTreeWidgetItem *par = rel->parent();
         const int at = (par ? par->indexOfChild(rel) : m_view->indexOfTopLevelItem(rel))
-                       + (relationship == Next ? 1 : 0);
+            + (relationship == Next ? 1 : 0);
         if (par)
             par->insertChild(at, node);
         else

@@ -1,4 +1,4 @@
-#include "shell/Platform.h"
+#include "controls/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,7 +51,8 @@ QString resolveFixedName(const QString &folder, const QString &name)
     if (QFileInfo::exists(exact))
         return exact;
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList entries
+        = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString &entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return folder + entry;
@@ -69,8 +70,8 @@ QStringList readmeCandidates()
     QStringList out{programFolder() + separator() + QStringLiteral("readme.txt")};
     // An installed program: share/menuvell beside the bin folder it runs from,
     // wherever the installation was put.
-    out << QDir::toNativeSeparators(
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/menuvell/readme.txt")));
+    out << QDir::toNativeSeparators(QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/menuvell/readme.txt")));
     return out;
 }
 

@@ -1,6 +1,6 @@
-#include "shell/MySplitter.h"
+#include "controls/MySplitter.h"
 
-#include "shell/Twips.h"
+#include "controls/Twips.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -42,7 +42,10 @@ void setShown(QWidget *widget, bool shown)
 
 } // namespace
 
-MySplitter::MySplitter(QObject *parent) : QObject(parent) { }
+MySplitter::MySplitter(QObject *parent)
+    : QObject(parent)
+{
+}
 
 bool MySplitter::Right_Panel_Visible() const
 {
@@ -115,7 +118,8 @@ void MySplitter::CreateSplitter(QWidget *Container, QFrame *Splitter, QWidget *P
     // A plain strip in the container's colour: only its pointer gives it away.
     Splitter->setFrameShape(QFrame::NoFrame);
     QPalette palette = Splitter->palette();
-    palette.setColor(Splitter->backgroundRole(), Container->palette().color(Container->backgroundRole()));
+    palette.setColor(Splitter->backgroundRole(),
+                     Container->palette().color(Container->backgroundRole()));
     Splitter->setPalette(palette);
     Splitter->setAutoFillBackground(true);
     Splitter->raise();
@@ -165,8 +169,8 @@ bool MySplitter::eventFilter(QObject *watched, QEvent *event)
 
 splitter::Settings MySplitter::settings() const
 {
-    return {Split_Direction, leftMargin,        topMargin,        rightMargin,
-            bottomMargin,    splitterSize,      leftPanelVisible, rightPanelVisible};
+    return {Split_Direction, leftMargin,   topMargin,        rightMargin,
+            bottomMargin,    splitterSize, leftPanelVisible, rightPanelVisible};
 }
 
 splitter::Rects MySplitter::rects() const
@@ -178,10 +182,14 @@ splitter::Rects MySplitter::rects() const
 QWidget *MySplitter::widget(Control control) const
 {
     switch (control) {
-    case Control::Container: return Container_Control;
-    case Control::Bar: return Splitter_Control;
-    case Control::Pane1: return Pane1_Control;
-    case Control::Pane2: return Pane2_Control;
+    case Control::Container:
+        return Container_Control;
+    case Control::Bar:
+        return Splitter_Control;
+    case Control::Pane1:
+        return Pane1_Control;
+    case Control::Pane2:
+        return Pane2_Control;
     }
     return nullptr;
 }
@@ -194,10 +202,18 @@ bool MySplitter::apply(const Assignment &assignment)
         return false;
     const int pixels = twips::toPixels(assignment.value);
     switch (assignment.property) {
-    case Property::Top: target->move(target->x(), pixels); break;
-    case Property::Left: target->move(pixels, target->y()); break;
-    case Property::Width: target->resize(pixels, target->height()); break;
-    case Property::Height: target->resize(target->width(), pixels); break;
+    case Property::Top:
+        target->move(target->x(), pixels);
+        break;
+    case Property::Left:
+        target->move(pixels, target->y());
+        break;
+    case Property::Width:
+        target->resize(pixels, target->height());
+        break;
+    case Property::Height:
+        target->resize(target->width(), pixels);
+        break;
     }
     return true;
 }
@@ -235,8 +251,9 @@ void MySplitter::barMoved(const QMouseEvent &event)
 {
     Splitter_Control->setCursor(Split_Direction == 1 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
     const QPoint at = event.position().toPoint();
-    const splitter::BarMove move{Dragging, event.buttons(), twips::fromPixels(at.x()),
-                                 twips::fromPixels(at.y()), DownX, DownY};
+    const splitter::BarMove move{
+        Dragging, event.buttons(), twips::fromPixels(at.x()), twips::fromPixels(at.y()), DownX,
+        DownY};
     if (const auto edge = splitter::dragBar(settings(), rects(), move)) {
         apply(*edge);
         FitPanesToSplitter();

@@ -1,7 +1,7 @@
-#include "shell/ToolbarControl.h"
+#include "controls/ToolbarControl.h"
 
-#include "shell/ImageList.h"
-#include "shell/Twips.h"
+#include "controls/ImageList.h"
+#include "controls/Twips.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -11,7 +11,8 @@ namespace {
 constexpr int iconPixels = 32;
 } // namespace
 
-ToolbarControl::ToolbarControl(QWidget *parent) : QToolBar(parent)
+ToolbarControl::ToolbarControl(QWidget *parent)
+    : QToolBar(parent)
 {
     setIconSize(QSize(iconPixels, iconPixels));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -171,7 +172,8 @@ bool ToolbarControl::setPressed(const QString &key, bool pressed)
     return true;
 }
 
-bool ToolbarControl::addMenuEntry(const QString &buttonKey, const QString &entryKey, const QString &text)
+bool ToolbarControl::addMenuEntry(const QString &buttonKey, const QString &entryKey,
+                                  const QString &text)
 {
     QMenu *menu = buttonMenu(buttonKey);
     if (!menu)
@@ -258,7 +260,8 @@ void ToolbarControl::applyIcon(Button &b) const
 {
     if (!b.tool)
         return;
-    const auto icon = m_images && !b.imageKey.isEmpty() ? m_images->iconByKey(b.imageKey) : std::nullopt;
+    const auto icon
+        = m_images && !b.imageKey.isEmpty() ? m_images->iconByKey(b.imageKey) : std::nullopt;
     b.tool->setIcon(icon ? *icon : QIcon());
 }
 

@@ -1,4 +1,4 @@
-#include "shell/Prompts.h"
+#include "controls/Prompts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -37,30 +37,49 @@ std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> replacement)
     return previous;
 }
 
-Prompts::Answer QtPrompts::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
+Prompts::Answer QtPrompts::message(const QString &text, Buttons buttons, Icon icon,
+                                   const QString &title)
 {
     QMessageBox box(owner());
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
     box.setText(text);
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Yes;
-    case QMessageBox::No: return No;
-    case QMessageBox::Ok: return Ok;
-    default: return buttons == Buttons::YesNo ? No : Cancel;
+    case QMessageBox::Yes:
+        return Yes;
+    case QMessageBox::No:
+        return No;
+    case QMessageBox::Ok:
+        return Ok;
+    default:
+        return buttons == Buttons::YesNo ? No : Cancel;
     }
 }
 
@@ -77,8 +96,9 @@ std::optional<QString> QtPrompts::input(const QString &prompt, const QString &de
 std::optional<QString> QtPrompts::openFile(const FileRequest &request)
 {
     const QString start = QDir(request.initialFolder).filePath(request.fileName);
-    const QString chosen = QFileDialog::getOpenFileName(owner(), QString(), start, nameFilter(request.filter),
-                                                        nullptr, QFileDialog::DontResolveSymlinks);
+    const QString chosen
+        = QFileDialog::getOpenFileName(owner(), QString(), start, nameFilter(request.filter),
+                                       nullptr, QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(chosen);
@@ -87,8 +107,9 @@ std::optional<QString> QtPrompts::openFile(const FileRequest &request)
 std::optional<QString> QtPrompts::saveFile(const FileRequest &request)
 {
     const QString start = QDir(request.initialFolder).filePath(request.fileName);
-    const QString chosen = QFileDialog::getSaveFileName(owner(), QString(), start, nameFilter(request.filter),
-                                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen
+        = QFileDialog::getSaveFileName(owner(), QString(), start, nameFilter(request.filter),
+                                       nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(chosen);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SplitterGeometry.h"
+#include "controls/SplitterGeometry.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "shell/ImageList.h"
+#include "controls/ImageList.h"
 
 // The pictures are compiled into a static library, whose resource object the
 // linker would leave out unless something refers to it.

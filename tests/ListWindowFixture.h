@@ -36,6 +36,13 @@ protected:
         help = top[8];
     }
 
+    // Menu shortcuts reach only the active window.
+    void activate()
+    {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
     QWidget *listViewport() { return w->ListView1->widget()->viewport(); }
 
     QPoint rowCentre(ListControl::RowId row)

@@ -53,22 +53,78 @@ TEST_F(ListToggle, DoubleClickBeforeAnyRowClickActsOnTheFirstRow)
     EXPECT_EQ(childTexts(files), QStringList{"Alpha command"});
 }
 
-TEST_F(ListToggle, SpaceBarActsOnTheRowLastClickedNotTheHighlightedOne)
+// A row reached with the keys is the row the space bar then adds and takes out.
+TEST_F(ListToggle, KeysThatMoveTheHighlightChooseTheRowTheSpaceBarActsOn)
 {
+    struct Case
+    {
+        const char *name;
+        const char *from;
+        std::function<void(QWidget *)> keys;
+        const char *to;
+        QString description;
+    };
+    const auto press
+        = [](Qt::Key key) { return [key](QWidget *view) { QTest::keyClick(view, key); }; };
+    const std::vector<Case> cases{
+        {"Down", "cm_Alpha", press(Qt::Key_Down), "cm_Beta", "Beta; with a semicolon"},
+        {"Up", "cm_Delta", press(Qt::Key_Up), "cm_Beta", "Beta; with a semicolon"},
+        {"End", "cm_Alpha", press(Qt::Key_End), "cm_Gamma", "Gamma command"},
+        {"Home", "cm_Gamma", press(Qt::Key_Home), "cm_Alpha", "Alpha command"},
+        {"Page Down", "cm_Alpha", press(Qt::Key_PageDown), "cm_Gamma", "Gamma command"},
+        {"Page Up", "cm_Gamma", press(Qt::Key_PageUp), "cm_Alpha", "Alpha command"},
+        {"type-ahead", "cm_Alpha", [](QWidget *view) { QTest::keyClicks(view, "de"); }, "cm_Delta",
+         "Delta command"},
+    };
     for (const Qt::KeyboardModifiers shift :
-         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
-        clickRow("cm_Alpha");
-        QTest::keyClick(w->ListView1->widget(), Qt::Key_Down);
-        ASSERT_EQ(w->ListView1->selectedRow(), row("cm_Beta"));
-        QTest::keyClick(w->ListView1->widget(), Qt::Key_Space, shift);
-        EXPECT_EQ(childTexts(files), QStringList{"Alpha command"});
-        EXPECT_EQ(icon("cm_Beta"), 2);
-        // A second press takes it out again.
-        clickRow("cm_Alpha");
-        QTest::keyClick(w->ListView1->widget(), Qt::Key_Space, shift);
-        EXPECT_TRUE(childTexts(files).isEmpty());
-        w->TreeView1_NodeClick(files);
-    }
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            startWith(sampleCommands);
+            QWidget *view = w->ListView1->widget();
+            clickRow(c.from);
+            c.keys(view);
+            ASSERT_EQ(w->ListView1->selectedRow(), row(c.to));
+            QTest::keyClick(view, Qt::Key_Space, shift);
+            EXPECT_EQ(childTexts(files), QStringList{c.description});
+            EXPECT_EQ(icon(c.to), 1);
+            EXPECT_EQ(icon(c.from), 2);
+            EXPECT_EQ(w->ListView1->selectedRow(), row(c.to));
+            // A second press takes it out again.
+            QTest::keyClick(view, Qt::Key_Space, shift);
+            EXPECT_TRUE(childTexts(files).isEmpty());
+            EXPECT_EQ(icon(c.to), 2);
+        }
+}
+
+TEST_F(ListToggle, TheSpaceBarNeverExtendsATypeAheadSearch)
+{
+    // Sorted by command: "Goal keeper" comes first, and "go " would find "Go up".
+    startWith("cm_A=1;Alpha\r\ncm_B=2;Goal keeper\r\ncm_C=3;Go up\r\n");
+    QWidget *view = w->ListView1->widget();
+    clickRow("cm_A");
+    QTest::keyClicks(view, "go");
+    ASSERT_EQ(w->ListView1->selectedRow(), row("cm_B"));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(w->ListView1->selectedRow(), row("cm_B"));
+    EXPECT_EQ(childTexts(files), QStringList{"Goal keeper"});
+    EXPECT_EQ(icon("cm_C"), 2);
+}
+
+TEST_F(ListToggle, AHighlightTheProgramMovesDoesNotChooseTheRow)
+{
+    doubleClickRow("cm_Alpha");
+    const QString alpha = rowKey("cm_Alpha");
+    clickRow("cm_Delta");
+    clickNode(alpha);
+    activate();
+    // Definition from the tree highlights Alpha's row and hands the list the focus.
+    QTest::keyClick(w->TreeView1->widget(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(w->ListView1->selectedRow(), row("cm_Alpha"));
+    ASSERT_EQ(w->focusWidget(), w->ListView1->widget());
+    QTest::keyClick(w->ListView1->widget(), Qt::Key_Space);
+    EXPECT_EQ(childTexts(files), (QStringList{"Alpha command", "Delta command"}));
+    EXPECT_EQ(icon("cm_Alpha"), 1);
 }
 
 TEST_F(ListToggle, OtherKeysDoNothing)

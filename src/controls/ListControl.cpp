@@ -156,6 +156,29 @@ protected:
         QTableView::mouseReleaseEvent(event);
         emit c->mouseUp(event->button(), event->globalPosition().toPoint());
     }
+    // As in a report list, Home and End go to the first and the last row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveHome || action == MoveEnd)
+            modifiers |= Qt::ControlModifier;
+        return QTableView::moveCursor(action, modifiers);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // The space bar is the toggle's key, on its release; it never extends a
+        // type-ahead search nor moves the highlight.
+        if (event->key() == Qt::Key_Space) {
+            event->accept();
+            return;
+        }
+        const QModelIndex before = currentIndex();
+        QTableView::keyPressEvent(event);
+        // A row the user moves to with the keys is the row the next command acts
+        // on, as if it had been clicked.
+        const QModelIndex after = currentIndex();
+        if (after.isValid() && after.row() != before.row())
+            emit c->itemClick(c->m_rows[size_t(after.row())].id);
+    }
     void keyReleaseEvent(QKeyEvent *event) override
     {
         QTableView::keyReleaseEvent(event);

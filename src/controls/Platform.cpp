@@ -60,6 +60,15 @@ QString resolveFixedName(const QString &folder, const QString &name)
 #endif
 }
 
+QFileDialog::Options openDialogOptions()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return QFileDialog::DontUseNativeDialog;
+#endif
+}
+
 QString programFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -20,6 +21,9 @@ QString defaultInstallationFolder();
 QString resolveFixedName(const QString &folder, const QString &name);
 // Where readme.txt may be, in the order to try.
 QStringList readmeCandidates();
+// The Open dialog's options: outside Windows the desktop's own dialogs refuse a
+// file name that does not exist, so the program shows Qt's own there.
+QFileDialog::Options openDialogOptions();
 // The folder of the program's executable, without a trailing separator.
 QString programFolder();
 } // namespace platform

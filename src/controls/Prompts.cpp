@@ -1,10 +1,13 @@
 #include "controls/Prompts.h"
 
+#include "controls/Platform.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -22,6 +25,19 @@ QWidget *owner()
 QString nameFilter(const QString &filter)
 {
     return filter.isEmpty() ? QString() : QStringLiteral("%1 (%1)").arg(filter);
+}
+
+std::optional<QString> chooseFile(const Prompts::FileRequest &request, QFileDialog::AcceptMode mode,
+                                  QFileDialog::Options options)
+{
+    QFileDialog dialog(owner(), QString(), request.initialFolder, nameFilter(request.filter));
+    dialog.setOptions(options);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
+    dialog.selectFile(QDir(request.initialFolder).filePath(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 } // namespace
 
@@ -42,6 +58,8 @@ Prompts::Answer QtPrompts::message(const QString &text, Buttons buttons, Icon ic
 {
     QMessageBox box(owner());
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    // Captions and paths are shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::None:
@@ -85,34 +103,29 @@ Prompts::Answer QtPrompts::message(const QString &text, Buttons buttons, Icon ic
 
 std::optional<QString> QtPrompts::input(const QString &prompt, const QString &defaultAnswer)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(owner(), programTitle(), prompt, QLineEdit::Normal,
-                                                 defaultAnswer, &ok);
-    if (!ok)
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(programTitle());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    if (auto *label = dialog.findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(defaultAnswer);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtPrompts::openFile(const FileRequest &request)
 {
-    const QString start = QDir(request.initialFolder).filePath(request.fileName);
-    const QString chosen
-        = QFileDialog::getOpenFileName(owner(), QString(), start, nameFilter(request.filter),
-                                       nullptr, QFileDialog::DontResolveSymlinks);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(chosen);
+    // A name that does not exist yet is a new menu, which the first save creates.
+    return chooseFile(request, QFileDialog::AcceptOpen,
+                      QFileDialog::DontResolveSymlinks | platform::openDialogOptions());
 }
 
 std::optional<QString> QtPrompts::saveFile(const FileRequest &request)
 {
-    const QString start = QDir(request.initialFolder).filePath(request.fileName);
-    const QString chosen
-        = QFileDialog::getSaveFileName(owner(), QString(), start, nameFilter(request.filter),
-                                       nullptr, QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(chosen);
+    return chooseFile(request, QFileDialog::AcceptSave,
+                      QFileDialog::DontResolveSymlinks | QFileDialog::DontConfirmOverwrite);
 }
 
 int QtPrompts::runModal(QDialog &dialog)

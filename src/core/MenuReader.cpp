@@ -1,5 +1,6 @@
 #include "controls/Prompts.h"
 #include "core/MenuLine.h"
+#include "core/MenuOutline.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -43,72 +44,73 @@ void frmMain::fillMenuTree(const TextFile &file)
     CurrentMenu = RootNode;
     // The old selection's key may name a node of the new tree.
     SelectedNode = RootNode;
-    QString openMenu = RootNode;
-
-    auto addNode
-        = [this, &openMenu](const QString &tag, const QString &text, const QString &image,
-                            const QString &selectedImage = QString()) -> std::optional<QString> {
-        const auto key = MakeNodeKey(tag);
-        if (!key || !TreeView1->add(openMenu, TreeControl::Child, *key, text, image, selectedImage))
-            return std::nullopt;
-        return key;
-    };
-
-    forEachLine(file.text, [&](QStringView raw) {
-        switch (classifyMenuLine(raw)) {
-        case MenuLineKind::Separator:
-            addNode(nodekey::separatorTag, separatorText, QStringLiteral("separator"));
-            break;
-        case MenuLineKind::StartMenu:
-            if (addNode(nodekey::startMenuTag, QStringLiteral("STARTMENU"),
-                        QStringLiteral("startmenu")))
-                mnuEditInsStart->setChecked(true);
-            break;
-        case MenuLineKind::HelpBreak:
-            if (addNode(nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"),
-                        QStringLiteral("helpbreak")))
-                mnuEditInsbreak->setChecked(true);
-            break;
-        case MenuLineKind::PopupStart: {
-            const QString line = raw.toString();
-            if (const auto menu
-                = addNode(nodekey::menuTag, GetQuotedCaption(line), QStringLiteral("closedmenu"),
-                          QStringLiteral("openedmenu")))
-                openMenu = *menu;
-            break;
-        }
-        case MenuLineKind::PopupEnd:
-            // The root has no parent: an END_POPUP with no menu open closes nothing.
-            openMenu = TreeView1->parent(openMenu).value_or(RootNode);
-            break;
-        case MenuLineKind::CommandItem: {
-            const QString line = raw.toString();
-            // Tabs that end the line are blanks like spaces, here as for the
-            // line's kind; the kept line is written back without them.
-            const QString kept = trimBlanks(raw).toString();
-            if (const auto reference = ResolveCommand(kept)) {
-                addNode(*reference, GetQuotedCaption(line), QStringLiteral("command"));
-                break;
-            }
-            // Dropping the line would delete it from the user's menu at the next save.
-            // The caption is taken from what the save writes back: with no closing
-            // quote, the blanks that ended the line are not part of it.
-            if (const auto key = addNode(nodekey::keptLineTag(kept), GetQuotedCaption(kept),
-                                         QStringLiteral("unresolved"))) {
-                TreeView1->setToolTip(*key, kept);
-                TreeView1->setGreyed(*key, true);
-            }
-            break;
-        }
-        case MenuLineKind::Other:
-            break;
-        }
-        return true;
-    });
+    addOutline(readMenuOutline(file.text), RootNode);
     DocumentEncoding = file.encoding;
 
     TreeView1->setExpanded(RootNode, true);
     SelectedNode = TreeView1->child(RootNode).value_or(RootNode);
     TreeView1_NodeClick(SelectedNode);
     TreeView1->setVisible(true);
+}
+
+std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
+                                         const QString &parent)
+{
+    // The node made for each item; an item whose node could not be made hands
+    // its place to its menu, so that its contents still find a parent.
+    std::vector<QString> keys(items.size());
+    auto addNode = [&](size_t at, const QString &tag, const QString &text, const QString &image,
+                       const QString &selectedImage = QString()) -> std::optional<QString> {
+        const int up = items[at].parent;
+        const QString &menu = up < 0 ? parent : keys[size_t(up)];
+        keys[at] = menu;
+        const auto key = MakeNodeKey(tag);
+        if (!key || !TreeView1->add(menu, TreeControl::Child, *key, text, image, selectedImage))
+            return std::nullopt;
+        keys[at] = *key;
+        return key;
+    };
+
+    for (size_t at = 0; at < items.size(); ++at) {
+        const OutlineItem &item = items[at];
+        switch (item.kind) {
+        case MenuLineKind::Separator:
+            addNode(at, nodekey::separatorTag, separatorText, QStringLiteral("separator"));
+            break;
+        case MenuLineKind::StartMenu:
+            if (addNode(at, nodekey::startMenuTag, QStringLiteral("STARTMENU"),
+                        QStringLiteral("startmenu")))
+                mnuEditInsStart->setChecked(true);
+            break;
+        case MenuLineKind::HelpBreak:
+            if (addNode(at, nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"),
+                        QStringLiteral("helpbreak")))
+                mnuEditInsbreak->setChecked(true);
+            break;
+        case MenuLineKind::PopupStart:
+            addNode(at, nodekey::menuTag, item.caption, QStringLiteral("closedmenu"),
+                    QStringLiteral("openedmenu"));
+            break;
+        case MenuLineKind::CommandItem: {
+            if (const auto reference = ResolveCommand(item.line)) {
+                addNode(at, *reference, item.caption, QStringLiteral("command"));
+                break;
+            }
+            // Dropping the line would delete it from the user's menu at the next save.
+            // The caption is taken from what the save writes back: with no closing
+            // quote, the blanks that ended the line are not part of it.
+            if (const auto key
+                = addNode(at, nodekey::keptLineTag(item.line), GetQuotedCaption(item.line),
+                          QStringLiteral("unresolved"))) {
+                TreeView1->setToolTip(*key, item.line);
+                TreeView1->setGreyed(*key, true);
+            }
+            break;
+        }
+        case MenuLineKind::PopupEnd:
+        case MenuLineKind::Other:
+            break;
+        }
+    }
+    return keys;
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -16,6 +17,7 @@ class QMenu;
 class MySplitter;
 class ToolbarControl;
 class CommandIndex;
+struct OutlineItem;
 
 // The main window: it owns the tree (the document), the command list, the
 // toolbar and every state variable of the editor. Handlers live in the folder
@@ -181,6 +183,9 @@ private:
     std::optional<TextFile> readMenuText(const QString &path);
     // Replaces the tree by the menu of a file that was read.
     void fillMenuTree(const TextFile &file);
+    // Makes the nodes of menu-file items under a parent, resolving their commands;
+    // gives the node made for each item.
+    std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &parent);
     // Save; false when the tree had to be written and was not.
     bool saveDocument();
     // Save As; true when the tree was written.

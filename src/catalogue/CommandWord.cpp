@@ -1,0 +1,25 @@
+#include "catalogue/CommandWord.h"
+
+#include "catalogue/NumberReading.h"
+
+QString stripSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first);
+}
+
+CommandWord commandWord(const QString &line)
+{
+    CommandWord word;
+    word.written = stripSpaces(line.sliced(line.lastIndexOf(u',') + 1));
+    word.text = word.written;
+    if (word.text.startsWith(u'$'))
+        word.text.replace(0, 1, QStringLiteral("&H"));
+    word.code = readWholeNumber(word.text);
+    return word;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The command of a command item line: the text after its last comma (a caption
+// may hold commas of its own) without the spaces around it, with "$" read as "&H".
+// A non-zero code means the command is looked up by code, otherwise by name.
+struct CommandWord
+{
+    QString written; // as the line gives it
+    QString text;
+    qint64 code = 0;
+};
+
+CommandWord commandWord(const QString &line);
+
+// The text without the space characters at its ends (tabs stay).
+QString stripSpaces(const QString &text);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/NodeKey.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// A caption as the file manager shows it: the label with its access key
+// underlined ("&&" shows one "&"), and the text after the two characters "\t"
+// on the right as the shortcut.
+struct CaptionParts
+{
+    QString label; // without the access-key marks
+    QString shortcut;
+    std::optional<QChar> accessKey; // as written; compare without regard to case
+    int accessKeyAt = -1; // its position in label
+};
+CaptionParts splitCaption(const QString &caption);
+
+// The text of a menu action showing the caption: access-key marks as Qt reads
+// them, the shortcut behind a tab.
+QString previewActionText(const QString &caption);
+
+// One item of a menu for the checks, in tree order (a menu before its contents).
+struct CheckNode
+{
+    NodeKind kind = NodeKind::Other;
+    QString caption;
+    int parent = -1; // the index of the enclosing menu; -1 at the top level
+    QString command; // command items and kept lines: the command as written
+};
+
+struct MenuProblem
+{
+    int node = 0; // an index into the checked nodes
+    QString message;
+};
+
+// The mistakes the file manager would show only after a restart: a clash of
+// access keys within one menu, a caption ending in a lone "&", a command not in
+// the command list (a kept line), an empty menu, a marker given twice. Runs in
+// time linear in the number of nodes; problems come in node order.
+std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes);

@@ -1,0 +1,110 @@
+#include "core/MenuCheckFile.h"
+
+#include "catalogue/CommandWord.h"
+#include "catalogue/IncLine.h"
+#include "catalogue/NumberReading.h"
+#include "controls/Platform.h"
+#include "core/MenuCheck.h"
+#include "core/MenuOutline.h"
+#include "core/TextFile.h"
+
+#include <QSet>
+#include <QSettings>
+
+namespace {
+struct KnownCommands
+{
+    QSet<QString> names; // lower-cased
+    QSet<qint64> codes;
+
+    bool knows(const QString &line) const
+    {
+        const CommandWord word = commandWord(line);
+        return word.code != 0 ? codes.contains(word.code) : names.contains(word.text.toLower());
+    }
+};
+
+// The command list as Totalcmd.inc gives it; reading stops at a malformed line,
+// as the list's own load does.
+KnownCommands readKnownCommands(const QString &text)
+{
+    KnownCommands known;
+    forEachLine(text, [&known](QStringView raw) {
+        const IncLine line = splitIncLine(raw.toString());
+        if (line.kind == IncLineKind::Malformed)
+            return false;
+        if (line.kind == IncLineKind::Command) {
+            known.names.insert(line.name.toLower());
+            known.codes.insert(readWholeNumber(line.code));
+        }
+        return true;
+    });
+    return known;
+}
+
+QString storedCommandFile()
+{
+    const QSettings store(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    const QString folder = store.value(QStringLiteral("Setting/TC Installation Folder")).toString();
+    if (folder.isEmpty())
+        return QString();
+    return platform::resolveFixedName(folder, QStringLiteral("Totalcmd.inc"));
+}
+} // namespace
+
+int checkMenuFile(const QString &menuPath, const std::optional<QString> &commandsPath,
+                  QTextStream &out, QTextStream &err)
+{
+    const TextFile menu = readTextFile(menuPath);
+    if (menu.status != TextFile::Ok) {
+        err << menuPath << ": " << menu.error << Qt::endl;
+        return 2;
+    }
+
+    std::optional<KnownCommands> known;
+    const QString commandFile = commandsPath ? *commandsPath : storedCommandFile();
+    const TextFile commands = commandFile.isEmpty() ? TextFile() : readTextFile(commandFile);
+    if (commands.status == TextFile::Ok) {
+        known = readKnownCommands(commands.text);
+    } else if (commandsPath) {
+        err << *commandsPath << ": " << commands.error << Qt::endl;
+        return 2;
+    } else {
+        err << "No Totalcmd.inc found in the stored installation folder: commands are not checked."
+            << Qt::endl;
+    }
+
+    const std::vector<OutlineItem> items = readMenuOutline(menu.text);
+    std::vector<CheckNode> nodes;
+    nodes.reserve(items.size());
+    for (const OutlineItem &item : items) {
+        CheckNode node;
+        node.parent = item.parent;
+        node.caption = item.caption;
+        switch (item.kind) {
+        case MenuLineKind::Separator:
+            node.kind = NodeKind::Separator;
+            break;
+        case MenuLineKind::StartMenu:
+            node.kind = NodeKind::StartMenu;
+            break;
+        case MenuLineKind::HelpBreak:
+            node.kind = NodeKind::HelpBreak;
+            break;
+        case MenuLineKind::PopupStart:
+            node.kind = NodeKind::Menu;
+            break;
+        default:
+            node.command = commandWord(item.line).written;
+            node.kind = !known || known->knows(item.line) ? NodeKind::Command : NodeKind::KeptLine;
+            break;
+        }
+        nodes.push_back(std::move(node));
+    }
+
+    const std::vector<MenuProblem> problems = checkMenu(nodes);
+    for (const MenuProblem &problem : problems)
+        out << menuPath << ':' << items[size_t(problem.node)].lineNumber << ": " << problem.message
+            << Qt::endl;
+    return problems.empty() ? 0 : 1;
+}

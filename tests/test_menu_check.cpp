@@ -1,0 +1,251 @@
+#include "core/MenuCheck.h"
+#include "core/MenuCheckFile.h"
+#include "core/MenuOutline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct CaptionCase
+{
+    QString caption;
+    QString label;
+    QString shortcut;
+    QString accessKey; // empty for none
+    QString actionText;
+};
+
+std::vector<CheckNode> nodes(std::initializer_list<CheckNode> list)
+{
+    return std::vector<CheckNode>(list);
+}
+
+QStringList messages(const std::vector<CheckNode> &menu)
+{
+    QStringList out;
+    for (const MenuProblem &p : checkMenu(menu))
+        out << QStringLiteral("%1: %2").arg(p.node).arg(p.message);
+    return out;
+}
+
+constexpr NodeKind Menu = NodeKind::Menu;
+constexpr NodeKind Command = NodeKind::Command;
+} // namespace
+
+TEST(MenuCheck, CaptionsAsTheFileManagerShowsThem)
+{
+    const CaptionCase cases[] = {
+        {"&Files", "Files", "", "F", "&Files"},
+        {"&Pack...\\tAlt+F5", "Pack...", "Alt+F5", "P", "&Pack...\tAlt+F5"},
+        {"Fish && &Chips", "Fish & Chips", "", "C", "Fish && &Chips"},
+        {"No key", "No key", "", "", "No key"},
+        {"Two &keys &here", "Two keys here", "", "k", "Two &keys &here"},
+        {"Ends in &", "Ends in ", "", "", "Ends in &"},
+        {"&&", "&", "", "", "&&"},
+        {"Tab \\t&Later", "Tab ", "&Later", "", "Tab \t&Later"},
+        {"a\\tb\\tc", "a", "b\\tc", "", "a\tb\\tc"},
+        {"", "", "", "", ""},
+    };
+    for (const CaptionCase &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const CaptionParts parts = splitCaption(c.caption);
+        EXPECT_EQ(parts.label, c.label);
+        EXPECT_EQ(parts.shortcut, c.shortcut);
+        EXPECT_EQ(parts.accessKey ? QString(*parts.accessKey) : QString(), c.accessKey);
+        if (parts.accessKey) {
+            EXPECT_EQ(parts.label[parts.accessKeyAt], *parts.accessKey);
+        }
+        EXPECT_EQ(previewActionText(c.caption), c.actionText);
+    }
+}
+
+TEST(MenuCheck, ProblemsOfMenus)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<CheckNode> menu;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a clean menu",
+         nodes({{Menu, "&Files", -1, {}},
+                {Command, "&Copy", 0, "cm_Copy"},
+                {Command, "&Move", 0, "cm_Move"},
+                {NodeKind::Separator, "", 0, {}},
+                {Menu, "&Edit", -1, {}},
+                {Command, "&Copy", 4, "cm_Copy"},
+                {NodeKind::StartMenu, "STARTMENU", -1, {}},
+                {NodeKind::HelpBreak, "HELP_BREAK", -1, {}}}),
+         {}},
+        {"the same key in one menu, letter case ignored",
+         nodes({{Menu, "&Files", -1, {}},
+                {Command, "&Copy", 0, "cm_Copy"},
+                {Command, "&cut", 0, "cm_Cut"},
+                {Command, "C&lose", 0, "cm_Close"}}),
+         {"1: The access key \"C\" is also used by \"&cut\" in the same menu",
+          "2: The access key \"c\" is also used by \"&Copy\" in the same menu"}},
+        {"the same key at the top level",
+         nodes({{Menu, "&Files", -1, {}},
+                {Command, "x", 0, "cm_X"},
+                {Menu, "&Find", -1, {}},
+                {Command, "y", 2, "cm_Y"}}),
+         {"0: The access key \"F\" is also used by \"&Find\" in the same menu",
+          "2: The access key \"F\" is also used by \"&Files\" in the same menu"}},
+        {"a lone & at the end, and && which is none",
+         nodes({{Menu, "M", -1, {}},
+                {Command, "Tail &", 0, "cm_A"},
+                {Command, "Pair &&", 0, "cm_B"},
+                {Command, "Three &&&", 0, "cm_C"}}),
+         {"1: The caption ends in a lone \"&\"", "3: The caption ends in a lone \"&\""}},
+        {"an unknown command",
+         nodes({{Menu, "M", -1, {}}, {NodeKind::KeptLine, "Mine", 0, "cm_Nowhere"}}),
+         {"1: The command \"cm_Nowhere\" is not in the command list"}},
+        {"empty menus, nested too",
+         nodes({{Menu, "&Outer", -1, {}}, {Menu, "&Inner", 0, {}}, {Menu, "&Alone", -1, {}}}),
+         {"1: The menu is empty", "2: The menu is empty"}},
+        {"markers given twice",
+         nodes({{NodeKind::StartMenu, "STARTMENU", -1, {}},
+                {NodeKind::HelpBreak, "HELP_BREAK", -1, {}},
+                {NodeKind::StartMenu, "STARTMENU", -1, {}},
+                {NodeKind::HelpBreak, "HELP_BREAK", -1, {}}}),
+         {"2: STARTMENU is given more than once", "3: HELP_BREAK is given more than once"}},
+        {"a command given twice is no problem",
+         nodes({{Menu, "M", -1, {}},
+                {Command, "Copy", 0, "cm_Copy"},
+                {Command, "Copy", 0, "cm_Copy"}}),
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(messages(c.menu), c.expected);
+    }
+}
+
+TEST(MenuCheck, OutlineFollowsTheReadersRules)
+{
+    const auto items = readMenuOutline(u"POPUP \"&A\"\r\n"
+                                       u"  MENUITEM \"x, y\",cm_X  \r\n"
+                                       u"; a comment\r\n"
+                                       u"    POPUP \"B\r\n"
+                                       u"    END_POPUP\r\n"
+                                       u"END_POPUP\r\n"
+                                       u"END_POPUP\r\n"
+                                       u"MENUITEM SEPARATOR\r\n"
+                                       u"POPUP \"Open\"\r\n"
+                                       u"STARTMENU");
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].caption, QString("&A"));
+    EXPECT_EQ(items[0].parent, -1);
+    EXPECT_EQ(items[1].line, QString("MENUITEM \"x, y\",cm_X"));
+    EXPECT_EQ(items[1].caption, QString("x, y"));
+    EXPECT_EQ(items[1].lineNumber, 2);
+    EXPECT_EQ(items[2].caption, QString("B"));
+    EXPECT_EQ(items[2].parent, 0);
+    EXPECT_EQ(items[2].lineNumber, 4);
+    // The unbalanced END_POPUP closes nothing; the separator is top-level.
+    EXPECT_EQ(items[3].kind, MenuLineKind::Separator);
+    EXPECT_EQ(items[3].parent, -1);
+    EXPECT_EQ(items[3].lineNumber, 8);
+    // A menu still open at the end holds what follows it.
+    EXPECT_EQ(items[5].kind, MenuLineKind::StartMenu);
+    EXPECT_EQ(items[5].parent, 4);
+}
+
+class MenuCheckFile : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+
+    QString write(const char *name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    struct Run
+    {
+        int code;
+        QString out;
+        QString err;
+    };
+    Run run(const QString &menu, const std::optional<QString> &commands)
+    {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int code = checkMenuFile(menu, commands, o, e);
+        o.flush();
+        e.flush();
+        return {code, out, err};
+    }
+
+    void SetUp() override
+    {
+        // No stored installation folder: nothing outside the test is read.
+        QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
+            .remove(QStringLiteral("Setting/TC Installation Folder"));
+        inc = write("Totalcmd.inc",
+                    "[_______________File______________]=0\r\n"
+                    "cm_Copy=3101;Copy files\r\n"
+                    "cm_Move=3102;Move files\r\n");
+    }
+    QString inc;
+};
+
+TEST_F(MenuCheckFile, PrintsEachProblemWithItsLine)
+{
+    const QString menu = write("m.mnu",
+                               "POPUP \"&Files\"\r\n"
+                               "    MENUITEM \"&Copy\",cm_Copy\r\n"
+                               "    MENUITEM \"&Cut\",$C1F\r\n"
+                               "    MENUITEM \"Mo&ve\",3102\r\n"
+                               "    MENUITEM \"Mine\",cm_Unknown\r\n"
+                               "    POPUP \"Empty\"\r\n"
+                               "    END_POPUP\r\n"
+                               "END_POPUP\r\n");
+    const Run r = run(menu, inc);
+    EXPECT_EQ(r.code, 1);
+    const QStringList expected = {
+        ":2: The access key \"C\" is also used by \"&Cut\" in the same menu",
+        ":3: The command \"$C1F\" is not in the command list",
+        ":3: The access key \"C\" is also used by \"&Copy\" in the same menu",
+        ":5: The command \"cm_Unknown\" is not in the command list",
+        ":6: The menu is empty",
+    };
+    EXPECT_EQ(r.out, menu + expected.join(u'\n' + menu) + u'\n');
+    EXPECT_EQ(r.err, QString());
+}
+
+TEST_F(MenuCheckFile, ExitCodes)
+{
+    const QString clean
+        = write("clean.mnu", "POPUP \"&Files\"\r\n    MENUITEM \"&Copy\",cm_Copy\r\nEND_POPUP\r\n");
+    Run r = run(clean, inc);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, QString());
+
+    // A missing menu file or command list cannot be read.
+    r = run(dir.filePath("none.mnu"), inc);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.startsWith(dir.filePath("none.mnu") + ": ")) << r.err.toStdString();
+    r = run(clean, dir.filePath("none.inc"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("none.inc")) << r.err.toStdString();
+    // A folder is no file.
+    r = run(dir.path(), inc);
+    EXPECT_EQ(r.code, 2);
+
+    // Without a command list the unknown commands are not checked, and it says so.
+    const QString unknown
+        = write("u.mnu", "POPUP \"&Files\"\r\n    MENUITEM \"&Copy\",cm_Nowhere\r\nEND_POPUP\r\n");
+    r = run(unknown, std::nullopt);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.contains("not checked")) << r.err.toStdString();
+    EXPECT_EQ(run(unknown, inc).code, 1);
+}

@@ -2,6 +2,10 @@
 
 #include "TestPrinters.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,4 +131,22 @@ TEST(TreeControlDepth, DeepChainsAreRemovedWithoutRecursion)
         tree.add(i ? std::optional<QString>(QString("k%1").arg(i - 1)) : std::nullopt,
                  TreeControl::Child, QString("k%1").arg(i), "", "");
     // Destroying the control with the chain in it must not overflow the stack either.
+}
+
+TEST_F(Tree, ATooltipShowsItsTextExactlyNeverAsMarkup)
+{
+    const QString line = "MENUITEM \"<b>Tools</b>\",  cm_Gone & more";
+    ASSERT_TRUE(tree.setToolTip("root", line));
+    QAbstractItemView *view = tree.widget();
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(),
+              "<p style='white-space:pre'>MENUITEM &quot;&lt;b&gt;Tools&lt;/b&gt;"
+              "&quot;,  cm_Gone &amp; more</p>");
+    // The node keeps the line itself, which a move or a repeat copies.
+    EXPECT_EQ(tree.toolTip("root"), line);
+    QToolTip::hideText();
 }

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 enum Role {
@@ -246,6 +248,21 @@ public:
         const QWidget *w = opt.widget;
         QStyle *s = w ? w->style() : QApplication::style();
         s->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
+
+    // A tooltip holds a line of the file, shown exactly: never read as markup,
+    // its blanks kept and never wrapped.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (event->type() != QEvent::ToolTip || tip.isEmpty())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(
+            event->globalPos(),
+            QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped()), view,
+            option.rect);
+        return true;
     }
 
     void setModelData(QWidget *editor, QAbstractItemModel *model,

@@ -289,6 +289,7 @@ protected:
     void editRow(const QString &name, const QString &text)
     {
         clickRow(name);
+        activate();
         QTest::keyClick(w->ListView1->widget(), Qt::Key_F2);
         type(text);
     }

@@ -234,7 +234,8 @@ ListControl::ListControl(QWidget *parent)
     m_view->setItemDelegate(new ListDelegate(this));
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // A row's text is edited only when the program asks (startLabelEdit).
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->setWordWrap(false);

@@ -294,7 +294,9 @@ TreeControl::TreeControl(QWidget *parent)
     // The editor shows its own colour roles; the view's selection, which would
     // also paint the branch area, is not used, only its current item.
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
-    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // A label is edited only when the program asks: the view's own F2 would edit
+    // its current item, which need not be the node the program acts on.
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setItemDelegate(new TreeDelegate(this));
     m_view->setUniformRowHeights(true);
     m_view->setExpandsOnDoubleClick(true);

@@ -160,6 +160,8 @@ void frmMain::buildMenus()
                            &frmMain::mnuEditDelete_Click);
     mnuEditRename = action(mnuedit, QStringLiteral("&Rename"),
                            QKeySequence(QStringLiteral("Ctrl+R")), &frmMain::mnuEditRename_Click);
+    // F2 renames too; the menu shows Ctrl+R, the first of the two.
+    mnuEditRename->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(Qt::Key_F2)});
     mnuedit->addSeparator();
     mnuEditMoveUp = action(mnuedit, QStringLiteral("Move &Up"),
                            QKeySequence(QStringLiteral("Ctrl+U")), &frmMain::mnuEditMoveUp_Click);

@@ -1,13 +1,28 @@
+#include "core/CommandLine.h"
 #include "core/frmMain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = parseCommandLine(arguments, QDir::currentPath());
+    if (command.action == CommandLine::Action::Exit) {
+        std::fputs(command.message.toLocal8Bit().constData(),
+                   command.exitCode == 0 ? stdout : stderr);
+        return command.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Menuvell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     frmMain window;
+    if (!command.menuFile.isEmpty())
+        window.openAtStart(command.menuFile);
     window.show();
     return app.exec();
 }

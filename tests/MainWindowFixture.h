@@ -61,14 +61,17 @@ protected:
     }
 
     // Stores the installation folder, writes Totalcmd.inc there, makes the window
-    // and runs its first activation, which loads the list.
-    void start(const QByteArray &commands = sampleCommands)
+    // and runs its first activation, which loads the list (and opens menuFile, as
+    // a file named on the command line).
+    void start(const QByteArray &commands = sampleCommands, const QString &menuFile = {})
     {
         writeFile(QStringLiteral("Totalcmd.inc"), commands);
         QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
         settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
         settings.sync();
         w = std::make_unique<frmMain>();
+        if (!menuFile.isEmpty())
+            w->openAtStart(menuFile);
         w->Form_Activate();
     }
 

@@ -112,11 +112,13 @@ TEST_F(StartUp, MenuBar)
                {{"&New", "Ctrl+N"},
                 {"&Open...", "Ctrl+O"},
                 {"&Save", "Ctrl+S"},
-                {"Save &As...", ""},
+                {"Save &As...", "Ctrl+Shift+S"},
+                {"&Recent Files", ""},
                 {"-", ""},
                 {"S&tatistics", ""},
                 {"-", ""},
-                {"E&xit", ""}});
+                {"E&xit", "Ctrl+Q"}});
+    expectMenu(w->mnuFileRecent, {{"&Clear List", ""}});
     expectMenu(w->mnuedit,
                {{"Add &Menu", "Ctrl+F"},
                 {"Add &Submenu", "Ctrl+G"},

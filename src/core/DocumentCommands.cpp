@@ -44,14 +44,18 @@ void frmMain::mnuFileOpen_Click()
         = prompts().openFile({platform::resolveFixedName(strTCFolder, QStringLiteral("LANGUAGE"))
                                   + platform::separator(),
                               QStringLiteral("*.mnu"), ComDlg.filter});
-    if (!chosen)
-        return;
+    if (chosen)
+        openMenuFile(*chosen);
+}
+
+void frmMain::openMenuFile(const QString &path)
+{
     // Read before anything changes, so that a file that cannot be read leaves
     // the document as it was.
-    const auto file = readMenuText(*chosen);
+    const auto file = readMenuText(path);
     if (!file)
         return;
-    strMenuFile = *chosen;
+    strMenuFile = path;
     SetWindowTitle();
     KeyCounter = 0;
     mnuEditInsStart->setChecked(false);
@@ -61,6 +65,9 @@ void frmMain::mnuFileOpen_Click()
     MarkMenuCommands();
     Modified = false;
     SaveOK = true;
+    // A name that is not there yet is remembered once a save has created it.
+    if (file->status == TextFile::Ok)
+        rememberRecentFile(path);
 }
 
 void frmMain::mnuFileSave_Click()

@@ -24,6 +24,7 @@ bool frmMain::SaveMenuFile()
     }
     Modified = false;
     SaveOK = true;
+    rememberRecentFile(strMenuFile);
     return true;
 }
 

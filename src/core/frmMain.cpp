@@ -128,14 +128,21 @@ void frmMain::buildMenus()
                          QKeySequence(QStringLiteral("Ctrl+O")), &frmMain::mnuFileOpen_Click);
     mnuFileSave = action(mnuFile, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
                          &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = action(mnuFile, QStringLiteral("Save &As..."), QKeySequence(),
-                           &frmMain::mnuFileSaveAs_Click);
+    mnuFileSaveAs
+        = action(mnuFile, QStringLiteral("Save &As..."),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+S")), &frmMain::mnuFileSaveAs_Click);
+    mnuFileRecent = mnuFile->addMenu(QStringLiteral("&Recent Files"));
+    mnuFileRecentClear = action(mnuFileRecent, QStringLiteral("&Clear List"), QKeySequence(),
+                                &frmMain::mnuFileRecentClear_Click);
+    fillRecentMenu();
+    // Another running copy may have changed the list since.
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
     mnuFile->addSeparator();
     mnuFileStatistics = action(mnuFile, QStringLiteral("S&tatistics"), QKeySequence(),
                                &frmMain::mnuFileStatistics_Click);
     mnuFile->addSeparator();
-    mnuFileExit
-        = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(), &frmMain::mnuFileExit_Click);
+    mnuFileExit = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")),
+                         &frmMain::mnuFileExit_Click);
 
     mnuedit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuEditAddMenu = action(mnuedit, QStringLiteral("Add &Menu"),
@@ -288,6 +295,14 @@ void frmMain::Form_Activate()
     m_loadingList = true;
     LoadCommandList();
     m_loadingList = false;
+    // Taken first: the boxes of opening it activate the window again.
+    if (const QString file = std::exchange(m_startFile, QString()); !file.isEmpty() && !m_closed)
+        openMenuFile(file);
+}
+
+void frmMain::openAtStart(const QString &path)
+{
+    m_startFile = path;
 }
 
 void frmMain::closeEvent(QCloseEvent *e)

@@ -50,6 +50,8 @@ public:
           *mnulvcontext = nullptr;
     QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
             *mnuFileSaveAs = nullptr, *mnuFileStatistics = nullptr, *mnuFileExit = nullptr;
+    QMenu *mnuFileRecent = nullptr;
+    QAction *mnuFileRecentClear = nullptr;
     QAction *mnuEditAddMenu = nullptr, *mnuEditAddSubMenu = nullptr, *mnuEditAddseparator = nullptr,
             *mnueditRepeat = nullptr, *mnuEditInsStart = nullptr, *mnuEditInsbreak = nullptr,
             *mnuEditDelete = nullptr, *mnuEditRename = nullptr, *mnuEditMoveUp = nullptr,
@@ -105,6 +107,10 @@ public:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
+    void mnuFileRecentFile_Click(const QString &path);
+    void mnuFileRecentClear_Click();
+    // Opens this file, as File, Open would, once the first activation has loaded the command list.
+    void openAtStart(const QString &path);
     void Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &entryKey);
 
     // ---- catalogue ----
@@ -186,6 +192,11 @@ private:
     // Makes the nodes of menu-file items under a parent, resolving their commands;
     // gives the node made for each item.
     std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &parent);
+    // Open's work once a file is chosen: nothing changes when it cannot be read.
+    void openMenuFile(const QString &path);
+    // Puts a file at the top of the recent files.
+    void rememberRecentFile(const QString &path);
+    void fillRecentMenu();
     // Save; false when the tree had to be written and was not.
     bool saveDocument();
     // Save As; true when the tree was written.
@@ -199,6 +210,7 @@ private:
     bool m_loadingList = false;
     bool m_shownOnce = false;
     bool m_closed = false;
+    QString m_startFile;
 };
 
 // The list rows' colours.

@@ -1,0 +1,66 @@
+#include "core/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+CommandLine exitWith(int code, const QString &message)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::Exit;
+    result.exitCode = code;
+    result.message = message;
+    return result;
+}
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments, const QString &startFolder)
+{
+    const QString program
+        = arguments.isEmpty() ? QStringLiteral("menuvell") : QFileInfo(arguments[0]).fileName();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edits the main-menu files of Total Commander."));
+    // Declared here rather than by addHelpOption, which would offer Qt's own
+    // options as well; they are never read, as the arguments are parsed first.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FILE.mnu"),
+                                 QStringLiteral("The menu file to open."),
+                                 QStringLiteral("[FILE.mnu]"));
+
+    const auto failed = [&program](const QString &error) {
+        return exitWith(
+            1,
+            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, error));
+    };
+    if (!parser.parse(arguments))
+        return failed(parser.errorText());
+    if (parser.isSet(help)) {
+        // The parser names the program by the running application, which
+        // need not exist yet; the usage line names it by its own argument.
+        QString text = parser.helpText();
+        const qsizetype nameStart = text.indexOf(u' ') + 1;
+        text.replace(nameStart, text.indexOf(QLatin1String(" [options]")) - nameStart, program);
+        return exitWith(0, text);
+    }
+    if (parser.isSet(version))
+        return exitWith(0,
+                        QStringLiteral("Menuvell %1.%2.%3\n")
+                            .arg(MENUVELL_VERSION_MAJOR)
+                            .arg(MENUVELL_VERSION_MINOR)
+                            .arg(MENUVELL_VERSION_PATCH));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return failed(QStringLiteral("Only one menu file can be opened at a time."));
+    CommandLine result;
+    if (!files.isEmpty())
+        result.menuFile = QDir::toNativeSeparators(
+            QDir::cleanPath(QDir(startFolder).absoluteFilePath(files[0])));
+    return result;
+}

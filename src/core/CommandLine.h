@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do by its arguments. Decided before any
+// application object exists, so that printing and failing need no display.
+struct CommandLine
+{
+    enum class Action {
+        Edit, // start the editor
+        Exit, // print the message and end with the exit code
+    };
+    Action action = Action::Edit;
+    int exitCode = 0;
+    // On standard output when the exit code is 0, on standard error otherwise.
+    QString message;
+    // The menu file to open at start: absolute, in native separators; empty for none.
+    QString menuFile;
+};
+
+// arguments as the program received them, the program itself first; a relative
+// file is taken from startFolder.
+CommandLine parseCommandLine(const QStringList &arguments, const QString &startFolder);

@@ -1,0 +1,222 @@
+#include "MenuFileFixture.h"
+#include "core/CommandLine.h"
+
+#include <QProcess>
+
+namespace {
+QString native(const char *path)
+{
+    return QDir::toNativeSeparators(QString::fromUtf8(path));
+}
+
+const QString tryHelp = QStringLiteral("Try 'menuvell --help' for more information.\n");
+} // namespace
+
+TEST(CommandLine, TheFileToOpenAbsoluteAndNative)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *file;
+    } cases[] = {
+        {{"menuvell"}, ""},
+        {{"/usr/bin/menuvell", "/menus/main.mnu"}, "/menus/main.mnu"},
+        {{"menuvell", "main.mnu"}, "/start/here/main.mnu"},
+        {{"menuvell", "sub/main.mnu"}, "/start/here/sub/main.mnu"},
+        {{"menuvell", "../other/./main.mnu"}, "/start/other/main.mnu"},
+        {{"menuvell", "--", "-dash.mnu"}, "/start/here/-dash.mnu"},
+        {{"menuvell", "with space.MNU"}, "/start/here/with space.MNU"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandLine command = parseCommandLine(c.arguments, QStringLiteral("/start/here"));
+        EXPECT_EQ(command.action, CommandLine::Action::Edit);
+        EXPECT_EQ(command.menuFile, native(c.file));
+        EXPECT_EQ(command.message, "");
+    }
+}
+
+TEST(CommandLine, PrintingAndRefusing)
+{
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        QString message; // the whole text, or its first line for the help
+    } cases[] = {
+        {{"menuvell", "--version"}, 0, "Menuvell 1.0.0\n"},
+        {{"menuvell", "-v"}, 0, "Menuvell 1.0.0\n"},
+        {{"menuvell", "--help"}, 0, "Usage: menuvell [options] [FILE.mnu]"},
+        {{"/opt/bin/menuvell", "-h", "a.mnu"}, 0, "Usage: menuvell [options] [FILE.mnu]"},
+        {{"menuvell", "a.mnu", "b.mnu"},
+         1,
+         "menuvell: Only one menu file can be opened at a time.\n" + tryHelp},
+        {{"menuvell", "--colour", "a.mnu"}, 1, "menuvell: Unknown option 'colour'.\n" + tryHelp},
+        {{"menuvell", "-x"}, 1, "menuvell: Unknown option 'x'.\n" + tryHelp},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandLine command = parseCommandLine(c.arguments, QStringLiteral("/start"));
+        EXPECT_EQ(command.action, CommandLine::Action::Exit);
+        EXPECT_EQ(command.exitCode, c.exitCode);
+        EXPECT_EQ(command.menuFile, "");
+        if (c.message.startsWith("Usage:")) {
+            EXPECT_EQ(command.message.section(u'\n', 0, 0), c.message);
+            for (const char *option : {"--help", "--version", "FILE.mnu"})
+                EXPECT_TRUE(command.message.contains(QLatin1String(option))) << option;
+            // Qt's own options are never read, so the help does not offer them.
+            EXPECT_FALSE(command.message.contains("--help-all"));
+        } else {
+            EXPECT_EQ(command.message, c.message);
+        }
+    }
+}
+
+// The program itself, where no display can be reached: printing and refusing
+// must end it before it needs one.
+TEST(CommandLine, TheProgramPrintsAndEndsWithoutAWindow)
+{
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out, err;
+    } cases[] = {
+        {{"--version"}, 0, "Menuvell 1.0.0\n", ""},
+        {{"a.mnu", "b.mnu"},
+         1,
+         "",
+         "menuvell: Only one menu file can be opened at a time.\n" + tryHelp.toUtf8()},
+        {{"--bogus"}, 1, "", "menuvell: Unknown option 'bogus'.\n" + tryHelp.toUtf8()},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MENUVELL_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exitCode);
+        EXPECT_EQ(program.readAllStandardOutput(), c.out);
+        EXPECT_EQ(program.readAllStandardError(), c.err);
+    }
+    QProcess help;
+    help.setProcessEnvironment(environment);
+    help.start(QStringLiteral(MENUVELL_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().startsWith("Usage: menuvell [options] [FILE.mnu]\n"));
+    EXPECT_EQ(help.readAllStandardError(), "");
+}
+
+namespace {
+// A menu file named on the command line, opened once the list has loaded.
+class OpenAtStart : public MenuFileTest
+{
+protected:
+    const QByteArray menu = crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha",
+                                  "    MENUITEM \"&Gamma\",$64", "END_POPUP", "STARTMENU"});
+
+    void SetUp() override { }
+
+    // What File, Open leaves behind, as far as a user or the next command sees it.
+    struct Opened
+    {
+        QString file, title;
+        bool modified, saveOK, startChecked, breakChecked;
+        qint32 counter;
+        QStringList keys;
+        std::vector<std::optional<int>> icons;
+        QString selected, currentMenu;
+        bool operator==(const Opened &) const = default;
+    };
+    Opened opened() const
+    {
+        Opened o{w->strMenuFile,
+                 w->windowTitle(),
+                 w->Modified,
+                 w->SaveOK,
+                 w->mnuEditInsStart->isChecked(),
+                 w->mnuEditInsbreak->isChecked(),
+                 w->KeyCounter,
+                 {},
+                 {},
+                 w->SelectedNode,
+                 w->CurrentMenu};
+        for (const QString &key : w->TreeView1->keysInOrder())
+            o.keys << key + u' ' + w->TreeView1->text(key).value_or(QString());
+        w->ListView1->forEachRow(
+            [&](ListControl::RowId r) { o.icons.push_back(w->ListView1->smallIcon(r)); });
+        return o;
+    }
+};
+} // namespace
+
+TEST_F(OpenAtStart, AnExistingFileOpensAsFileOpenWould)
+{
+    writeFile("a.mnu", menu);
+    start(sampleCommands, pathOf("a.mnu"));
+    const Opened atStart = opened();
+    // Resolved against the loaded list: the items carry the list's names and codes.
+    EXPECT_EQ(
+        atStart.keys,
+        (QStringList{"key_0000000001_rootnode Total Commander Main Menu",
+                     "key_0000000002_popup &Files", "key_0000000003_cm_Alpha,300 &Alpha",
+                     "key_0000000004_cm_Gamma,&H64 &Gamma", "key_0000000005_startmenu STARTMENU"}));
+    EXPECT_EQ(atStart.title, "Menuvell 1.0   -    a.mnu");
+    EXPECT_EQ(atStart.file, pathOf("a.mnu"));
+    EXPECT_TRUE(atStart.saveOK);
+    EXPECT_FALSE(atStart.modified);
+    EXPECT_EQ(w->ListView1->smallIcon(*rowOf("cm_Alpha")), 1);
+    EXPECT_EQ(w->ListView1->smallIcon(*rowOf("cm_Beta")), 2);
+
+    w.reset();
+    start();
+    openPath(pathOf("a.mnu"));
+    EXPECT_EQ(opened(), atStart);
+    EXPECT_TRUE(prompts->messages().empty());
+}
+
+TEST_F(OpenAtStart, AMissingFileOpensAsTheRootAloneAndSaveCreatesIt)
+{
+    start(sampleCommands, pathOf("new.mnu"));
+    EXPECT_EQ(w->TreeView1->count(), 1);
+    EXPECT_EQ(w->windowTitle(), "Menuvell 1.0   -    new.mnu");
+    EXPECT_TRUE(w->SaveOK);
+    EXPECT_FALSE(QFileInfo::exists(pathOf("new.mnu")));
+    w->mnuEditAddMenu->trigger();
+    w->mnuFileSave->trigger();
+    EXPECT_EQ(readFile("new.mnu"), crlf({"POPUP \"New menu\"", "END_POPUP"}));
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST_F(OpenAtStart, AnUnreadableFileShowsTheBoxAndLeavesTheDefaultMenu)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.mnu"));
+    prompts->messageAnswers = {Prompts::Ok};
+    start(sampleCommands, pathOf("folder.mnu"));
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith("Cannot read the menu file\n"
+                                                       + pathOf("folder.mnu") + "\n"));
+    EXPECT_EQ(prompts->messages()[0].icon, Prompts::Icon::Critical);
+    EXPECT_EQ(w->windowTitle(), "Menuvell 1.0   -    Untitiled.mnu");
+    EXPECT_EQ(childTexts(w->RootNode).first(), "&Files");
+    EXPECT_EQ(w->TreeView1->count(), 10);
+    EXPECT_FALSE(w->SaveOK);
+}
+
+TEST_F(OpenAtStart, NothingIsOpenedWhenTheProgramEndsForWantOfTheList)
+{
+    writeFile("a.mnu", menu);
+    w = std::make_unique<frmMain>();
+    w->openAtStart(pathOf("a.mnu"));
+    prompts->inputAnswers = {std::nullopt};
+    w->Form_Activate();
+    EXPECT_TRUE(prompts->ended);
+    EXPECT_TRUE(prompts->messages().empty());
+    EXPECT_EQ(w->windowTitle(), "Menuvell 1.0   -    Untitiled.mnu");
+}

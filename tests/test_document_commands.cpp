@@ -357,6 +357,19 @@ TEST_F(DocumentCommands, SaveAsAsksBeforeReplacingTheFileItWrites)
     prompts->expectDrained();
 }
 
+TEST_F(DocumentCommands, SaveAsOfAnEmptyTreeAsksNothingAndReplacesNothing)
+{
+    writeFile("there.mnu", "old\r\n");
+    openBytes("empty.mnu", "");
+    prompts->fileAnswers = {pathOf("there")};
+    w->mnuFileSaveAs->trigger();
+    EXPECT_TRUE(prompts->messages().empty());
+    EXPECT_EQ(readFile("there.mnu"), "old\r\n");
+    EXPECT_EQ(w->strMenuFile, pathOf("there.mnu"));
+    EXPECT_EQ(w->windowTitle(), "Menuvell 1.0   -    there.mnu");
+    prompts->expectDrained();
+}
+
 TEST_F(DocumentCommands, OpenAfterYesSavesAndThenOpens)
 {
     openBytes("a.mnu", menu);

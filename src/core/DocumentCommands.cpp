@@ -106,8 +106,9 @@ bool frmMain::saveDocumentAs()
     if (path.right(4).toLower() != QLatin1String(".mnu"))
         path += QStringLiteral(".mnu");
     // Asked here rather than by the dialog, so that the question is about the
-    // name that is actually written.
-    if (QFileInfo::exists(path)
+    // name that is actually written; an empty tree writes nothing, so replaces nothing.
+    const bool writes = TreeView1->children(RootNode).value_or(0) > 0;
+    if (writes && QFileInfo::exists(path)
         && prompts().message(path + QStringLiteral(" already exists.\nDo you want to replace it?"),
                              Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
             != Prompts::Yes) {

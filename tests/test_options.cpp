@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
@@ -156,15 +157,41 @@ TEST_F(Options, AFontMatchingMsSansSerifIsChosenAndApplied)
     QFontDatabase::removeApplicationFont(font);
 }
 
+TEST_F(Options, AFamilyFromTwoFoundriesIsListedOnceAndStillChosen)
+{
+    const int fonts[]{
+        QFontDatabase::addApplicationFont(QStringLiteral(MENUVELL_FIXTURES "/ms-sans-serif.ttf")),
+        QFontDatabase::addApplicationFont(
+            QStringLiteral(MENUVELL_FIXTURES "/ms-sans-serif-second-foundry.ttf"))};
+    for (const int font : fonts)
+        ASSERT_GE(font, 0);
+    // Qt tells the two apart by their foundries.
+    const QStringList named = QFontDatabase::families().filter(QStringLiteral("MS Sans Serif"));
+    ASSERT_EQ(named.size(), 2) << named.join(", ").toStdString();
+    ASSERT_TRUE(named[0].endsWith(']'));
+    openOptions([&](frmOptions &d) {
+        const QStringList listed = entries(d.Combo3);
+        EXPECT_EQ(listed.filter(QStringLiteral("MS Sans Serif")),
+                  QStringList{QStringLiteral("MS Sans Serif")});
+        EXPECT_EQ(d.Combo3->currentText(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(w->TreeView1->font().family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(w->ListView1->font().family(), QStringLiteral("MS Sans Serif"));
+        d.Command1_Click();
+    });
+    for (const int font : fonts)
+        QFontDatabase::removeApplicationFont(font);
+}
+
 TEST_F(Options, FontListHoldsEverySystemFontSorted)
 {
     openOptions([](frmOptions &d) {
         const QStringList listed = entries(d.Combo3);
-        QStringList families = QFontDatabase::families();
+        QSet<QString> families;
+        for (const QString &family : QFontDatabase::families())
+            families << QString(family).remove(QRegularExpression(" \\[[^]]*\\]$"));
         ASSERT_FALSE(families.isEmpty());
-        EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()),
-                  QSet<QString>(families.begin(), families.end()));
-        EXPECT_EQ(listed.size(), families.size());
+        EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), families);
+        EXPECT_EQ(listed.size(), families.size()) << "each family once";
         for (qsizetype i = 1; i < listed.size(); ++i)
             EXPECT_LE(listed[i - 1].compare(listed[i], Qt::CaseInsensitive), 0)
                 << listed[i].toStdString();

@@ -97,7 +97,16 @@ void frmOptions::Form_Load()
           QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")});
     Combo2->setCurrentIndex(2);
 
-    QStringList families = QFontDatabase::families();
+    // Qt names a family that several foundries make once for each, as
+    // "Name [foundry]"; the box lists the family once.
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+        if (foundry > 0 && family.endsWith(u']'))
+            family.truncate(foundry);
+        families << family;
+    }
+    families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     fill(Combo3, families);
 

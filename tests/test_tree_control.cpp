@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -149,4 +150,363 @@ TEST_F(Tree, ATooltipShowsItsTextExactlyNeverAsMarkup)
     // The node keeps the line itself, which a move or a repeat copies.
     EXPECT_EQ(tree.toolTip("root"), line);
     QToolTip::hideText();
+}
+
+static std::string describe(const std::optional<QString> &key)
+{
+    return key ? key->toStdString() : "-";
+}
+
+static void PrintTo(const TreeControl::Change &c, std::ostream *os)
+{
+    *os << "{kind " << c.kind << " key " << c.key.toStdString() << " from "
+        << describe(c.from.parent) << "/" << describe(c.from.previous) << " to "
+        << describe(c.to.parent) << "/" << describe(c.to.previous) << " values "
+        << c.oldValue.toStdString() << "->" << c.newValue.toStdString() << " greyed " << c.oldGreyed
+        << "->" << c.newGreyed << " nodes";
+    for (const auto &r : c.nodes)
+        *os << " [" << r.key.toStdString() << " under " << describe(r.parent) << " after "
+            << describe(r.addedAfter) << " " << r.text.toStdString() << " " << r.image.toStdString()
+            << " " << r.selectedImage.toStdString() << " " << r.toolTip.toStdString() << " "
+            << r.greyed << r.expanded << "]";
+    *os << "}";
+}
+
+namespace {
+using Change = TreeControl::Change;
+using Position = TreeControl::Position;
+using Record = TreeControl::NodeRecord;
+
+// Everything a change can touch, in the order the nodes were added.
+QStringList snapshot(const TreeControl &tree)
+{
+    QStringList out;
+    for (const QString &key : tree.keysInOrder())
+        out << QStringList{key,
+                           tree.parent(key).value_or("-"),
+                           tree.previous(key).value_or("-"),
+                           *tree.text(key),
+                           *tree.image(key),
+                           *tree.selectedImage(key),
+                           *tree.toolTip(key),
+                           *tree.greyed(key) ? "greyed" : "",
+                           *tree.expanded(key) ? "expanded" : ""}
+                   .join('|');
+    return out;
+}
+
+bool undo(TreeControl &tree, const Change &c)
+{
+    switch (c.kind) {
+    case Change::Added:
+        return tree.remove(c.key);
+    case Change::Removed:
+        return tree.insertSubtree(c.nodes, c.from);
+    case Change::Moved:
+        return tree.moveTo(c.key, c.from);
+    case Change::Text:
+        return tree.setText(c.key, c.oldValue);
+    case Change::Image:
+        return tree.setImage(c.key, c.oldValue);
+    case Change::ToolTip:
+        return tree.setToolTip(c.key, c.oldValue);
+    case Change::Greyed:
+        return tree.setGreyed(c.key, c.oldGreyed);
+    case Change::Cleared:
+        break;
+    }
+    return false;
+}
+
+Record record(QString key, std::optional<QString> parent, std::optional<QString> addedAfter,
+              QString text, QString image)
+{
+    return Record{
+        .key = key, .parent = parent, .addedAfter = addedAfter, .text = text, .image = image};
+}
+
+struct Reports : Tree
+{
+    std::vector<Change> seen;
+    void SetUp() override
+    {
+        Tree::SetUp();
+        ASSERT_TRUE(tree.setToolTip("a1", "kept line"));
+        ASSERT_TRUE(tree.setGreyed("a1", true));
+        ASSERT_TRUE(tree.setExpanded("a", true));
+        QObject::connect(&tree, &TreeControl::changed,
+                         [this](const Change &c) { seen.push_back(c); });
+    }
+};
+} // namespace
+
+TEST_F(Reports, EachChangeIsReportedOnceAndItsInverseRestoresTheTree)
+{
+    Record a1 = record("a1", "a", "b", "A1", "command");
+    a1.toolTip = "kept line";
+    a1.greyed = true;
+    Record a = record("a", "root", "root", "A", "closedmenu");
+    a.expanded = true;
+    const std::vector<Record> subtreeOfA{a, a1, record("a2", "a", "a1", "A2", "command")};
+    Record aUnderX = a;
+    aUnderX.parent = "x";
+    struct Case
+    {
+        const char *name;
+        std::function<bool(TreeControl &)> operation;
+        std::vector<Change> reports;
+    } cases[] = {
+        {"add a last child",
+         [](TreeControl &t) {
+             return t.add(QString("a"), TreeControl::Child, "x", "X", "command", "sel");
+         },
+         {{.kind = Change::Added, .key = "x", .to = {"a", "a2"}, .nodes = {[] {
+                                                                     Record r
+                                                                         = record("x", "a", "a2",
+                                                                                  "X", "command");
+                                                                     r.selectedImage = "sel";
+                                                                     return r;
+                                                                 }()}}}},
+        {"add before the first child",
+         [](TreeControl &t) { return t.add(QString("a1"), TreeControl::Previous, "x", "X", "i"); },
+         {{.kind = Change::Added,
+           .key = "x",
+           .to = {"a", std::nullopt},
+           .nodes = {record("x", "a", "a2", "X", "i")}}}},
+        {"add after a child",
+         [](TreeControl &t) { return t.add(QString("a1"), TreeControl::Next, "x", "X", "i"); },
+         {{.kind = Change::Added,
+           .key = "x",
+           .to = {"a", "a1"},
+           .nodes = {record("x", "a", "a2", "X", "i")}}}},
+        {"add at the top",
+         [](TreeControl &t) { return t.add(std::nullopt, TreeControl::Child, "x", "X", "i"); },
+         {{.kind = Change::Added,
+           .key = "x",
+           .to = {std::nullopt, "root"},
+           .nodes = {record("x", std::nullopt, "a2", "X", "i")}}}},
+        {"remove a menu added between other nodes",
+         [](TreeControl &t) { return t.remove("a"); },
+         {{.kind = Change::Removed,
+           .key = "a",
+           .from = {"root", std::nullopt},
+           .nodes = subtreeOfA}}},
+        {"remove a last child",
+         [](TreeControl &t) { return t.remove("b"); },
+         {{.kind = Change::Removed,
+           .key = "b",
+           .from = {"root", "a"},
+           .nodes = {record("b", "root", "a", "B", "closedmenu")}}}},
+        {"remove the root",
+         [](TreeControl &t) { return t.remove("root"); },
+         {{.kind = Change::Removed,
+           .key = "root",
+           .from = {},
+           .nodes = {record("root", std::nullopt, std::nullopt, "Root", "root"), subtreeOfA[0],
+                     subtreeOfA[1], subtreeOfA[2], record("b", "root", "a", "B", "closedmenu")}}}},
+        {"set parent",
+         [](TreeControl &t) { return t.setParent("a", "b"); },
+         {{.kind = Change::Moved,
+           .key = "a",
+           .from = {"root", std::nullopt},
+           .to = {"b", std::nullopt}}}},
+        {"move in front of its sibling",
+         [](TreeControl &t) {
+             return t.moveTo("b", {"root", std::nullopt});
+         },
+         {{.kind = Change::Moved,
+           .key = "b",
+           .from = {"root", "a"},
+           .to = {"root", std::nullopt}}}},
+        {"move to another menu's end",
+         [](TreeControl &t) {
+             return t.moveTo("b", {"a", "a2"});
+         },
+         {{.kind = Change::Moved, .key = "b", .from = {"root", "a"}, .to = {"a", "a2"}}}},
+        {"move behind its own next sibling",
+         [](TreeControl &t) {
+             return t.moveTo("a1", {"a", "a2"});
+         },
+         {{.kind = Change::Moved, .key = "a1", .from = {"a", std::nullopt}, .to = {"a", "a2"}}}},
+        {"move to the top",
+         [](TreeControl &t) {
+             return t.moveTo("a", {std::nullopt, "root"});
+         },
+         {{.kind = Change::Moved,
+           .key = "a",
+           .from = {"root", std::nullopt},
+           .to = {std::nullopt, "root"}}}},
+        {"text",
+         [](TreeControl &t) { return t.setText("a1", "New"); },
+         {{.kind = Change::Text, .key = "a1", .oldValue = "A1", .newValue = "New"}}},
+        {"picture",
+         [](TreeControl &t) { return t.setImage("a", "openmenu"); },
+         {{.kind = Change::Image, .key = "a", .oldValue = "closedmenu", .newValue = "openmenu"}}},
+        {"tooltip",
+         [](TreeControl &t) { return t.setToolTip("a1", ""); },
+         {{.kind = Change::ToolTip, .key = "a1", .oldValue = "kept line", .newValue = ""}}},
+        {"greyed",
+         [](TreeControl &t) { return t.setGreyed("a1", false); },
+         {{.kind = Change::Greyed, .key = "a1", .oldGreyed = true, .newGreyed = false}}},
+        {"put back a removed menu elsewhere",
+         [&](TreeControl &t) {
+             return t.remove("a") && t.insertSubtree(subtreeOfA, {"root", "b"});
+         },
+         {{.kind = Change::Removed,
+           .key = "a",
+           .from = {"root", std::nullopt},
+           .nodes = subtreeOfA},
+          {.kind = Change::Added, .key = "a", .to = {"root", "b"}, .nodes = subtreeOfA}}},
+        {"a sequence of changes",
+         [](TreeControl &t) {
+             return t.add(QString("b"), TreeControl::Child, "x", "X", "i") && t.setParent("a", "x")
+                 && t.setText("x", "Y") && t.remove("b");
+         },
+         {{.kind = Change::Added,
+           .key = "x",
+           .to = {"b", std::nullopt},
+           .nodes = {record("x", "b", "a2", "X", "i")}},
+          {.kind = Change::Moved,
+           .key = "a",
+           .from = {"root", std::nullopt},
+           .to = {"x", std::nullopt}},
+          {.kind = Change::Text, .key = "x", .oldValue = "X", .newValue = "Y"},
+          {.kind = Change::Removed,
+           .key = "b",
+           .from = {"root", std::nullopt},
+           .nodes = {record("b", "root", "a", "B", "closedmenu"), record("x", "b", "a2", "Y", "i"),
+                     aUnderX, subtreeOfA[1], subtreeOfA[2]}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = snapshot(tree);
+        seen.clear();
+        ASSERT_TRUE(c.operation(tree));
+        EXPECT_NE(snapshot(tree), before);
+        EXPECT_EQ(seen, c.reports);
+        const std::vector<Change> made = seen;
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            EXPECT_TRUE(undo(tree, *it));
+        EXPECT_EQ(snapshot(tree), before);
+        // Each step back is itself one more change reported.
+        EXPECT_EQ(seen.size(), 2 * made.size());
+    }
+}
+
+TEST_F(Reports, WhatChangesNothingReportsNothing)
+{
+    const QStringList before = snapshot(tree);
+    const std::vector<Record> taken{record("a2", "root", std::nullopt, "", "")};
+    struct Case
+    {
+        const char *name;
+        std::function<bool(TreeControl &)> operation;
+        bool succeeds;
+    } cases[] = {
+        {"same text", [](TreeControl &t) { return t.setText("a1", "A1"); }, true},
+        {"same picture", [](TreeControl &t) { return t.setImage("a1", "command"); }, true},
+        {"same tooltip", [](TreeControl &t) { return t.setToolTip("a1", "kept line"); }, true},
+        {"same greying", [](TreeControl &t) { return t.setGreyed("a1", true); }, true},
+        {"move to where it stands",
+         [](TreeControl &t) {
+             return t.moveTo("a2", {"a", "a1"});
+         },
+         true},
+        {"key in use",
+         [](TreeControl &t) { return t.add(QString("b"), TreeControl::Child, "a1", "", ""); },
+         false},
+        {"no such relative",
+         [](TreeControl &t) { return t.add(QString("zz"), TreeControl::Child, "x", "", ""); },
+         false},
+        {"remove no node", [](TreeControl &t) { return t.remove("zz"); }, false},
+        {"into its own subtree",
+         [](TreeControl &t) {
+             return t.moveTo("a", {"a1", std::nullopt});
+         },
+         false},
+        {"beside itself",
+         [](TreeControl &t) {
+             return t.moveTo("a1", {"a", "a1"});
+         },
+         false},
+        {"after a node of another menu",
+         [](TreeControl &t) {
+             return t.moveTo("b", {"a", "root"});
+         },
+         false},
+        {"to no menu",
+         [](TreeControl &t) {
+             return t.moveTo("b", {"zz", std::nullopt});
+         },
+         false},
+        {"insert a key in use",
+         [&](TreeControl &t) {
+             return t.insertSubtree(taken, {"root", std::nullopt});
+         },
+         false},
+        {"insert nothing",
+         [](TreeControl &t) {
+             return t.insertSubtree({}, {"root", std::nullopt});
+         },
+         false},
+        {"insert a child before its parent",
+         [](TreeControl &t) {
+             return t.insertSubtree({record("x", "root", std::nullopt, "", ""),
+                                     record("y", "z", "x", "", ""), record("z", "x", "y", "", "")},
+                                    {"root", std::nullopt});
+         },
+         false},
+        {"insert after a node that is gone",
+         [](TreeControl &t) {
+             return t.insertSubtree({record("x", "root", "zz", "", "")}, {"root", std::nullopt});
+         },
+         false},
+        {"text of no node", [](TreeControl &t) { return t.setText("zz", "x"); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.operation(tree), c.succeeds);
+        EXPECT_TRUE(seen.empty());
+        EXPECT_EQ(snapshot(tree), before);
+        seen.clear();
+    }
+}
+
+TEST_F(Reports, ClearIsOneReport)
+{
+    tree.clear();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, Change::Cleared);
+    EXPECT_EQ(tree.count(), 0);
+}
+
+TEST_F(Reports, ALabelEditIsReportedAsAText)
+{
+    tree.widget()->show();
+    tree.setSelected("a2");
+    ASSERT_TRUE(tree.startLabelEdit());
+    auto *editor = tree.widget()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Edited");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen,
+              (std::vector<Change>{
+                  {.kind = Change::Text, .key = "a2", .oldValue = "A2", .newValue = "Edited"}}));
+}
+
+TEST_F(Reports, PutBackNodesTakeTheirOldPlaceInTheOrderOfAdding)
+{
+    // The menu's nodes were added around nodes that stay.
+    ASSERT_TRUE(tree.add(QString("a"), TreeControl::Child, "a3", "A3", "command"));
+    ASSERT_TRUE(tree.add(QString("b"), TreeControl::Child, "b1", "B1", "command"));
+    ASSERT_TRUE(tree.add(QString("a1"), TreeControl::Child, "a11", "A11", "command"));
+    const std::vector<QString> order = tree.keysInOrder();
+    ASSERT_TRUE(tree.remove("a"));
+    const Change removed = seen.back();
+    ASSERT_TRUE(tree.insertSubtree(removed.nodes, removed.from));
+    EXPECT_EQ(tree.keysInOrder(), order);
+    EXPECT_EQ(tree.childKeys("a"), (std::vector<QString>{"a1", "a2", "a3"}));
+    EXPECT_EQ(tree.childKeys("a1"), (std::vector<QString>{"a11"}));
+    EXPECT_EQ(tree.expanded("a"), true);
 }

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 class ListModel : public QAbstractTableModel
 {
@@ -385,6 +386,7 @@ void ListControl::endBulkAdd()
     }
     ++m_generation;
     m_model->reset(false);
+    emit changed(Change{.kind = Change::Reloaded});
 }
 
 void ListControl::clear()
@@ -395,6 +397,7 @@ void ListControl::clear()
     m_keys.clear();
     ++m_generation;
     m_model->reset(false);
+    emit changed(Change{.kind = Change::Reloaded});
 }
 
 std::optional<ListControl::RowId> ListControl::row(int number) const
@@ -446,6 +449,15 @@ void ListControl::rowChanged(RowId row)
         m_model->changedRow(m_index.value(row));
 }
 
+void ListControl::report(Change change, const Row &row)
+{
+    if (m_bulk)
+        return;
+    change.row = row.id;
+    change.name = row.cells[0];
+    emit changed(change);
+}
+
 std::optional<QString> ListControl::text(RowId row) const
 {
     if (const Row *r = find(row))
@@ -458,9 +470,12 @@ bool ListControl::setText(RowId row, const QString &text)
     Row *r = find(row);
     if (!r)
         return false;
+    if (r->text == text)
+        return true;
     // Like a classic list view, a changed text does not move the row.
-    r->text = text;
+    const QString before = std::exchange(r->text, text);
     rowChanged(row);
+    report(Change{.kind = Change::Text, .oldText = before, .newText = text}, *r);
     return true;
 }
 
@@ -481,11 +496,14 @@ bool ListControl::setKey(RowId row, const QString &key)
         if (other != m_keys.constEnd() && *other != row)
             return false;
     }
+    if (r->key == key)
+        return true;
     if (!r->key.isEmpty())
         m_keys.remove(r->key);
-    r->key = key;
+    const QString before = std::exchange(r->key, key);
     if (!key.isEmpty())
         m_keys.insert(key, row);
+    report(Change{.kind = Change::Key, .oldText = before, .newText = key}, *r);
     return true;
 }
 
@@ -502,8 +520,9 @@ bool ListControl::setSmallIcon(RowId row, int icon)
     if (!r)
         return false;
     if (r->icon != icon) {
-        r->icon = icon;
+        const int before = std::exchange(r->icon, icon);
         rowChanged(row);
+        report(Change{.kind = Change::Picture, .oldPicture = before, .newPicture = icon}, *r);
     }
     return true;
 }
@@ -521,8 +540,9 @@ bool ListControl::setTextColour(RowId row, const QColor &colour)
     if (!r)
         return false;
     if (r->colour != colour) {
-        r->colour = colour;
+        const QColor before = std::exchange(r->colour, colour);
         rowChanged(row);
+        report(Change{.kind = Change::TextColour, .oldColour = before, .newColour = colour}, *r);
     }
     return true;
 }
@@ -552,8 +572,14 @@ bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
     Row *r = find(row);
     if (!r || cell < 1 || cell > cellCount)
         return false;
-    r->cellColours[size_t(cell - 1)] = colour;
+    QColor &slot = r->cellColours[size_t(cell - 1)];
+    if (slot == colour)
+        return true;
+    const QColor before = std::exchange(slot, colour);
     rowChanged(row);
+    report(
+        Change{.kind = Change::CellColour, .cell = cell, .oldColour = before, .newColour = colour},
+        *r);
     return true;
 }
 

@@ -26,6 +26,28 @@ public:
     using RowId = quint64;
     static constexpr int cellCount = 3;
 
+    // What changed reports after each change of a row's key, text, colours or
+    // picture, with the values before and after. name is the row's first cell
+    // (the editor's command name), which finds the row again after a reload
+    // has given the rows new ids. Rows come and go only in a load (from
+    // beginBulkAdd to endBulkAdd) or with clear(); each reports one Reloaded
+    // and nothing for the rows on their way in.
+    struct Change
+    {
+        enum Kind { Reloaded, Key, Text, TextColour, CellColour, Picture };
+        Kind kind{};
+        RowId row = 0;
+        QString name{};
+        int cell = 0; // CellColour: the cell, from 1
+        QString oldText{};
+        QString newText{};
+        QColor oldColour{};
+        QColor newColour{};
+        int oldPicture = 0;
+        int newPicture = 0;
+        bool operator==(const Change &) const = default;
+    };
+
     explicit ListControl(QWidget *parent = nullptr);
     ~ListControl() override;
 
@@ -96,6 +118,7 @@ signals:
     void mouseUp(Qt::MouseButton button, const QPoint &globalPos);
     void columnClick(int column);
     void afterLabelEdit(bool &cancel, ListControl::RowId row, const QString &newText);
+    void changed(const ListControl::Change &change);
 
 private:
     friend class ListModel;
@@ -126,6 +149,7 @@ private:
     void sortRows();
     void reindex(int from = 0);
     void rowChanged(RowId row);
+    void report(Change change, const Row &row);
     void updateRowHeight();
 
     ListModel *m_model;

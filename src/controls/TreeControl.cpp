@@ -265,7 +265,7 @@ public:
         return true;
     }
 
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
+    void setModelData(QWidget *editor, QAbstractItemModel *,
                       const QModelIndex &index) const override
     {
         auto *line = qobject_cast<QLineEdit *>(editor);
@@ -277,7 +277,7 @@ public:
         bool cancel = false;
         emit m_control->afterLabelEdit(cancel, index.data(KeyRole).toString(), newText);
         if (!cancel)
-            model->setData(index, newText, Qt::EditRole);
+            m_control->setText(index.data(KeyRole).toString(), newText);
     }
 
 private:
@@ -324,7 +324,7 @@ TreeControl::TreeControl(QWidget *parent)
 TreeControl::~TreeControl()
 {
     m_view->disconnect(this);
-    clear();
+    dropAll();
 }
 
 QTreeWidgetItem *TreeControl::item(const QString &key) const
@@ -391,7 +391,63 @@ bool TreeControl::add(const std::optional<QString> &relative, Relationship relat
     m_order.push_back(key);
     m_nodes.insert(key, Entry{node, std::prev(m_order.end())});
     applyIcon(node);
+    emit changed(
+        Change{.kind = Change::Added, .key = key, .to = positionOf(node), .nodes = records(node)});
     return true;
+}
+
+TreeControl::Position TreeControl::positionOf(const QTreeWidgetItem *it) const
+{
+    QTreeWidgetItem *par = it->parent();
+    auto *self = const_cast<QTreeWidgetItem *>(it);
+    const int at = par ? indexOfChildFromEnds(par, self) : m_view->indexOfTopLevelItem(self);
+    QTreeWidgetItem *before = at <= 0 ? nullptr
+        : par                         ? par->child(at - 1)
+                                      : m_view->topLevelItem(at - 1);
+    return Position{keyOrNone(par), keyOrNone(before)};
+}
+
+bool TreeControl::fits(const Position &at) const
+{
+    if (at.parent && !exists(*at.parent))
+        return false;
+    return !at.previous || (exists(*at.previous) && parent(*at.previous) == at.parent);
+}
+
+void TreeControl::place(QTreeWidgetItem *it, const Position &at)
+{
+    QTreeWidgetItem *par = at.parent ? item(*at.parent) : nullptr;
+    int index = 0;
+    if (at.previous) {
+        QTreeWidgetItem *before = item(*at.previous);
+        index = 1 + (par ? indexOfChildFromEnds(par, before) : m_view->indexOfTopLevelItem(before));
+    }
+    if (par)
+        par->insertChild(index, it);
+    else
+        m_view->insertTopLevelItem(index, it);
+}
+
+std::vector<TreeControl::NodeRecord> TreeControl::records(QTreeWidgetItem *subtreeRoot) const
+{
+    std::vector<NodeRecord> out;
+    walkSubtree(subtreeRoot, [&](QTreeWidgetItem *it) {
+        const QString key = keyOf(it);
+        const auto order = m_nodes.value(key).order;
+        out.push_back(NodeRecord{
+            .key = key,
+            .parent = keyOrNone(it->parent()),
+            .addedAfter
+            = order == m_order.begin() ? std::nullopt : std::optional<QString>(*std::prev(order)),
+            .text = it->text(0),
+            .image = it->data(0, ImageRole).toString(),
+            .selectedImage = it->data(0, SelectedImageRole).toString(),
+            .toolTip = it->toolTip(0),
+            .greyed = it->data(0, GreyedRole).toBool(),
+            .expanded = it->data(0, ExpandedRole).toBool(),
+        });
+    });
+    return out;
 }
 
 void TreeControl::forget(QTreeWidgetItem *subtreeRoot)
@@ -410,16 +466,25 @@ bool TreeControl::remove(const QString &key)
     QTreeWidgetItem *it = item(key);
     if (!it)
         return false;
+    Change removed{
+        .kind = Change::Removed, .key = key, .from = positionOf(it), .nodes = records(it)};
     if (QTreeWidgetItem *par = it->parent())
         par->removeChild(it);
     else
         m_view->takeTopLevelItem(m_view->indexOfTopLevelItem(it));
     forget(it);
     destroyDetached(it);
+    emit changed(removed);
     return true;
 }
 
 void TreeControl::clear()
+{
+    dropAll();
+    emit changed(Change{.kind = Change::Cleared});
+}
+
+void TreeControl::dropAll()
 {
     while (m_view->topLevelItemCount() > 0)
         destroyDetached(m_view->takeTopLevelItem(m_view->topLevelItemCount() - 1));
@@ -453,7 +518,11 @@ bool TreeControl::setText(const QString &key, const QString &text)
     QTreeWidgetItem *it = item(key);
     if (!it)
         return false;
+    const QString before = it->text(0);
+    if (before == text)
+        return true;
     it->setText(0, text);
+    emit changed(Change{.kind = Change::Text, .key = key, .oldValue = before, .newValue = text});
     return true;
 }
 
@@ -476,8 +545,12 @@ bool TreeControl::setImage(const QString &key, const QString &image)
     QTreeWidgetItem *it = item(key);
     if (!it)
         return false;
+    const QString before = it->data(0, ImageRole).toString();
+    if (before == image)
+        return true;
     it->setData(0, ImageRole, image);
     applyIcon(it);
+    emit changed(Change{.kind = Change::Image, .key = key, .oldValue = before, .newValue = image});
     return true;
 }
 
@@ -486,7 +559,11 @@ bool TreeControl::setToolTip(const QString &key, const QString &tip)
     QTreeWidgetItem *it = item(key);
     if (!it)
         return false;
+    const QString before = it->toolTip(0);
+    if (before == tip)
+        return true;
     it->setToolTip(0, tip);
+    emit changed(Change{.kind = Change::ToolTip, .key = key, .oldValue = before, .newValue = tip});
     return true;
 }
 
@@ -556,8 +633,20 @@ bool TreeControl::setGreyed(const QString &key, bool greyed)
     QTreeWidgetItem *it = item(key);
     if (!it)
         return false;
+    const bool before = it->data(0, GreyedRole).toBool();
+    if (before == greyed)
+        return true;
     it->setData(0, GreyedRole, greyed);
+    emit changed(
+        Change{.kind = Change::Greyed, .key = key, .oldGreyed = before, .newGreyed = greyed});
     return true;
+}
+
+std::optional<bool> TreeControl::greyed(const QString &key) const
+{
+    if (QTreeWidgetItem *it = item(key))
+        return it->data(0, GreyedRole).toBool();
+    return std::nullopt;
 }
 
 std::optional<QString> TreeControl::parent(const QString &key) const
@@ -646,24 +735,106 @@ void TreeControl::restoreExpanded(QTreeWidgetItem *subtreeRoot)
 
 bool TreeControl::setParent(const QString &key, const QString &newParent)
 {
+    return moveTo(key, Position{newParent, std::nullopt});
+}
+
+bool TreeControl::moveTo(const QString &key, const Position &at)
+{
     QTreeWidgetItem *it = item(key);
-    QTreeWidgetItem *target = item(newParent);
-    if (!it || !target)
+    if (!it || !fits(at) || at.previous == key)
         return false;
-    for (QTreeWidgetItem *up = target; up; up = up->parent())
+    for (QTreeWidgetItem *up = at.parent ? item(*at.parent) : nullptr; up; up = up->parent())
         if (up == it)
             return false;
+    const Position from = positionOf(it);
+    if (from == at)
+        return true;
     const bool wasCurrent = m_view->currentItem() == it;
     if (QTreeWidgetItem *par = it->parent())
         par->takeChild(indexOfChildFromEnds(par, it));
     else
         m_view->takeTopLevelItem(m_view->indexOfTopLevelItem(it));
-    target->insertChild(0, it);
+    place(it, at);
     restoreExpanded(it);
     if (wasCurrent) {
         const QSignalBlocker block(m_view);
         m_view->setCurrentItem(it);
     }
+    emit changed(Change{.kind = Change::Moved, .key = key, .from = from, .to = at});
+    return true;
+}
+
+bool TreeControl::insertSubtree(const std::vector<NodeRecord> &nodes, const Position &at)
+{
+    if (nodes.empty() || !fits(at))
+        return false;
+    QHash<QString, int> recorded;
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        const NodeRecord &r = nodes[size_t(i)];
+        if (exists(r.key) || recorded.contains(r.key))
+            return false;
+        if (i > 0 && (!r.parent || !recorded.contains(*r.parent)))
+            return false;
+        recorded.insert(r.key, i);
+    }
+    // Each record follows its addedAfter node in the order of adding; a node
+    // outside the records starts a chain that runs on through the records.
+    QHash<QString, int> successor;
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        const auto &after = nodes[size_t(i)].addedAfter;
+        if (after && !recorded.contains(*after) && !exists(*after))
+            return false;
+        if (after && recorded.contains(*after) && successor.contains(*after))
+            return false;
+        if (after && recorded.contains(*after))
+            successor.insert(*after, i);
+    }
+
+    std::vector<QTreeWidgetItem *> items(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const NodeRecord &r = nodes[i];
+        auto *node = new QTreeWidgetItem;
+        node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        node->setData(0, KeyRole, r.key);
+        node->setData(0, ImageRole, r.image);
+        node->setData(0, SelectedImageRole, r.selectedImage);
+        node->setData(0, GreyedRole, r.greyed);
+        node->setData(0, ExpandedRole, r.expanded);
+        node->setText(0, r.text);
+        node->setToolTip(0, r.toolTip);
+        if (i > 0)
+            items[size_t(recorded.value(*r.parent))]->addChild(node);
+        items[i] = node;
+        applyIcon(node);
+    }
+    std::vector<bool> ordered(nodes.size(), false);
+    auto enter = [&](int i, std::list<QString>::iterator before) {
+        const auto slot = m_order.insert(before, nodes[size_t(i)].key);
+        m_nodes.insert(nodes[size_t(i)].key, Entry{items[size_t(i)], slot});
+        ordered[size_t(i)] = true;
+        return slot;
+    };
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        const auto &after = nodes[size_t(i)].addedAfter;
+        if (after && recorded.contains(*after))
+            continue;
+        auto slot = enter(i, after ? std::next(m_nodes.value(*after).order) : m_order.begin());
+        for (int next = successor.value(nodes[size_t(i)].key, -1);
+             next >= 0 && !ordered[size_t(next)];
+             next = successor.value(nodes[size_t(next)].key, -1))
+            slot = enter(next, std::next(slot));
+    }
+    // Records whose chain leads back to themselves have no place; they go last.
+    for (int i = 0; i < int(nodes.size()); ++i)
+        if (!ordered[size_t(i)])
+            enter(i, m_order.end());
+
+    place(items.front(), at);
+    restoreExpanded(items.front());
+    emit changed(Change{.kind = Change::Added,
+                        .key = nodes.front().key,
+                        .to = at,
+                        .nodes = records(items.front())});
     return true;
 }
 

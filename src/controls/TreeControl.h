@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <vector>
 
 class ImageList;
 
@@ -26,6 +27,56 @@ public:
     // expanded menus would exhaust the stack. Deeper nodes stay inside their
     // collapsed menu.
     static constexpr int maxExpandedDepth = 1000;
+
+    // Where a node stands: under its parent (none at the top), after its
+    // previous sibling (none when it comes first).
+    struct Position
+    {
+        std::optional<QString> parent{};
+        std::optional<QString> previous{};
+        bool operator==(const Position &) const = default;
+    };
+    // One node as plain values. addedAfter is the node before it in the order
+    // nodes were added (none when it is the first), so that a node put back
+    // takes its old place in that order too.
+    struct NodeRecord
+    {
+        QString key{};
+        std::optional<QString> parent{};
+        std::optional<QString> addedAfter{};
+        QString text{};
+        QString image{};
+        QString selectedImage{};
+        QString toolTip{};
+        bool greyed = false;
+        bool expanded = false;
+        bool operator==(const NodeRecord &) const = default;
+    };
+    // What changed reports after each change the control makes, with the values
+    // before and after, so that every change can be taken back:
+    // - Added: a node or a subtree (nodes, in pre-order) now stands at `to`;
+    //   removing `key` takes it back.
+    // - Removed: the subtree (nodes, in pre-order) stood at `from`;
+    //   insertSubtree(nodes, from) puts it back.
+    // - Moved: `key` with its subtree went from `from` to `to`; moveTo(key, from).
+    // - Text, Image, ToolTip: oldValue became newValue; Greyed: oldGreyed became
+    //   newGreyed.
+    // - Cleared: every node is gone; it starts a new document and carries no records.
+    // Selection, expansion, bold and colours are the view's business and are not reported.
+    struct Change
+    {
+        enum Kind { Added, Removed, Moved, Text, Image, ToolTip, Greyed, Cleared };
+        Kind kind{};
+        QString key{};
+        Position from{};
+        Position to{};
+        QString oldValue{};
+        QString newValue{};
+        bool oldGreyed = false;
+        bool newGreyed = false;
+        std::vector<NodeRecord> nodes{};
+        bool operator==(const Change &) const = default;
+    };
 
     explicit TreeControl(QWidget *parent = nullptr);
     ~TreeControl() override;
@@ -61,6 +112,7 @@ public:
     std::optional<Colours> colours(const QString &key) const;
     bool setColours(const QString &key, Colours colours);
     bool setGreyed(const QString &key, bool greyed);
+    std::optional<bool> greyed(const QString &key) const;
 
     // Relationships; nullopt when there is no such node.
     std::optional<QString> parent(const QString &key) const;
@@ -75,6 +127,13 @@ public:
 
     // Moves the node with its subtree to the front of the new parent's children.
     bool setParent(const QString &key, const QString &newParent);
+    // Moves the node with its subtree to the position. Fails for a position
+    // inside its own subtree or beside itself.
+    bool moveTo(const QString &key, const Position &at);
+    // Puts recorded nodes back at the position: the first is the subtree's root,
+    // every other one names a parent recorded before it. Fails, changing
+    // nothing, when a key is in use or the records or the position do not fit.
+    bool insertSubtree(const std::vector<NodeRecord> &nodes, const Position &at);
 
     // Makes the node the control's selected node; raises no event.
     bool setSelected(const QString &key);
@@ -100,6 +159,7 @@ signals:
     void beforeLabelEdit(bool &cancel);
     void afterLabelEdit(bool &cancel, const QString &key, const QString &newText);
     void mouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void changed(const TreeControl::Change &change);
 
 private:
     friend class TreeViewWidget;
@@ -115,8 +175,13 @@ private:
     QString keyOf(const QTreeWidgetItem *item) const;
     std::optional<QString> keyOrNone(const QTreeWidgetItem *item) const;
     void forget(QTreeWidgetItem *subtreeRoot);
+    void dropAll();
     void restoreExpanded(QTreeWidgetItem *subtreeRoot);
     void applyIcon(QTreeWidgetItem *item);
+    Position positionOf(const QTreeWidgetItem *item) const;
+    bool fits(const Position &at) const;
+    void place(QTreeWidgetItem *item, const Position &at);
+    std::vector<NodeRecord> records(QTreeWidgetItem *subtreeRoot) const;
     void applyStyle();
 
     QTreeWidget *m_view;

@@ -1,0 +1,179 @@
+#include "controls/ListControl.h"
+
+#include "TestPrinters.h"
+
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+using Change = ListControl::Change;
+using RowId = ListControl::RowId;
+
+struct ListReports : ::testing::Test
+{
+    ListControl list;
+    std::vector<Change> seen;
+    RowId alpha = 0, beta = 0;
+
+    void SetUp() override
+    {
+        for (int i = 0; i < 4; ++i)
+            list.addColumn(QString("c%1").arg(i), 1000);
+        QObject::connect(&list, &ListControl::changed,
+                         [this](const Change &c) { seen.push_back(c); });
+        list.beginBulkAdd();
+        alpha = list.addRow("Alpha", 2);
+        list.addCell(alpha, "cm_Alpha");
+        list.addCell(alpha, "1");
+        list.setCellColour(alpha, 3, Qt::white);
+        beta = list.addRow("Beta", 2);
+        list.addCell(beta, "cm_Beta");
+        list.endBulkAdd();
+        ASSERT_TRUE(list.setKey(beta, "k9"));
+        seen.clear();
+    }
+
+    // Every field a change can touch, row by row.
+    QStringList snapshot() const
+    {
+        QStringList out;
+        const QAbstractItemModel *model = list.widget()->model();
+        list.forEachRow([&](RowId row) {
+            QStringList fields{*list.text(row), *list.key(row),
+                               QString::number(*list.smallIcon(row)), list.textColour(row)->name()};
+            const int n = *list.number(row) - 1;
+            for (int col = 1; col <= ListControl::cellCount; ++col)
+                fields << model->index(n, col).data(Qt::ForegroundRole).value<QColor>().name();
+            out << fields.join('|');
+        });
+        return out;
+    }
+
+    // Finds the row again by its name, as after a reload.
+    std::optional<RowId> byName(const QString &name) const
+    {
+        std::optional<RowId> found;
+        list.forEachRow([&](RowId row) {
+            if (!found && list.cellText(row, 1) == name)
+                found = row;
+        });
+        return found;
+    }
+
+    bool undo(const Change &c)
+    {
+        const auto row = byName(c.name);
+        if (!row)
+            return false;
+        switch (c.kind) {
+        case Change::Key:
+            return list.setKey(*row, c.oldText);
+        case Change::Text:
+            return list.setText(*row, c.oldText);
+        case Change::TextColour:
+            return list.setTextColour(*row, c.oldColour);
+        case Change::CellColour:
+            return list.setCellColour(*row, c.cell, c.oldColour);
+        case Change::Picture:
+            return list.setSmallIcon(*row, c.oldPicture);
+        case Change::Reloaded:
+            break;
+        }
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(ListReports, EachChangeOfARowIsReportedWithItsNameAndItsInverseRestoresIt)
+{
+    const QColor green(0, 128, 0);
+    struct Case
+    {
+        const char *name;
+        std::function<bool(ListControl &, RowId alpha, RowId beta)> operation;
+        std::vector<Change> reports;
+    } cases[] = {
+        {"key",
+         [](ListControl &l, RowId a, RowId) { return l.setKey(a, "k1"); },
+         {{.kind = Change::Key, .name = "cm_Alpha", .oldText = "", .newText = "k1"}}},
+        {"key taken off",
+         [](ListControl &l, RowId, RowId b) { return l.setKey(b, ""); },
+         {{.kind = Change::Key, .name = "cm_Beta", .oldText = "k9", .newText = ""}}},
+        {"text",
+         [](ListControl &l, RowId a, RowId) { return l.setText(a, "First"); },
+         {{.kind = Change::Text, .name = "cm_Alpha", .oldText = "Alpha", .newText = "First"}}},
+        {"text colour",
+         [&](ListControl &l, RowId, RowId b) { return l.setTextColour(b, green); },
+         {{.kind = Change::TextColour,
+           .name = "cm_Beta",
+           .oldColour = Qt::black,
+           .newColour = green}}},
+        {"cell colour",
+         [&](ListControl &l, RowId a, RowId) { return l.setCellColour(a, 2, green); },
+         {{.kind = Change::CellColour,
+           .name = "cm_Alpha",
+           .cell = 2,
+           .oldColour = QColor(),
+           .newColour = green}}},
+        {"picture",
+         [](ListControl &l, RowId a, RowId) { return l.setSmallIcon(a, 1); },
+         {{.kind = Change::Picture, .name = "cm_Alpha", .oldPicture = 2, .newPicture = 1}}},
+        {"a mark and its key moving to another row",
+         [&](ListControl &l, RowId a, RowId b) {
+             return l.setKey(b, "") && l.setKey(a, "k9") && l.setTextColour(a, green)
+                 && l.setSmallIcon(a, 1);
+         },
+         {{.kind = Change::Key, .name = "cm_Beta", .oldText = "k9", .newText = ""},
+          {.kind = Change::Key, .name = "cm_Alpha", .oldText = "", .newText = "k9"},
+          {.kind = Change::TextColour,
+           .name = "cm_Alpha",
+           .oldColour = Qt::black,
+           .newColour = green},
+          {.kind = Change::Picture, .name = "cm_Alpha", .oldPicture = 2, .newPicture = 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = snapshot();
+        seen.clear();
+        ASSERT_TRUE(c.operation(list, alpha, beta));
+        EXPECT_NE(snapshot(), before);
+        std::vector<Change> expected = c.reports;
+        for (Change &e : expected)
+            e.row = e.name == "cm_Alpha" ? alpha : beta;
+        EXPECT_EQ(seen, expected);
+        const std::vector<Change> made = seen;
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            EXPECT_TRUE(undo(*it));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(ListReports, WhatChangesNothingReportsNothing)
+{
+    const QStringList before = snapshot();
+    EXPECT_TRUE(list.setKey(beta, "k9"));
+    EXPECT_FALSE(list.setKey(alpha, "k9")); // another row carries it
+    EXPECT_TRUE(list.setText(alpha, "Alpha"));
+    EXPECT_TRUE(list.setTextColour(alpha, Qt::black));
+    EXPECT_TRUE(list.setCellColour(alpha, 3, Qt::white));
+    EXPECT_TRUE(list.setSmallIcon(alpha, 2));
+    EXPECT_FALSE(list.setText(RowId(999), "x"));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ListReports, ALoadOrAClearIsOneReport)
+{
+    list.beginBulkAdd();
+    for (int i = 0; i < 3; ++i) {
+        const RowId row = list.addRow("Row", 2);
+        list.addCell(row, QString("cm_%1").arg(i));
+        list.setCellColour(row, 3, Qt::white);
+        list.setTextColour(row, Qt::red);
+    }
+    list.endBulkAdd();
+    list.clear();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, Change::Reloaded);
+    EXPECT_EQ(seen[1].kind, Change::Reloaded);
+}

@@ -17,7 +17,9 @@ int main(int argc, char **argv)
         return command.exitCode;
     }
 
-    QApplication app(argc, argv);
+    // Qt is given no argument of its own: every one was read above, once.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Menuvell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     frmMain window;

@@ -23,9 +23,11 @@ for name in Sample.mnu SAMPLE.MNU; do
   [ "$found" = "$type" ] || fail "$name has the type '$found', not $type"
 done
 grep -qx "$type text/plain" "$prefix/share/mime/subclasses" || fail "$type is no kind of text/plain"
-gio mime "$type" | grep -qx $'\tmenuvell.desktop' || fail "menuvell.desktop is not registered for $type"
+# Read whole before searching: grep -q leaving early would break the pipe.
+handlers="$(gio mime "$type")"
+grep -qx $'\tmenuvell.desktop' <<<"$handlers" || fail "menuvell.desktop is not registered for $type"
 
-menuvell --version | grep -qx 'Menuvell 1.0.0' || fail "the installed program does not run"
+[ "$(menuvell --version)" = 'Menuvell 1.0.0' ] || fail "the installed program does not run"
 
 # The entry's command, given a file for %f as the desktop gives it, opens that
 # file: once open, the program lists it among its recent files.

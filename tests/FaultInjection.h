@@ -5,26 +5,59 @@
 // the size of the files it writes, or races a second process that keeps
 // replacing a file. Nothing here needs a mount or writes to a device.
 
+// The build finds out which of the system calls this needs are there; a test
+// whose fault cannot be made skips with the reason.
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
+#if MENUVELL_HAVE_SETRESUID
 #include <grp.h>
 #include <pwd.h>
-#include <sys/mman.h>
+#include <unistd.h>
+#endif
+#if MENUVELL_HAVE_SETRLIMIT
 #include <sys/resource.h>
+#endif
+#if MENUVELL_HAVE_FORK
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace faults {
 
+// Why a kind of fault cannot be made here; nullopt when it can.
+inline std::optional<QString> missing(bool present, const char *call)
+{
+    if (present)
+        return std::nullopt;
+    return QStringLiteral("this system has no %1").arg(QLatin1String(call));
+}
+inline std::optional<QString> cannotDropRoot()
+{
+    return missing(MENUVELL_HAVE_SETRESUID, "setresuid");
+}
+inline std::optional<QString> cannotLimitFileSize()
+{
+    return missing(MENUVELL_HAVE_SETRLIMIT, "setrlimit");
+}
+inline std::optional<QString> cannotFork()
+{
+    return missing(MENUVELL_HAVE_FORK, "fork");
+}
+
+#if MENUVELL_HAVE_SETRESUID
 // While it lives, the process runs as the user "nobody", so file permissions
 // apply; root comes back when it goes. Keeping 0 as the saved set-user-ID is
 // what allows the return. A process that is not root is left alone:
@@ -97,6 +130,13 @@ private:
     bool m_changedGroup = false;
     bool m_changedUser = false;
 };
+#else
+class Unprivileged
+{
+public:
+    std::optional<QString> failure() const { return cannotDropRoot(); }
+};
+#endif
 
 // Lets every user into a folder (and the folders above it) for a test, and
 // puts the permissions back afterwards: the unprivileged user must reach the
@@ -132,17 +172,18 @@ private:
     std::vector<std::pair<QString, QFileDevice::Permissions>> m_changed;
 };
 
+#if MENUVELL_HAVE_SETRLIMIT
 // While it lives, no file the process writes may grow past the given size: a
 // write beyond it fails as on a full disk (EFBIG) instead of raising SIGXFSZ.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit FileSizeLimit(std::uint64_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_old);
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limited = m_old;
-        limited.rlim_cur = bytes;
+        limited.rlim_cur = rlim_t(bytes);
         m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
     }
     ~FileSizeLimit()
@@ -160,7 +201,16 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
     bool m_active = false;
 };
+#else
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(std::uint64_t) { }
+    bool active() const { return false; }
+};
+#endif
 
+#if MENUVELL_HAVE_FORK
 // A second process that replaces a file again and again, each time atomically
 // with complete contents of its own, until this object goes.
 class ReplacingProcess
@@ -220,5 +270,23 @@ private:
     pid_t m_pid = -1;
     volatile long *m_rounds = nullptr;
 };
+#else
+class ReplacingProcess
+{
+public:
+    ReplacingProcess(const QString &, const QByteArray &) { }
+    bool running() const { return false; }
+    long rounds() const { return 0; }
+    bool waitForRounds(long) const { return false; }
+};
+#endif
 
 } // namespace faults
+
+#define SKIP_WHERE_MISSING(reason)                                                                 \
+    if (const auto why = (reason))                                                                 \
+    GTEST_SKIP() << why->toStdString()
+
+#define SKIP_UNLESS_UNPRIVILEGED(scope)                                                            \
+    if (const auto why = (scope).failure())                                                        \
+    GTEST_SKIP() << "file permissions cannot be made to apply: " << why->toStdString()

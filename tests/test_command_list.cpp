@@ -1,4 +1,5 @@
 #include "CommandListFixture.h"
+#include "FaultInjection.h"
 #include "catalogue/IncLine.h"
 #include "controls/Platform.h"
 
@@ -211,9 +212,12 @@ TEST_F(CommandList, UnreadableFileEndsTheLoadSilently)
     writeFile("Totalcmd.inc", sampleCommands);
     QFile file(dir.filePath("Totalcmd.inc"));
     ASSERT_TRUE(file.setPermissions(QFileDevice::Permissions()));
-    if (file.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "this user reads files without permission";
     storeFolder(folder());
+    faults::OpenToEveryone reachable(dir.path());
+    faults::OpenToEveryone settings(store().fileName());
+    faults::Unprivileged unprivileged;
+    SKIP_UNLESS_UNPRIVILEGED(unprivileged);
+    ASSERT_FALSE(file.open(QIODevice::ReadOnly)) << "this user reads files without permission";
     makeWindow();
     EXPECT_TRUE(prompts->shown.empty());
     EXPECT_EQ(w->ListView1->count(), 0);

@@ -111,10 +111,6 @@ protected:
         | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 };
 
-#define SKIP_UNLESS_UNPRIVILEGED(scope)                                                            \
-    if (const auto why = (scope).failure())                                                        \
-    GTEST_SKIP() << "file permissions cannot be made to apply: " << why->toStdString()
-
 TEST_F(Faults, SavingOverAReadOnlyFileKeepsItAndTheEdits)
 {
     openAndEdit("locked.mnu");
@@ -184,8 +180,9 @@ TEST_F(Faults, SavingOntoAFullDiskKeepsTheFileAndTheEdits)
     {
         const char *name;
         int items;
-        rlim_t room;
+        std::uint64_t room;
     } cases[] = {{"small.mnu", 0, 16}, {"large.mnu", 4000, 40000}};
+    SKIP_WHERE_MISSING(faults::cannotLimitFileSize());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         openAndEdit(c.name);
@@ -218,6 +215,7 @@ TEST_F(Faults, SavingOntoAFullDiskKeepsTheFileAndTheEdits)
 
 TEST_F(Faults, SavingWhileAnotherProcessReplacesTheFileWritesWholeFiles)
 {
+    SKIP_WHERE_MISSING(faults::cannotFork());
     openAndEdit("raced.mnu");
     w->mnuFileSave->trigger();
     ASSERT_FALSE(w->Modified);

@@ -1,3 +1,4 @@
+#include "FaultInjection.h"
 #include "MenuFileFixture.h"
 
 #include <QDir>
@@ -332,9 +333,11 @@ TEST_F(MenuReader, AFileWithoutReadPermissionLeavesTheDocumentAsItWas)
 {
     writeFile("locked.mnu", threeLevels);
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked.mnu"), QFileDevice::WriteOwner));
-    if (QFile locked(dir.filePath("locked.mnu")); locked.open(QIODevice::ReadOnly))
-        GTEST_SKIP()
-            << "this user reads the file all the same (root, or a system without read permissions)";
+    faults::OpenToEveryone reachable(dir.path());
+    faults::Unprivileged unprivileged;
+    SKIP_UNLESS_UNPRIVILEGED(unprivileged);
+    ASSERT_FALSE(QFile(dir.filePath("locked.mnu")).open(QIODevice::ReadOnly))
+        << "this user reads files without permission";
     const Snapshot before = snapshot();
     prompts->messageAnswers.push_back(Prompts::Ok);
     openPath(pathOf("locked.mnu"));

@@ -135,7 +135,8 @@ TEST_F(StartUp, MenuBar)
                 {"Move Dow&n", "Ctrl+Y"},
                 {"Move T&o...", "Ctrl+T"},
                 {"-", ""},
-                {"De&finition", "Ctrl+D"}});
+                {"De&finition", "Ctrl+D"},
+                {"F&ind in Menu...", "Ctrl+Shift+E"}});
     expectMenu(w->mnuView,
                {{"&Toolbar", ""},
                 {"-", ""},
@@ -144,10 +145,15 @@ TEST_F(StartUp, MenuBar)
                 {"-", ""},
                 {"&Expand All Menus", ""},
                 {"Sorted &List", ""},
+                {"&Filter Commands", "Ctrl+E"},
                 {"-", ""},
                 {"&Options...", ""}});
     expectMenu(w->mnuHelp, {{"Help &Topics", "F1"}, {"-", ""}, {"&About", ""}});
     expectMenu(w->mnulvcontext, {{"Definition", ""}});
+    EXPECT_EQ(w->mnuViewFilterCommands->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+E"), QKeySequence("Ctrl+Shift+F")}));
+    EXPECT_EQ(w->mnuEditFindNext->shortcut(), QKeySequence("F3"));
+    EXPECT_EQ(w->mnuEditFindPrevious->shortcut(), QKeySequence("Shift+F3"));
     EXPECT_TRUE(w->mnuViewToolbar->isChecked());
     EXPECT_TRUE(w->mnuViewVerticalPanels->isChecked());
     EXPECT_FALSE(w->mnuViewSwapPanels->isChecked());

@@ -1,21 +1,14 @@
+#include "controls/FilterBox.h"
 #include "controls/Prompts.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
-namespace {
-void showRow(ListControl &list, ListControl::RowId row)
-{
-    list.select(row);
-    list.ensureVisible(row);
-    list.setFocus();
-}
-} // namespace
-
 void frmMain::ShowDefinition()
 {
     if (ListActive) {
-        // A reload may have taken the row away; then there is no command to look for.
-        if (!CurrentItem || !ListView1->exists(*CurrentItem)) {
+        // A reload may have taken the row away, or a filter hidden it; then there is
+        // no command to look for.
+        if (!CurrentItem || !ListView1->isShown(*CurrentItem)) {
             prompts().beep();
             return;
         }
@@ -32,8 +25,16 @@ void frmMain::ShowDefinition()
         return;
     }
 
+    const auto showRow = [this](ListControl::RowId row) {
+        // The row is to be seen: a filter that hides it goes.
+        if (!ListView1->isShown(row))
+            txtFilter->clear();
+        ListView1->select(row);
+        ListView1->ensureVisible(row);
+        ListView1->setFocus();
+    };
     if (const auto row = ListView1->rowByKey(SelectedNode)) {
-        showRow(*ListView1, *row);
+        showRow(*row);
         return;
     }
     const QString tag = nodekey::itemTag(SelectedNode);
@@ -52,7 +53,7 @@ void frmMain::ShowDefinition()
         prompts().beep();
         return;
     }
-    showRow(*ListView1, *found);
+    showRow(*found);
 }
 
 void frmMain::mnuEditDefinition_Click()

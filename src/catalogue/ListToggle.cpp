@@ -3,8 +3,9 @@
 
 void frmMain::ToggleCurrentItem()
 {
-    // An empty list, or a row gone with a reload, leaves nothing to toggle.
-    if (!CurrentItem || !ListView1->exists(*CurrentItem)) {
+    // An empty list, a row gone with a reload or one a filter hides leaves
+    // nothing to toggle.
+    if (!CurrentItem || !ListView1->isShown(*CurrentItem)) {
         prompts().beep();
         return;
     }

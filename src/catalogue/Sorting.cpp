@@ -39,6 +39,8 @@ void frmMain::ApplySortMode()
         CurrentItem.reset();
         LoadCommandList();
         MarkMenuCommands();
+        // The new rows are judged again, with the captions the marks gave them.
+        ApplyCommandFilter();
     }
     ListView1_ColumnClick(2);
 }

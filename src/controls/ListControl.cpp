@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -22,7 +23,7 @@ public:
 
     int rowCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() ? 0 : int(c->m_rows.size());
+        return parent.isValid() ? 0 : c->shownCount();
     }
     int columnCount(const QModelIndex &parent) const override
     {
@@ -31,9 +32,10 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= int(c->m_rows.size()))
+        const int at = index.isValid() ? c->fromView(index.row()) : -1;
+        if (at < 0 || at >= int(c->m_rows.size()))
             return {};
-        const ListControl::Row &r = c->m_rows[size_t(index.row())];
+        const ListControl::Row &r = c->m_rows[size_t(at)];
         const int col = index.column();
         switch (role) {
         case Qt::DisplayRole:
@@ -91,7 +93,12 @@ public:
         else
             endInsertRows();
     }
-    void changedRow(int at) { emit dataChanged(index(at, 0), index(at, columnCount({}) - 1)); }
+    void changedRow(int at)
+    {
+        const int shown = c->toView(at);
+        if (shown >= 0)
+            emit dataChanged(index(shown, 0), index(shown, columnCount({}) - 1));
+    }
     void changedHeader() { emit headerDataChanged(Qt::Horizontal, 0, columnCount({}) - 1); }
     void columnsAdded(int at, bool begin)
     {
@@ -109,17 +116,72 @@ public:
         std::vector<ListControl::RowId> ids;
         ids.reserve(size_t(before.size()));
         for (const QModelIndex &i : before)
-            ids.push_back(c->m_rows[size_t(i.row())].id);
+            ids.push_back(c->m_rows[size_t(c->fromView(i.row()))].id);
         reorder();
+        c->rebuildShown();
         QModelIndexList after;
         for (int i = 0; i < before.size(); ++i)
-            after.append(index(c->m_index.value(ids[size_t(i)]), before[i].column()));
+            after.append(index(c->toView(c->m_index.value(ids[size_t(i)])), before[i].column()));
         changePersistentIndexList(before, after);
         emit layoutChanged();
     }
 
+    std::optional<ListControl::RowId> rowAt(int viewRow) const
+    {
+        const int at = c->fromView(viewRow);
+        if (at < 0 || at >= int(c->m_rows.size()))
+            return std::nullopt;
+        return c->m_rows[size_t(at)].id;
+    }
+
 private:
     ListControl *c;
+};
+
+// The column headers, with room above them for the control's top widget.
+class ListHeader : public QHeaderView
+{
+public:
+    explicit ListHeader(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+    void setTop(QWidget *top)
+    {
+        m_top = top;
+        top->setParent(this);
+        placeTop();
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QHeaderView::sizeHint();
+        hint.rheight() += topHeight();
+        return hint;
+    }
+
+    // The sections are drawn below the top widget.
+    void placeTop()
+    {
+        const int height = topHeight();
+        if (viewportMargins().top() != height)
+            setViewportMargins(0, height, 0, 0);
+        if (height > 0)
+            m_top->setGeometry(0, 0, width(), height);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QHeaderView::resizeEvent(event);
+        placeTop();
+    }
+
+private:
+    int topHeight() const { return m_top && !m_top->isHidden() ? m_top->sizeHint().height() : 0; }
+
+    QPointer<QWidget> m_top;
 };
 
 class ListViewWidget : public QTableView
@@ -133,6 +195,15 @@ public:
 
     bool editing() const { return state() == EditingState; }
 
+    void setTop(QWidget *top)
+    {
+        m_header->setTop(top);
+        top->installEventFilter(this);
+        updateGeometries();
+    }
+
+    ListHeader *m_header = new ListHeader(this);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
@@ -144,7 +215,7 @@ protected:
         QTableView::mousePressEvent(event);
         const QModelIndex at = indexAt(event->position().toPoint());
         if (event->button() == Qt::LeftButton && at.isValid())
-            emit c->itemClick(c->m_rows[size_t(at.row())].id);
+            emit c->itemClick(c->m_rows[size_t(c->fromView(at.row()))].id);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
@@ -186,6 +257,16 @@ protected:
         if (!event->isAutoRepeat())
             emit c->keyUp(event->key(), event->modifiers());
     }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The header grows or shrinks by the top widget, and the rows make room.
+        if (watched->parent() == m_header
+            && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+            m_header->placeTop();
+            updateGeometries();
+        }
+        return QTableView::eventFilter(watched, event);
+    }
 
 private:
     ListControl *c;
@@ -202,13 +283,13 @@ public:
     {
     }
 
-    void setModelData(QWidget *editor, QAbstractItemModel *,
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override
     {
         auto *line = qobject_cast<QLineEdit *>(editor);
         if (!line)
             return;
-        const auto id = c->row(index.row() + 1);
+        const auto id = static_cast<const ListModel *>(model)->rowAt(index.row());
         if (!id)
             return;
         const QString newText = line->text();
@@ -231,6 +312,7 @@ ListControl::ListControl(QWidget *parent)
     , m_view(new ListViewWidget(this, parent))
 {
     m_view->setObjectName(QStringLiteral("ListView1"));
+    m_view->setHorizontalHeader(m_view->m_header);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new ListDelegate(this));
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -342,27 +424,30 @@ ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
     r.icon = smallIcon;
     r.colour = QColor(Qt::black);
     ++m_generation;
-    if (m_bulk || !m_sorted) {
-        const int at = int(m_rows.size());
-        if (!m_bulk)
-            m_model->inserted(at, true);
-        m_rows.push_back(std::move(r));
-        m_index.insert(m_rows.back().id, at);
-        if (!m_bulk)
-            m_model->inserted(at, false);
-        return m_rows.back().id;
-    }
     // A new row has empty cells, so its sorted place is found again once
     // they are filled (see addCell).
-    const auto pos
-        = std::upper_bound(m_rows.begin(), m_rows.end(), r,
+    const auto pos = m_bulk || !m_sorted
+        ? m_rows.end()
+        : std::upper_bound(m_rows.begin(), m_rows.end(), r,
                            [this](const Row &a, const Row &b) { return lessThan(a, b); });
     const int at = int(pos - m_rows.begin());
     const RowId id = r.id;
-    m_model->inserted(at, true);
+    // While a filter counts the shown rows, the view takes the list anew.
+    const bool filtered = m_filter && !m_bulk;
+    if (filtered) {
+        r.shown = passes(r);
+        m_model->reset(true);
+    } else if (!m_bulk) {
+        m_model->inserted(at, true);
+    }
     m_rows.insert(pos, std::move(r));
     reindex(at);
-    m_model->inserted(at, false);
+    if (filtered) {
+        rebuildShown();
+        m_model->reset(false);
+    } else if (!m_bulk) {
+        m_model->inserted(at, false);
+    }
     return id;
 }
 
@@ -384,6 +469,10 @@ void ListControl::endBulkAdd()
                          [this](const Row &a, const Row &b) { return lessThan(a, b); });
         reindex();
     }
+    if (m_filter)
+        for (Row &r : m_rows)
+            r.shown = passes(r);
+    rebuildShown();
     ++m_generation;
     m_model->reset(false);
     emit changed(Change{.kind = Change::Reloaded});
@@ -395,6 +484,7 @@ void ListControl::clear()
     m_rows.clear();
     m_index.clear();
     m_keys.clear();
+    m_shown.clear();
     ++m_generation;
     m_model->reset(false);
     emit changed(Change{.kind = Change::Reloaded});
@@ -554,6 +644,12 @@ bool ListControl::addCell(RowId row, const QString &text)
         return false;
     r->cells[size_t(r->filled++)] = text;
     rowChanged(row);
+    if (m_filter && !m_bulk && passes(*r) != r->shown) {
+        m_model->reset(true);
+        r->shown = !r->shown;
+        rebuildShown();
+        m_model->reset(false);
+    }
     if (m_sorted && !m_bulk && m_sortKey == r->filled)
         sortRows();
     return true;
@@ -586,27 +682,98 @@ bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
 bool ListControl::select(RowId row)
 {
     const auto n = number(row);
-    if (!n)
+    const int shown = n ? toView(*n - 1) : -1;
+    if (shown < 0)
         return false;
-    m_view->setCurrentIndex(m_model->index(*n - 1, 0));
+    m_view->setCurrentIndex(m_model->index(shown, 0));
     return true;
 }
 
 std::optional<ListControl::RowId> ListControl::selectedRow() const
 {
     const QModelIndex current = m_view->currentIndex();
-    if (!current.isValid() || current.row() >= int(m_rows.size()))
-        return std::nullopt;
-    return m_rows[size_t(current.row())].id;
+    return current.isValid() ? m_model->rowAt(current.row()) : std::nullopt;
 }
 
 bool ListControl::ensureVisible(RowId row)
 {
     const auto n = number(row);
-    if (!n)
+    const int shown = n ? toView(*n - 1) : -1;
+    if (shown < 0)
         return false;
-    m_view->scrollTo(m_model->index(*n - 1, 0));
+    m_view->scrollTo(m_model->index(shown, 0));
     return true;
+}
+
+bool ListControl::passes(const Row &row) const
+{
+    return !m_filter || m_filter(row.text, row.cells);
+}
+
+void ListControl::rebuildShown()
+{
+    m_shown.clear();
+    if (!m_filter)
+        return;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (m_rows[size_t(i)].shown)
+            m_shown.push_back(i);
+}
+
+int ListControl::toView(int index) const
+{
+    if (!m_filter)
+        return index;
+    const auto it = std::lower_bound(m_shown.begin(), m_shown.end(), index);
+    return it != m_shown.end() && *it == index ? int(it - m_shown.begin()) : -1;
+}
+
+int ListControl::fromView(int viewRow) const
+{
+    if (!m_filter)
+        return viewRow;
+    return viewRow >= 0 && viewRow < int(m_shown.size()) ? m_shown[size_t(viewRow)] : -1;
+}
+
+void ListControl::setRowFilter(RowFilter filter)
+{
+    if (!filter && !m_filter)
+        return;
+    if (m_bulk) {
+        m_filter = std::move(filter);
+        return;
+    }
+    const auto current = selectedRow();
+    m_model->reset(true);
+    m_filter = std::move(filter);
+    for (Row &r : m_rows)
+        r.shown = passes(r);
+    rebuildShown();
+    m_model->reset(false);
+    // The highlight stays on its row while the row is shown.
+    if (current && select(*current))
+        ensureVisible(*current);
+}
+
+bool ListControl::isShown(RowId row) const
+{
+    const Row *r = find(row);
+    return r && (!m_filter || r->shown);
+}
+
+int ListControl::shownCount() const
+{
+    return m_filter ? int(m_shown.size()) : int(m_rows.size());
+}
+
+std::optional<ListControl::RowId> ListControl::firstShownRow() const
+{
+    return m_model->rowAt(0);
+}
+
+void ListControl::setTopWidget(QWidget *top)
+{
+    m_view->setTop(top);
 }
 
 void ListControl::setGridLines(bool on)

@@ -25,6 +25,9 @@ class ListControl : public QObject
 public:
     using RowId = quint64;
     static constexpr int cellCount = 3;
+    // Decides from a row's text and cells whether the row is shown.
+    using RowFilter
+        = std::function<bool(const QString &text, const std::array<QString, cellCount> &cells)>;
 
     // What changed reports after each change of a row's key, text, colours or
     // picture, with the values before and after. name is the row's first cell
@@ -77,6 +80,17 @@ public:
     void forEachRow(const std::function<void(RowId)> &visit) const;
     // Changes whenever rows are added or removed or their order changes.
     quint64 generation() const { return m_generation; }
+
+    // Rows the filter refuses stay in the list, with their numbers, and are only
+    // not shown. A row is judged when the filter is set and when it is added or
+    // gets a cell, not when its text changes. An empty filter shows every row.
+    void setRowFilter(RowFilter filter);
+    bool isShown(RowId row) const;
+    int shownCount() const;
+    std::optional<RowId> firstShownRow() const;
+    // A widget shown above the column headers while it is not hidden; the
+    // control's own size stays the same.
+    void setTopWidget(QWidget *top);
 
     // Row fields; setters fail on a row that does not exist.
     std::optional<QString> text(RowId row) const;
@@ -134,6 +148,7 @@ private:
         QColor colour;
         std::array<QColor, cellCount> cellColours;
         QString key;
+        bool shown = true;
     };
     struct Column
     {
@@ -151,6 +166,12 @@ private:
     void rowChanged(RowId row);
     void report(Change change, const Row &row);
     void updateRowHeight();
+    bool passes(const Row &row) const;
+    void rebuildShown();
+    // Between positions in m_rows and rows of the view, which shows only the
+    // rows that pass the filter; -1 for a row not shown.
+    int toView(int index) const;
+    int fromView(int viewRow) const;
 
     ListModel *m_model;
     ListViewWidget *m_view;
@@ -162,6 +183,9 @@ private:
     RowId m_nextId = 1;
     quint64 m_generation = 0;
     bool m_bulk = false;
+    RowFilter m_filter;
+    // Positions in m_rows of the shown rows, in order, while there is a filter.
+    std::vector<int> m_shown;
     bool m_sorted = false;
     int m_sortKey = 0;
     int m_sortOrder = 0;

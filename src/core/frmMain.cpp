@@ -78,6 +78,7 @@ frmMain::frmMain()
     m_commands = std::make_unique<CommandIndex>(*ListView1);
     buildMenus();
     connectControls();
+    buildFilterBox();
     setGeometry(twips::toPixels(180), twips::toPixels(990), twips::toPixels(11550),
                 twips::toPixels(7380));
     Form_Load();
@@ -181,6 +182,9 @@ void frmMain::buildMenus()
     mnuEditDefinition
         = action(mnuedit, QStringLiteral("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")),
                  &frmMain::mnuEditDefinition_Click);
+    mnuEditFindInMenu
+        = action(mnuedit, QStringLiteral("F&ind in Menu..."),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+E")), &frmMain::mnuEditFindInMenu_Click);
     // The check marks are the document's marker flags; the design starts them off.
     mnuEditInsStart->setCheckable(true);
     mnuEditInsbreak->setCheckable(true);
@@ -198,6 +202,11 @@ void frmMain::buildMenus()
                               &frmMain::mnuViewExpandAll_Click);
     mnuViewSortList = action(mnuView, QStringLiteral("Sorted &List"), QKeySequence(),
                              &frmMain::mnuViewSortList_Click);
+    mnuViewFilterCommands
+        = action(mnuView, QStringLiteral("&Filter Commands"),
+                 QKeySequence(QStringLiteral("Ctrl+E")), &frmMain::mnuViewFilterCommands_Click);
+    mnuViewFilterCommands->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+E")), QKeySequence(QStringLiteral("Ctrl+Shift+F"))});
     mnuView->addSeparator();
     mnuViewOptions = action(mnuView, QStringLiteral("&Options..."), QKeySequence(),
                             &frmMain::mnuViewOptions_Click);
@@ -217,6 +226,15 @@ void frmMain::buildMenus()
     mnulvcontext = new QMenu(QStringLiteral("lvcontext"), this);
     mnulvdefinition = action(mnulvcontext, QStringLiteral("Definition"), QKeySequence(),
                              &frmMain::mnulvdefinition_Click);
+
+    // Find next and previous work from the keyboard only.
+    mnuEditFindNext = new QAction(QStringLiteral("Find Next"), this);
+    mnuEditFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(mnuEditFindNext, &QAction::triggered, this, &frmMain::mnuEditFindNext_Click);
+    mnuEditFindPrevious = new QAction(QStringLiteral("Find Previous"), this);
+    mnuEditFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    connect(mnuEditFindPrevious, &QAction::triggered, this, &frmMain::mnuEditFindPrevious_Click);
+    addActions({mnuEditFindNext, mnuEditFindPrevious});
 }
 
 void frmMain::connectControls()

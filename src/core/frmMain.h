@@ -18,6 +18,7 @@ class MySplitter;
 class ToolbarControl;
 class CommandIndex;
 struct OutlineItem;
+class FilterBox;
 
 // The main window: it owns the tree (the document), the command list, the
 // toolbar and every state variable of the editor. Handlers live in the folder
@@ -38,6 +39,8 @@ public:
     ImageList ImageList3; // list pictures: 1 in the menu, 2 not, 3 sorted up, 4 sorted down
     QWidget *Picture1 = nullptr;
     QFrame *Frame1 = nullptr;
+    // The filter box above the command list, hidden until asked for.
+    FilterBox *txtFilter = nullptr;
     // The file dialog's set-up.
     struct FileDialogSetup
     {
@@ -60,6 +63,9 @@ public:
             *mnuViewSwapPanels = nullptr, *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr,
             *mnuViewOptions = nullptr;
     QAction *mnuHelpHelpTopics = nullptr, *mnuHelpAbout = nullptr, *mnulvdefinition = nullptr;
+    QAction *mnuViewFilterCommands = nullptr, *mnuEditFindInMenu = nullptr;
+    // F3 and Shift+F3, in no menu.
+    QAction *mnuEditFindNext = nullptr, *mnuEditFindPrevious = nullptr;
 
     // ---- state ----
     // Nodes are held by key; an empty key is no node. Every use resolves the
@@ -134,6 +140,11 @@ public:
     void mnuEditDefinition_Click();
     void mnulvdefinition_Click();
     void mnuFileStatistics_Click();
+    void mnuViewFilterCommands_Click();
+    // Shows the rows that the box's text asks for, and their count.
+    void ApplyCommandFilter();
+    // Down in the filter box: the first shown row becomes the clicked one.
+    void txtFilter_Down();
 
     // ---- editing ----
     void TreeView1_NodeClick(const QString &node);
@@ -154,6 +165,12 @@ public:
     void mnuEditMoveUp_Click();
     void mnuEditMoveDown_Click();
     void mnuEditMoveTo_Click();
+    void mnuEditFindInMenu_Click();
+    void mnuEditFindNext_Click();
+    void mnuEditFindPrevious_Click();
+    // Selects the next (or previous) item after the selection that the last text
+    // finds, wrapping around once; false, with a beep, when none does.
+    bool FindInMenu(bool forward);
 
     // ---- shell ----
     void Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys);
@@ -174,6 +191,7 @@ protected:
 private:
     void buildMenus();
     void connectControls();
+    void buildFilterBox();
     // Marks one row as in the menu, keyed to a node, and back.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
     void unmarkRow(ListControl::RowId row);
@@ -207,6 +225,8 @@ private:
     // The secondary windows that live on while the main window does.
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_options;
+    // The text Find in Menu looked for last.
+    QString m_findText;
     bool m_loadingList = false;
     bool m_shownOnce = false;
     bool m_closed = false;

@@ -1,0 +1,59 @@
+#include "catalogue/CommandFilter.h"
+#include "controls/FilterBox.h"
+#include "core/frmMain.h"
+
+#include <QAction>
+#include <QMenu>
+
+void frmMain::buildFilterBox()
+{
+    txtFilter = new FilterBox(QStringLiteral("Filter commands"));
+    txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    // Hidden before it joins the list, so that the list looks as it always did.
+    txtFilter->hide();
+    // The file commands work from the box too; the editing keys are the box's.
+    QList<QKeySequence> passing;
+    for (const QAction *a : mnuFile->actions())
+        passing += a->shortcuts();
+    txtFilter->setPassingKeys(passing);
+    ListView1->setTopWidget(txtFilter);
+    connect(txtFilter, &FilterBox::textChanged, this, &frmMain::ApplyCommandFilter);
+    connect(txtFilter, &FilterBox::downPressed, this, &frmMain::txtFilter_Down);
+    connect(txtFilter, &FilterBox::escapePressed, this, [this] { ListView1->setFocus(); });
+}
+
+void frmMain::mnuViewFilterCommands_Click()
+{
+    txtFilter->open();
+}
+
+void frmMain::ApplyCommandFilter()
+{
+    const QString text = txtFilter->text();
+    const CommandFilter filter(text);
+    if (filter.isEmpty())
+        ListView1->setRowFilter({});
+    else
+        ListView1->setRowFilter([filter](const QString &description,
+                                         const std::array<QString, ListControl::cellCount> &cells) {
+            return filter.matches(description, cells[0], cells[1]);
+        });
+    // A row the user cannot see is no row to act on.
+    if (CurrentItem && !ListView1->isShown(*CurrentItem))
+        CurrentItem.reset();
+    txtFilter->setCount(text.isEmpty() ? QString()
+                                       : QStringLiteral("%1 of %2 commands")
+                                             .arg(ListView1->shownCount())
+                                             .arg(ListView1->count()));
+}
+
+void frmMain::txtFilter_Down()
+{
+    ListView1->setFocus();
+    const auto first = ListView1->firstShownRow();
+    if (!first)
+        return;
+    ListView1->select(*first);
+    ListView1->ensureVisible(*first);
+    ListView1_ItemClick(*first);
+}

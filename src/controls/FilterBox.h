@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+// A one-line box for a filter text, with a count beside it. It is shown on
+// request and hides itself again once it is empty and the focus has left it.
+// Keys and clicks it does not use go no further than the box: the control
+// around it must not take them for its own.
+class FilterBox : public QWidget
+{
+    Q_OBJECT
+public:
+    FilterBox(const QString &placeholder, QWidget *parent = nullptr);
+
+    QString text() const;
+    void clear();
+    // Shows the box and puts the focus in it, with its text selected.
+    void open();
+    bool hasFocusInBox() const;
+    void setCount(const QString &count);
+    QString count() const;
+    QLineEdit *lineEdit() const { return m_edit; }
+    // While the box has the focus, Delete and every Ctrl+letter are its own,
+    // whatever the platform's editing keys are, except these.
+    void setPassingKeys(const QList<QKeySequence> &keys);
+
+signals:
+    void textChanged(const QString &text);
+    // Down in the box: the user goes on to what the box filters.
+    void downPressed();
+    // Escape in an empty box.
+    void escapePressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void hideWhenDone();
+    bool ownsKey(const QKeyEvent &key) const;
+
+    QLineEdit *m_edit;
+    QLabel *m_count;
+    QList<QKeySequence> m_passing;
+};

@@ -1,11 +1,10 @@
-// Any bytes as a menu file, read into the real tree offscreen and marked in the
-// list; then saved in one of the three command forms and read again, which must
+// Any bytes as a menu file, read into the real tree offscreen in the code page
+// of one of a few locales and marked in the list; then saved in one of the three command forms and read again, which must
 // give the same tree.
 
 #include "FuzzWindow.h"
 
 #include "catalogue/NumberReading.h"
-#include "controls/Platform.h"
 #include "core/NodeKey.h"
 
 #include <QAction>
@@ -28,10 +27,11 @@ struct OutlineEntry
 
 QByteArray fileBytes(const QString &text, TextEncoding encoding)
 {
-    QStringEncoder encoder = encoding == TextEncoding::Utf8Bom
-        ? QStringEncoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless)
-        : platform::ansiEncoder();
-    return encoder.encode(text);
+    if (encoding.codePage == utf8CodePage) {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        return utf8.encode(text);
+    }
+    return encodeText(text, encoding.codePage).bytes;
 }
 
 // The tree depth first. Captions are compared as the bytes they stand for in the
@@ -153,6 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto &env = fuzzing::Environment::get();
     frmMain &w = env.window();
     env.prompts().reset();
+    // The locale picks the code page of the read, the double-byte ones among them.
+    static const char *const locales[] = {"C", "ja_JP", "zh_CN", "ko_KR", "zh_TW", "el_GR"};
+    qputenv("LC_ALL", locales[size / 3 % std::size(locales)]);
     const QString input = env.path(QStringLiteral("input.mnu"));
     fuzzing::writeBytes(input, data, size);
     check(w, input, size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextFile.h"
+
 #include <QString>
 #include <ostream>
 
@@ -7,4 +9,9 @@
 inline void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const TextEncoding &e, std::ostream *os)
+{
+    *os << codePageName(e.codePage).toStdString() << (e.byteOrderMark ? " with BOM" : "");
 }

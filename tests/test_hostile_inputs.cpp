@@ -217,7 +217,7 @@ TEST_F(HostileInput, InvalidUtf8AfterAByteOrderMarkComesBackByteForByte)
         file += "POPUP \"" + caption + "\"\r\n    MENUITEM \"" + caption
             + "\",cm_Alpha\r\nEND_POPUP\r\n";
     openBytes("broken.mnu", file);
-    EXPECT_EQ(w->DocumentEncoding, TextEncoding::AnsiWithBom);
+    EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1252, true}));
     EXPECT_EQ(childTexts(w->RootNode).size(), 3);
     expectSavesReadBack();
     EXPECT_EQ(readFile("saved-1.mnu"), file);

@@ -102,7 +102,7 @@ TEST_F(MenuReader, OpenReadsTheFileIntoTheTree)
     EXPECT_EQ(w->windowTitle(), "Menuvell 1.0   -    three.mnu");
     EXPECT_FALSE(w->Modified);
     EXPECT_TRUE(w->SaveOK);
-    EXPECT_EQ(w->DocumentEncoding, TextEncoding::Ansi);
+    EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1252, false}));
     prompts->expectDrained();
 }
 
@@ -352,14 +352,14 @@ TEST_F(MenuReader, CaptionsAreDecodedByTheFilesEncoding)
     // 0x80 is the euro sign in the 8-bit code page, not a control character.
     openBytes("ansi.mnu", "POPUP \"\x80 \xC4\xE9\xFF\"\r\nEND_POPUP\r\n");
     EXPECT_EQ(childTexts(w->RootNode), QStringList{QString::fromUtf8("\u20AC \u00C4\u00E9\u00FF")});
-    EXPECT_EQ(w->DocumentEncoding, TextEncoding::Ansi);
+    EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1252, false}));
 
     openBytes("utf8.mnu",
               "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F"
               "e \xD0\x96 \xE6\x97\xA5\"\r\nEND_POPUP\r\n");
     EXPECT_EQ(childTexts(w->RootNode),
               QStringList{QString::fromUtf8("Gr\u00F6\u00DFe \u0416 \u65E5")});
-    EXPECT_EQ(w->DocumentEncoding, TextEncoding::Utf8Bom);
+    EXPECT_EQ(w->DocumentEncoding, utf8WithBom);
 }
 
 TEST_F(MenuReader, BadInputGivesAUsableTree)

@@ -190,14 +190,14 @@ TEST_F(MenuWriter, TheFilesEncodingComesBackByteForByte)
         {"every byte from 0x80 in the 8-bit code page",
          "POPUP \"" + ansiCaptions.left(64) + "\"\r\n    MENUITEM \"" + ansiCaptions.mid(64)
              + "\",cm_Alpha\r\nEND_POPUP\r\n",
-         TextEncoding::Ansi},
+         (TextEncoding{1252, false})},
         {"UTF-8 behind a byte-order mark",
          "\xEF\xBB\xBFPOPUP \"Gr\xC3\xB6\xC3\x9F"
          "e \xD0\x96 \xE6\x97\xA5 \xF0\x9F\x98\x80\"\r\n"
          "    MENUITEM \"\xE2\x82\xAC\",em_user\r\nEND_POPUP\r\n",
-         TextEncoding::Utf8Bom},
+         utf8WithBom},
         {"a byte-order mark before bytes that are not UTF-8",
-         "\xEF\xBB\xBFPOPUP \"\xC4\xE9\xFF\x80\"\r\nEND_POPUP\r\n", TextEncoding::AnsiWithBom},
+         "\xEF\xBB\xBFPOPUP \"\xC4\xE9\xFF\x80\"\r\nEND_POPUP\r\n", (TextEncoding{1252, true})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +214,7 @@ TEST_F(MenuWriter, TheFilesEncodingComesBackByteForByte)
     }
     // New starts a document in the 8-bit code page again.
     w->mnuFileNew->trigger();
-    EXPECT_EQ(w->DocumentEncoding, TextEncoding::Ansi);
+    EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1252, false}));
 }
 
 TEST_F(MenuWriter, AFailedWriteChangesNothing)
@@ -247,14 +247,14 @@ TEST_F(MenuWriter, AFailedWriteLeavesTheOldFileAsItWas)
 {
     const QByteArray old = crlf({"POPUP \"menu\"", "END_POPUP"});
     openBytes("old.mnu", old);
-    // The 8-bit code page has no place for this letter.
+    // The 8-bit code page has no place for this letter; the offer of UTF-8 is declined.
     w->TreeView1->setText(nodeByText("menu"), QString::fromUtf8("\u0416"));
     w->Modified = true;
-    prompts->messageAnswers.push_back(Prompts::Ok);
+    prompts->messageAnswers.push_back(Prompts::No);
     w->mnuFileSave->trigger();
     ASSERT_EQ(prompts->messages().size(), 1u);
-    EXPECT_TRUE(prompts->messages()[0].text.contains(pathOf("old.mnu")));
-    EXPECT_EQ(prompts->messages()[0].icon, Prompts::Icon::Critical);
+    EXPECT_EQ(prompts->messages()[0].buttons, Prompts::Buttons::YesNo);
+    EXPECT_EQ(prompts->messages()[0].icon, Prompts::Icon::Exclamation);
     EXPECT_EQ(readFile("old.mnu"), old);
     EXPECT_TRUE(w->Modified);
     EXPECT_TRUE(w->SaveOK);

@@ -114,6 +114,7 @@ TEST_F(StartUp, MenuBar)
                 {"&Save", "Ctrl+S"},
                 {"Save &As...", "Ctrl+Shift+S"},
                 {"&Recent Files", ""},
+                {"&Code Page", ""},
                 {"-", ""},
                 {"S&tatistics", ""},
                 {"-", ""},

@@ -10,10 +10,16 @@
 namespace platform {
 // The folder separator in the program's own paths: "\" on Windows, "/" elsewhere.
 QChar separator();
-// The 8-bit code page of text files: the ANSI code page on Windows,
-// Windows-1252 elsewhere.
-QStringDecoder ansiDecoder();
-QStringEncoder ansiEncoder();
+// The Windows code page of text files without a byte-order mark: the system's
+// ANSI code page on Windows; elsewhere the one the Windows emulation layer picks
+// for the user's locale.
+int ansiCodePage();
+// That pick, from the values of LC_ALL, LC_CTYPE and LANG (the first one set
+// wins): the locale's language and territory decide, and all else is 1252.
+int codePageForLocale(const QString &lcAll, const QString &lcCtype, const QString &lang);
+// Converters for a Windows code page by its number; invalid where the system has none.
+QStringDecoder codePageDecoder(int codePage);
+QStringEncoder codePageEncoder(int codePage);
 // The folder prompt's default answer.
 QString defaultInstallationFolder();
 // folder + name, where a differently cased name on disk stands in for a

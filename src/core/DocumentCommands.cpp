@@ -31,7 +31,7 @@ void frmMain::mnuFileNew_Click()
     mnuEditInsbreak->setChecked(false);
     BuildDefaultMenu();
     ClearMarks();
-    DocumentEncoding = TextEncoding::Ansi;
+    SetDocumentEncoding(newDocumentEncoding());
     Modified = false;
     SaveOK = false;
 }
@@ -57,17 +57,22 @@ void frmMain::openMenuFile(const QString &path)
         return;
     strMenuFile = path;
     SetWindowTitle();
+    showMenuFile(*file);
+    // A name that is not there yet is remembered once a save has created it.
+    if (file->status == TextFile::Ok)
+        rememberRecentFile(path);
+}
+
+void frmMain::showMenuFile(const TextFile &file)
+{
     KeyCounter = 0;
     mnuEditInsStart->setChecked(false);
     mnuEditInsbreak->setChecked(false);
-    fillMenuTree(*file);
+    fillMenuTree(file);
     ClearMarks();
     MarkMenuCommands();
     Modified = false;
     SaveOK = true;
-    // A name that is not there yet is remembered once a save has created it.
-    if (file->status == TextFile::Ok)
-        rememberRecentFile(path);
 }
 
 void frmMain::mnuFileSave_Click()

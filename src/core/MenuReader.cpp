@@ -45,7 +45,7 @@ void frmMain::fillMenuTree(const TextFile &file)
     // The old selection's key may name a node of the new tree.
     SelectedNode = RootNode;
     addOutline(readMenuOutline(file.text), RootNode);
-    DocumentEncoding = file.encoding;
+    SetDocumentEncoding(file.encoding);
 
     TreeView1->setExpanded(RootNode, true);
     SelectedNode = TreeView1->child(RootNode).value_or(RootNode);

@@ -15,7 +15,19 @@ bool frmMain::SaveMenuFile()
     IndentLevel = 0;
     QStringList lines;
     WriteMenuLevel(*first, lines);
-    const TextWriteResult written = writeTextFile(strMenuFile, lines, DocumentEncoding);
+    TextWriteResult written = writeTextFile(strMenuFile, lines, DocumentEncoding);
+    if (written.unwritable) {
+        const char32_t c = *written.unwritable;
+        if (prompts().message(QStringLiteral("Cannot write the character %1 (%2) in %3.\n"
+                                             "Save as UTF-8 with BOM instead?")
+                                  .arg(QString::fromUcs4(&c, 1), codePointName(c),
+                                       codePageName(DocumentEncoding.codePage)),
+                              Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
+            != Prompts::Yes)
+            return false;
+        SetDocumentEncoding(utf8WithBom);
+        written = writeTextFile(strMenuFile, lines, DocumentEncoding);
+    }
     if (!written.ok) {
         prompts().message(
             QStringLiteral("Cannot write the menu file\n%1\n%2").arg(strMenuFile, written.error),

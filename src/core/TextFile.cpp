@@ -4,21 +4,249 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 const QByteArray byteOrderMark("\xEF\xBB\xBF", 3);
 
-QString decodeAnsi(QByteArrayView bytes)
+constexpr OfferedCodePage offered[] = {
+    {1252, "Western (Windows-1252)"},
+    {1251, "Cyrillic (Windows-1251)"},
+    {1250, "Central European (Windows-1250)"},
+    {1253, "Greek (Windows-1253)"},
+    {1254, "Turkish (Windows-1254)"},
+    {1255, "Hebrew (Windows-1255)"},
+    {1256, "Arabic (Windows-1256)"},
+    {1257, "Baltic (Windows-1257)"},
+    {1258, "Vietnamese (Windows-1258)"},
+    {874, "Thai (Windows-874)"},
+    {932, "Japanese (Windows-932)"},
+    {936, "Chinese Simplified (Windows-936)"},
+    {949, "Korean (Windows-949)"},
+    {950, "Chinese Traditional (Windows-950)"},
+    {utf8CodePage, "Unicode (UTF-8 with BOM)"},
+};
+
+// Bytes that a code page leaves undefined are kept as characters of the
+// supplementary private use plane, which none of these code pages uses: a
+// single byte b as U+F0000 + b, a double-byte pair as U+F0000 + (lead << 8 | trail).
+constexpr char32_t keptBase = 0xF0000;
+
+constexpr char32_t undefined = 0xFFFFFFFE;
+constexpr char32_t notAPair = 0xFFFFFFFF; // the next byte is no trail of this lead
+
+// What a code page makes of each byte and byte pair, taken once from the
+// system's converter. Only units that come back as the same bytes count as
+// characters, so that a save never changes a byte it did not have to.
+struct CodePageTable
 {
-    QStringDecoder decoder = platform::ansiDecoder();
-    return decoder.decode(bytes);
+    bool available = false;
+    std::array<char32_t, 256> single{};
+    std::array<bool, 256> lead{};
+    std::vector<char32_t> pairs; // by (lead - 0x80) * 256 + trail
+    QHash<char32_t, quint16> unitOf; // a non-ASCII character's byte or byte pair
+};
+
+std::optional<char32_t> onlyCodePoint(QStringView text)
+{
+    if (text.size() == 1 && !text[0].isSurrogate())
+        return text[0].unicode();
+    if (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    return std::nullopt;
+}
+
+CodePageTable buildTable(int codePage)
+{
+    CodePageTable table;
+    // Every Windows code page keeps ASCII as it is; the converter's own idea
+    // of a few control bytes does not count.
+    for (char32_t b = 0; b < 0x100; ++b)
+        table.single[b] = b < 0x80 ? b : undefined;
+    QStringDecoder decoder = platform::codePageDecoder(codePage);
+    QStringEncoder encoder = platform::codePageEncoder(codePage);
+    table.available = decoder.isValid() && encoder.isValid();
+    if (!table.available)
+        return table;
+
+    auto character = [&](QByteArrayView unit) -> char32_t {
+        const QString text = decoder.decode(unit);
+        const auto c = onlyCodePoint(text);
+        // A non-ASCII unit read as ASCII would be taken for a keyword or a quote.
+        if (!c || *c < 0x80 || *c == 0xFFFD)
+            return undefined;
+        const QByteArray back = encoder.encode(text);
+        return back == unit ? *c : undefined;
+    };
+    for (int b = 0x80; b < 0x100; ++b) {
+        const char byte = char(b);
+        const char32_t c = character(QByteArrayView(&byte, 1));
+        if (c != undefined) {
+            table.single[size_t(b)] = c;
+            table.unitOf.insert(c, quint16(b));
+            continue;
+        }
+        // A pair is what the converter reads as one character: the probe then
+        // gives that character and the space behind it, where a byte that is
+        // no trail gives a character of its own.
+        for (int trail = 0; trail < 0x100; ++trail) {
+            const char probe[3] = {byte, char(trail), ' '};
+            const QString read = decoder.decode(QByteArrayView(probe, 3));
+            if (read.isEmpty() || read.back() != u' ' || !onlyCodePoint(read.chopped(1)))
+                continue;
+            if (!table.lead[size_t(b)]) {
+                table.lead[size_t(b)] = true;
+                if (table.pairs.empty())
+                    table.pairs.assign(0x80 * 0x100, notAPair);
+            }
+            const char32_t pair = character(QByteArrayView(probe, 2));
+            const quint16 unit = quint16(b << 8 | trail);
+            table.pairs[size_t((b - 0x80) * 0x100 + trail)] = pair;
+            if (pair != undefined)
+                table.unitOf.insert(pair, unit);
+        }
+    }
+    return table;
+}
+
+const CodePageTable &tableFor(int codePage)
+{
+    static std::unordered_map<int, CodePageTable> tables;
+    auto it = tables.find(codePage);
+    if (it == tables.end())
+        it = tables.emplace(codePage, buildTable(codePage)).first;
+    return it->second;
+}
+
+void append(QString &out, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        out += QChar(QChar::highSurrogate(c));
+        out += QChar(QChar::lowSurrogate(c));
+    } else {
+        out += QChar(char16_t(c));
+    }
+}
+
+// The byte or byte pair a kept character stands for.
+std::optional<quint16> keptUnit(char32_t c)
+{
+    if ((c >= keptBase + 0x80 && c <= keptBase + 0xFF)
+        || (c >= keptBase + 0x8000 && c <= keptBase + 0xFFFF))
+        return quint16(c - keptBase);
+    return std::nullopt;
+}
+
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return decoded;
+}
+
+QString unavailable(int codePage)
+{
+    return QStringLiteral("The code page %1 is not available on this system.")
+        .arg(codePageName(codePage));
 }
 } // namespace
 
-TextFile readTextFile(const QString &path)
+std::span<const OfferedCodePage> offeredCodePages()
+{
+    return offered;
+}
+
+int defaultCodePage()
+{
+    const int system = platform::ansiCodePage();
+    for (const OfferedCodePage &page : offered)
+        if (page.codePage == system && system != utf8CodePage)
+            return system;
+    return 1252;
+}
+
+bool codePageAvailable(int codePage)
+{
+    return codePage == utf8CodePage || tableFor(codePage).available;
+}
+
+QString codePageName(int codePage)
+{
+    if (codePage == utf8CodePage)
+        return QStringLiteral("UTF-8");
+    return QStringLiteral("windows-%1").arg(codePage);
+}
+
+QString codePointName(char32_t c)
+{
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+QString decodeText(QByteArrayView bytes, int codePage)
+{
+    const CodePageTable &table = tableFor(codePage);
+    QString out;
+    out.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar b = uchar(bytes[i]);
+        char32_t c = table.single[b];
+        if (c == undefined) {
+            c = keptBase + b;
+            if (table.lead[b] && i + 1 < n) {
+                const uchar trail = uchar(bytes[i + 1]);
+                const char32_t pair = table.pairs[size_t((b - 0x80) * 0x100 + trail)];
+                if (pair != notAPair) {
+                    c = pair == undefined ? keptBase + char32_t(b << 8 | trail) : pair;
+                    ++i;
+                }
+            }
+        }
+        append(out, c);
+    }
+    return out;
+}
+
+EncodedText encodeText(QStringView text, int codePage)
+{
+    const CodePageTable &table = tableFor(codePage);
+    EncodedText out;
+    out.bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            out.bytes += char(c);
+            continue;
+        }
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        std::optional<quint16> unit = keptUnit(c);
+        if (!unit) {
+            const auto found = table.unitOf.constFind(c);
+            if (found == table.unitOf.cend()) {
+                out.unwritable = c;
+                return out;
+            }
+            unit = *found;
+        }
+        if (*unit > 0xFF)
+            out.bytes += char(*unit >> 8);
+        out.bytes += char(*unit & 0xFF);
+    }
+    return out;
+}
+
+TextFile readTextFile(const QString &path, std::optional<int> codePage)
 {
     TextFile result;
     const QFileInfo info(path);
@@ -45,22 +273,40 @@ TextFile readTextFile(const QString &path)
         return result;
     }
     file.close();
-    result.status = TextFile::Ok;
-    if (bytes.startsWith(byteOrderMark)) {
-        const QByteArrayView body = QByteArrayView(bytes).sliced(byteOrderMark.size());
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        QString decoded = utf8.decode(body);
-        if (!utf8.hasError()) {
-            result.text = std::move(decoded);
-            result.encoding = TextEncoding::Utf8Bom;
-        } else {
-            result.text = decodeAnsi(body);
-            result.encoding = TextEncoding::AnsiWithBom;
+    const bool marked = bytes.startsWith(byteOrderMark);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(marked ? byteOrderMark.size() : 0);
+    if (!codePage) {
+        if (marked) {
+            if (auto text = decodeUtf8(body)) {
+                result.status = TextFile::Ok;
+                result.text = std::move(*text);
+                result.encoding = utf8WithBom;
+                return result;
+            }
         }
-    } else {
-        result.text = decodeAnsi(bytes);
-        result.encoding = TextEncoding::Ansi;
+        codePage = defaultCodePage();
     }
+    if (*codePage == utf8CodePage) {
+        auto text = decodeUtf8(body);
+        if (!text) {
+            // Read all the same, its bytes would not survive a save.
+            result.status = TextFile::Unreadable;
+            result.error = QStringLiteral("It holds bytes that are not UTF-8.");
+            return result;
+        }
+        result.status = TextFile::Ok;
+        result.text = std::move(*text);
+        result.encoding = utf8WithBom;
+        return result;
+    }
+    if (!codePageAvailable(*codePage)) {
+        result.status = TextFile::Unreadable;
+        result.error = unavailable(*codePage);
+        return result;
+    }
+    result.status = TextFile::Ok;
+    result.text = decodeText(body, *codePage);
+    result.encoding = {*codePage, marked};
     return result;
 }
 
@@ -84,9 +330,9 @@ TextWriteResult writeTextFile(const QString &path, const QStringList &lines, Tex
 {
     TextWriteResult result;
     QByteArray bytes;
-    if (encoding != TextEncoding::Ansi)
+    if (encoding.byteOrderMark)
         bytes += byteOrderMark;
-    if (encoding == TextEncoding::Utf8Bom) {
+    if (encoding.codePage == utf8CodePage) {
         QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
         for (const QString &line : lines) {
             bytes += utf8.encode(line);
@@ -97,15 +343,21 @@ TextWriteResult writeTextFile(const QString &path, const QStringList &lines, Tex
             return result;
         }
     } else {
-        QStringEncoder ansi = platform::ansiEncoder();
-        for (const QString &line : lines) {
-            bytes += ansi.encode(line);
-            bytes += "\r\n";
-        }
-        if (ansi.hasError()) {
-            result.error = QStringLiteral(
-                "The menu holds a character that the file's code page cannot hold.");
+        if (!codePageAvailable(encoding.codePage)) {
+            result.error = unavailable(encoding.codePage);
             return result;
+        }
+        for (const QString &line : lines) {
+            EncodedText encoded = encodeText(line, encoding.codePage);
+            if (encoded.unwritable) {
+                result.unwritable = encoded.unwritable;
+                result.error
+                    = QStringLiteral("The code page %1 cannot hold the character %2.")
+                          .arg(codePageName(encoding.codePage), codePointName(*encoded.unwritable));
+                return result;
+            }
+            bytes += encoded.bytes;
+            bytes += "\r\n";
         }
     }
     QSaveFile file(path);

@@ -1,32 +1,82 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <optional>
+#include <span>
 
 // Every text file of the program is read and written here, so that one place
 // decides line ends and encodings.
-enum class TextEncoding {
-    Ansi, // the 8-bit code page
-    Utf8Bom, // UTF-8 behind a byte-order mark
-    AnsiWithBom, // a byte-order mark followed by bytes that are not UTF-8: kept as found
+
+// Encodings are named by Windows code page numbers; UTF-8 has its Windows number too.
+inline constexpr int utf8CodePage = 65001;
+
+struct TextEncoding
+{
+    int codePage = 1252;
+    // A byte-order mark in front: UTF-8's own, or one found in front of 8-bit
+    // text, which is kept as found.
+    bool byteOrderMark = false;
+    bool operator==(const TextEncoding &) const = default;
 };
+
+inline constexpr TextEncoding utf8WithBom{utf8CodePage, true};
+
+struct OfferedCodePage
+{
+    int codePage;
+    const char *label; // "Cyrillic (Windows-1251)"
+};
+
+// The code pages a user may choose, in the order they are offered; UTF-8 last.
+std::span<const OfferedCodePage> offeredCodePages();
+
+// The code page of files without a byte-order mark (and of Totalcmd.inc): the
+// system's, where it is one of those offered, else windows-1252.
+int defaultCodePage();
+
+// Whether this system can convert text in the code page.
+bool codePageAvailable(int codePage);
+
+// "windows-1251"; "UTF-8".
+QString codePageName(int codePage);
+
+// "U+0416", "U+1F600".
+QString codePointName(char32_t c);
+
+// Text in an 8-bit or double-byte code page, every byte kept: bytes the code page
+// does not define become private-use characters that encode back to them.
+QString decodeText(QByteArrayView bytes, int codePage);
+
+struct EncodedText
+{
+    QByteArray bytes;
+    // The first character the code page cannot hold; the bytes are then incomplete.
+    std::optional<char32_t> unwritable;
+};
+
+EncodedText encodeText(QStringView text, int codePage);
 
 struct TextFile
 {
     enum Status {
         Ok,
         NotFound, // the file, its folder or the path cannot be reached
-        Unreadable, // it exists but cannot be read (a folder, no permission, a read error)
+        Unreadable, // it cannot be read, or not in the encoding asked for
     };
     Status status = NotFound;
     QString error; // the reason, for a message
     QString text;
-    TextEncoding encoding = TextEncoding::Ansi;
+    TextEncoding encoding;
 };
 
-TextFile readTextFile(const QString &path);
+// Reads a file: UTF-8 behind a byte-order mark, else in the default code page.
+// With a code page given, the file is read in that one (a mark in front is
+// skipped); UTF-8 asked for but not found leaves the file unread.
+TextFile readTextFile(const QString &path, std::optional<int> codePage = std::nullopt);
 
 // Calls visit for each line; a line ends at CR, CR LF or a lone LF, and the last
 // line may lack an end. visit returns false to stop.
@@ -36,6 +86,8 @@ struct TextWriteResult
 {
     bool ok = false;
     QString error;
+    // Set when nothing was written because the encoding cannot hold this character.
+    std::optional<char32_t> unwritable;
 };
 
 // Writes the lines, each followed by CR LF, replacing the file atomically: on

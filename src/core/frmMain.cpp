@@ -136,6 +136,7 @@ void frmMain::buildMenus()
     mnuFileRecentClear = action(mnuFileRecent, QStringLiteral("&Clear List"), QKeySequence(),
                                 &frmMain::mnuFileRecentClear_Click);
     fillRecentMenu();
+    buildCodePageMenu();
     // Another running copy may have changed the list since.
     connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
     mnuFile->addSeparator();
@@ -268,6 +269,7 @@ void frmMain::Form_Load()
     SaveFormat = 1;
     mnuViewSwapPanels_Click();
     BuildDefaultMenu();
+    SetDocumentEncoding(newDocumentEncoding());
     Modified = false;
     ListView1->addColumn(QStringLiteral("Description"), 3000);
     ListView1->addColumn(QStringLiteral("Command"), 2000);

@@ -51,6 +51,8 @@ public:
     // ---- menus ----
     QMenu *mnuFile = nullptr, *mnuedit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr,
           *mnulvcontext = nullptr;
+    // File, Code Page, with its two lists of code pages; each entry carries its number.
+    QMenu *mnuFileCodePage = nullptr, *mnuFileReopenIn = nullptr, *mnuFileSaveIn = nullptr;
     QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
             *mnuFileSaveAs = nullptr, *mnuFileStatistics = nullptr, *mnuFileExit = nullptr;
     QMenu *mnuFileRecent = nullptr;
@@ -90,8 +92,9 @@ public:
         qint16 column = 0;
     } SortState;
     qint8 SwapFlag = 0;
-    // How the current document's file was encoded, so that a save writes it back alike.
-    TextEncoding DocumentEncoding = TextEncoding::Ansi;
+    // What a save writes: how the document's file was encoded, or what the user chose.
+    // Set through SetDocumentEncoding, which keeps the menu's check mark on it.
+    TextEncoding DocumentEncoding;
 
     MySplitter &PaneSplitter();
     CommandIndex &Commands();
@@ -118,6 +121,9 @@ public:
     // Opens this file, as File, Open would, once the first activation has loaded the command list.
     void openAtStart(const QString &path);
     void Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &entryKey);
+    void mnuFileReopenIn_Click(int codePage);
+    void mnuFileSaveIn_Click(int codePage);
+    void SetDocumentEncoding(TextEncoding encoding);
 
     // ---- catalogue ----
     void LoadCommandList();
@@ -212,9 +218,15 @@ private:
     std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &parent);
     // Open's work once a file is chosen: nothing changes when it cannot be read.
     void openMenuFile(const QString &path);
+    // Open's work once the file is read: the tree, the list's marks, the flags.
+    void showMenuFile(const TextFile &file);
     // Puts a file at the top of the recent files.
     void rememberRecentFile(const QString &path);
     void fillRecentMenu();
+    void buildCodePageMenu();
+    void checkDocumentCodePage();
+    // The stored choice for new documents, else the default code page.
+    TextEncoding newDocumentEncoding() const;
     // Save; false when the tree had to be written and was not.
     bool saveDocument();
     // Save As; true when the tree was written.

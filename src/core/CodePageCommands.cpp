@@ -1,0 +1,106 @@
+#include "controls/Prompts.h"
+#include "core/frmMain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+const QString codePageSetting = QStringLiteral("Setting/Code Page");
+
+QSettings store()
+{
+    return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+}
+
+TextEncoding encodingOf(int codePage)
+{
+    return codePage == utf8CodePage ? utf8WithBom : TextEncoding{codePage, false};
+}
+
+bool offered(int codePage)
+{
+    for (const OfferedCodePage &page : offeredCodePages())
+        if (page.codePage == codePage)
+            return true;
+    return false;
+}
+} // namespace
+
+void frmMain::buildCodePageMenu()
+{
+    mnuFileCodePage = mnuFile->addMenu(QStringLiteral("&Code Page"));
+    mnuFileReopenIn = mnuFileCodePage->addMenu(QStringLiteral("&Reopen in"));
+    mnuFileSaveIn = mnuFileCodePage->addMenu(QStringLiteral("&Save in"));
+    for (QMenu *list : {mnuFileReopenIn, mnuFileSaveIn}) {
+        const auto handler = list == mnuFileReopenIn ? &frmMain::mnuFileReopenIn_Click
+                                                     : &frmMain::mnuFileSaveIn_Click;
+        for (const OfferedCodePage &page : offeredCodePages()) {
+            if (page.codePage == utf8CodePage)
+                list->addSeparator();
+            QAction *entry = list->addAction(QLatin1String(page.label));
+            entry->setData(page.codePage);
+            entry->setCheckable(true);
+            entry->setEnabled(codePageAvailable(page.codePage));
+            connect(entry, &QAction::triggered, this, [this, handler, codePage = page.codePage] {
+                (this->*handler)(codePage);
+                // Qt flipped the mark of the entry; the document's code page decides it.
+                checkDocumentCodePage();
+            });
+        }
+    }
+    // There is a file to read again only once the document has one.
+    connect(mnuFileCodePage, &QMenu::aboutToShow, this,
+            [this] { mnuFileReopenIn->setEnabled(SaveOK); });
+}
+
+void frmMain::SetDocumentEncoding(TextEncoding encoding)
+{
+    DocumentEncoding = encoding;
+    checkDocumentCodePage();
+}
+
+void frmMain::checkDocumentCodePage()
+{
+    for (QMenu *list : {mnuFileReopenIn, mnuFileSaveIn})
+        for (QAction *entry : list->actions())
+            if (!entry->isSeparator())
+                entry->setChecked(entry->data().toInt() == DocumentEncoding.codePage);
+}
+
+TextEncoding frmMain::newDocumentEncoding() const
+{
+    bool valid = false;
+    const int stored = store().value(codePageSetting).toInt(&valid);
+    return encodingOf(valid && offered(stored) ? stored : defaultCodePage());
+}
+
+void frmMain::mnuFileReopenIn_Click(int codePage)
+{
+    if (!SaveOK) {
+        prompts().beep();
+        return;
+    }
+    if (AskSaveChanges() == 2)
+        return;
+    const TextFile file = readTextFile(strMenuFile, codePage);
+    if (file.status != TextFile::Ok) {
+        // The document stays as it is, edits and all.
+        prompts().message(
+            QStringLiteral("Cannot read the menu file\n%1\n%2").arg(strMenuFile, file.error),
+            Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        return;
+    }
+    showMenuFile(file);
+}
+
+void frmMain::mnuFileSaveIn_Click(int codePage)
+{
+    const TextEncoding chosen = encodingOf(codePage);
+    if (!SaveOK)
+        store().setValue(codePageSetting, codePage);
+    else if (chosen != DocumentEncoding)
+        // The file on disk is now in another form than the next save writes.
+        Modified = true;
+    SetDocumentEncoding(chosen);
+}

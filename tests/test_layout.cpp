@@ -18,6 +18,8 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         resizeTo(QSize(770, 492));
+        // Only a window with a frame tells its outer width from its inner one.
+        ASSERT_GT(outerWidth(), w->width()) << "the platform draws no window frame";
     }
 
     void resizeTo(QSize size)

@@ -231,6 +231,12 @@ struct GiveUpCase
     std::optional<QString> answer;
 };
 
+// A case prints as its label in test listings and failures.
+void PrintTo(const GiveUpCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class GivingUp : public CommandList, public ::testing::WithParamInterface<GiveUpCase>
 {
 };
@@ -276,6 +282,12 @@ struct ContentCase
     std::vector<Row> rows; // in the start-up order: "Command" ascending
     bool complete;
 };
+
+// A case prints as its label in test listings and failures.
+void PrintTo(const ContentCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class FileContent : public CommandList, public ::testing::WithParamInterface<ContentCase>
 {
@@ -456,6 +468,12 @@ struct SaveAnswerCase
     Prompts::Answer answer;
     bool ends;
 };
+
+// A case prints as its label in test listings and failures.
+void PrintTo(const SaveAnswerCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class GivingUpWithEdits : public CommandList, public ::testing::WithParamInterface<SaveAnswerCase>
 {

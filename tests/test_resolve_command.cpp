@@ -1,5 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace {
 // Duplicate names and codes on purpose: the first row in the list's current
 // order must win.
@@ -21,6 +25,26 @@ struct ResolveCase
     const char *text;
     std::optional<QString> expected;
 };
+
+void PrintTo(const ResolveCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" gives " << (c.expected ? c.expected->toStdString() : "nothing");
+}
+
+// The case's text as a test name: its letters and digits, each other run of
+// characters an underscore, after the case's number, which keeps names apart.
+std::string caseName(const ::testing::TestParamInfo<ResolveCase> &info)
+{
+    std::string name = std::to_string(info.index) + '_';
+    for (const char *c = info.param.text; *c; ++c) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(*c));
+        if (plain)
+            name += *c;
+        else if (name.back() != '_')
+            name += '_';
+    }
+    return name;
+}
 
 class ResolveTable : public ResolveCommand, public ::testing::WithParamInterface<ResolveCase>
 {
@@ -58,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"0", std::nullopt}, ResolveCase{"$0", std::nullopt},
         ResolveCase{"&H0", std::nullopt}, ResolveCase{"cm_Unknown", std::nullopt},
         ResolveCase{"12345", std::nullopt}, ResolveCase{"", std::nullopt},
-        ResolveCase{"MENUITEM \"No command\",", std::nullopt}, ResolveCase{"$", std::nullopt}));
+        ResolveCase{"MENUITEM \"No command\",", std::nullopt}, ResolveCase{"$", std::nullopt}),
+    caseName);
 
 TEST_F(ResolveCommand, EveryTextFailsOnAnEmptyList)
 {

@@ -99,6 +99,12 @@ struct PriorClicks
     std::vector<int> columns;
 };
 
+// A case prints as its label in test listings and failures.
+void PrintTo(const PriorClicks &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class SortedListAgain : public Sorting, public ::testing::WithParamInterface<PriorClicks>
 {
 };

@@ -2,6 +2,7 @@
 #include "core/frmMain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
 
@@ -33,6 +34,8 @@ void frmMain::buildCodePageMenu()
     mnuFileReopenIn = mnuFileCodePage->addMenu(QStringLiteral("&Reopen in"));
     mnuFileSaveIn = mnuFileCodePage->addMenu(QStringLiteral("&Save in"));
     for (QMenu *list : {mnuFileReopenIn, mnuFileSaveIn}) {
+        // One choice at a time, shown as such.
+        auto *choices = new QActionGroup(list);
         const auto handler = list == mnuFileReopenIn ? &frmMain::mnuFileReopenIn_Click
                                                      : &frmMain::mnuFileSaveIn_Click;
         for (const OfferedCodePage &page : offeredCodePages()) {
@@ -41,6 +44,7 @@ void frmMain::buildCodePageMenu()
             QAction *entry = list->addAction(QLatin1String(page.label));
             entry->setData(page.codePage);
             entry->setCheckable(true);
+            choices->addAction(entry);
             entry->setEnabled(codePageAvailable(page.codePage));
             connect(entry, &QAction::triggered, this, [this, handler, codePage = page.codePage] {
                 (this->*handler)(codePage);

@@ -80,6 +80,23 @@ public:
     }
 };
 
+// The same file read again in a double-byte code page, where every byte goes
+// through the lead and trail tables.
+class ReopenInDoubleByte : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("ReopenIn936"); }
+    QString title() const override { return QStringLiteral("Reopen in Windows-936"); }
+    void run(EditorSession &s) override { s.window().mnuFileReopenIn_Click(936); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        return unless(w.TreeView1->count() == s.size().items + 1 && lastMarkedRow(w)
+                          && w.DocumentEncoding == TextEncoding{936, false},
+                      "the menu was not read again in the code page");
+    }
+};
+
 class Save : public Operation
 {
 public:
@@ -432,6 +449,7 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     std::vector<std::unique_ptr<Operation>> ops;
     ops.push_back(std::make_unique<LoadCommandList>());
     ops.push_back(std::make_unique<Open>());
+    ops.push_back(std::make_unique<ReopenInDoubleByte>());
     ops.push_back(std::make_unique<Save>(QStringLiteral("text"), QStringLiteral("Text")));
     ops.push_back(std::make_unique<Save>(QStringLiteral("decimal"), QStringLiteral("Decimal")));
     ops.push_back(

@@ -142,6 +142,8 @@ void frmMain::buildMenus()
     mnuFile->addSeparator();
     mnuFileStatistics = action(mnuFile, QStringLiteral("S&tatistics"), QKeySequence(),
                                &frmMain::mnuFileStatistics_Click);
+    mnuFileCheckMenu = action(mnuFile, QStringLiteral("C&heck Menu..."), QKeySequence(),
+                              &frmMain::mnuFileCheckMenu_Click);
     mnuFile->addSeparator();
     mnuFileExit = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")),
                          &frmMain::mnuFileExit_Click);
@@ -208,6 +210,9 @@ void frmMain::buildMenus()
                  QKeySequence(QStringLiteral("Ctrl+E")), &frmMain::mnuViewFilterCommands_Click);
     mnuViewFilterCommands->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+E")), QKeySequence(QStringLiteral("Ctrl+Shift+F"))});
+    mnuViewPreview = action(mnuView, QStringLiteral("&Preview Menu"),
+                            QKeySequence(QStringLiteral("F9")), &frmMain::mnuViewPreview_Click);
+    mnuViewPreview->setCheckable(true);
     mnuView->addSeparator();
     mnuViewOptions = action(mnuView, QStringLiteral("&Options..."), QKeySequence(),
                             &frmMain::mnuViewOptions_Click);

@@ -19,6 +19,8 @@ class ToolbarControl;
 class CommandIndex;
 struct OutlineItem;
 class FilterBox;
+class frmPreview;
+class frmCheckMenu;
 
 // The main window: it owns the tree (the document), the command list, the
 // toolbar and every state variable of the editor. Handlers live in the folder
@@ -64,6 +66,7 @@ public:
     QAction *mnuViewToolbar = nullptr, *mnuViewVerticalPanels = nullptr,
             *mnuViewSwapPanels = nullptr, *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr,
             *mnuViewOptions = nullptr;
+    QAction *mnuFileCheckMenu = nullptr, *mnuViewPreview = nullptr;
     QAction *mnuHelpHelpTopics = nullptr, *mnuHelpAbout = nullptr, *mnulvdefinition = nullptr;
     QAction *mnuViewFilterCommands = nullptr, *mnuEditFindInMenu = nullptr;
     // F3 and Shift+F3, in no menu.
@@ -188,6 +191,14 @@ public:
     void mnuViewOptions_Click();
     void mnuHelpHelpTopics_Click();
     void mnuHelpAbout_Click();
+    void mnuViewPreview_Click();
+    void mnuFileCheckMenu_Click();
+    frmPreview *previewWindow() const;
+    frmCheckMenu *checkMenuWindow() const;
+    // What the checks find, in tree order: each problem's item and message.
+    std::vector<std::pair<QString, QString>> menuProblems() const;
+    // Makes an item the selection through the node click, opening the menus above it.
+    void showNode(const QString &key);
 
 protected:
     bool event(QEvent *event) override;
@@ -239,6 +250,8 @@ private:
     QPointer<QWidget> m_options;
     // The text Find in Menu looked for last.
     QString m_findText;
+    QPointer<frmPreview> m_preview;
+    QPointer<frmCheckMenu> m_checkMenu;
     bool m_loadingList = false;
     bool m_shownOnce = false;
     bool m_closed = false;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class frmMain;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The problems the checks find in the menu, kept up to date while it stays
+// open; double-clicking one selects its item in the tree.
+class frmCheckMenu : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmCheckMenu(frmMain &owner);
+
+    QLabel *lblSummary = nullptr;
+    QListWidget *lstProblems = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    void scheduleRefresh();
+    void refresh();
+
+private:
+    frmMain &m_owner;
+    bool m_pending = false;
+};

@@ -1,0 +1,171 @@
+#include "MainWindowFixture.h"
+#include "MenuFileFixture.h"
+#include "shell/frmCheckMenu.h"
+#include "shell/frmPreview.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions)
+        out << (a->isSeparator() ? QStringLiteral("|") : a->text())
+                + (a->isEnabled() ? QString() : QStringLiteral(" (grey)"));
+    return out;
+}
+
+QMenu *openMenu(frmPreview *preview, const QString &title)
+{
+    for (QAction *a : preview->bar()->actions())
+        if (a->text() == title && a->menu()) {
+            preview->fill(a->menu());
+            return a->menu();
+        }
+    ADD_FAILURE() << "no menu " << title.toStdString();
+    return nullptr;
+}
+} // namespace
+
+class Preview : public DefaultMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        DefaultMenuTest::SetUp();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    frmPreview *show()
+    {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w->TreeView1->widget(), Qt::Key_F9);
+        EXPECT_TRUE(w->mnuViewPreview->isChecked());
+        return w->previewWindow();
+    }
+};
+
+TEST_F(Preview, ShowsTheMenuAsTheFileManagerWill)
+{
+    w->TreeView1->setText(command, QStringLiteral("&Alpha...\\tAlt+F5"));
+    addNode(files, "popup", "&Deeper", "closedmenu", "openedmenu");
+    frmPreview *preview = show();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_EQ(texts(preview->bar()->actions()),
+              (QStringList{"&Files", "&Mark", "&Commands", "&Net", "Sho&w", "C&onfiguration",
+                           "(Start menu) (grey)", "       (grey)", "&Help"}));
+    QMenu *menu = openMenu(preview, "&Files");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu->actions()), (QStringList{"&Alpha...\tAlt+F5", "|", "&Deeper"}));
+}
+
+TEST_F(Preview, FillsSubmenusOnlyWhenTheyOpen)
+{
+    frmPreview *preview = show();
+    QMenu *menu = nullptr;
+    for (QAction *a : preview->bar()->actions())
+        if (a->text() == "&Files")
+            menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().isEmpty());
+    emit menu->aboutToShow();
+    EXPECT_EQ(menu->actions().size(), 2);
+    // Opening it again adds nothing twice.
+    emit menu->aboutToShow();
+    EXPECT_EQ(menu->actions().size(), 2);
+}
+
+TEST_F(Preview, FollowsEveryEdit)
+{
+    frmPreview *preview = show();
+    w->TreeView1_NodeClick(w->RootNode);
+    w->mnuEditAddMenu->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->bar()->actions().last()->text(), QStringLiteral("New menu"));
+
+    w->TreeView1_NodeClick(files);
+    prompts->messageAnswers.push_back(Prompts::Yes);
+    w->mnuEditDelete->trigger();
+    prompts->expectDrained();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(texts(preview->bar()->actions()).contains("&Files"));
+}
+
+TEST_F(Preview, ClickingAnItemSelectsItInTheTree)
+{
+    frmPreview *preview = show();
+    QMenu *menu = openMenu(preview, "&Files");
+    ASSERT_NE(menu, nullptr);
+    w->TreeView1_NodeClick(w->RootNode);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(w->SelectedNode, command);
+    EXPECT_EQ(w->TreeView1->selectedKey(), command);
+}
+
+TEST_F(Preview, ClosingTheWindowClearsTheCheckMark)
+{
+    frmPreview *preview = show();
+    preview->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->mnuViewPreview->isChecked());
+    EXPECT_EQ(w->previewWindow(), nullptr);
+    // F9 again shows it again, and a second F9 closes it.
+    ASSERT_NE(show(), nullptr);
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w->TreeView1->widget(), Qt::Key_F9);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->mnuViewPreview->isChecked());
+    EXPECT_EQ(w->previewWindow(), nullptr);
+}
+
+class PreviewOfFile : public MenuFileTest
+{
+};
+
+TEST_F(PreviewOfFile, KeptLinesAreGreyedAndChecksListEveryProblem)
+{
+    openBytes("m.mnu",
+              crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha",
+                    "    MENUITEM \"&Again\",cm_Nowhere", "    POPUP \"Empty &\"", "    END_POPUP",
+                    "END_POPUP"}));
+    w->mnuViewPreview->trigger();
+    frmPreview *preview = w->previewWindow();
+    ASSERT_NE(preview, nullptr);
+    QMenu *menu = openMenu(preview, "&Files");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(texts(menu->actions()), (QStringList{"&Alpha", "&Again (grey)", "Empty &"}));
+
+    w->mnuFileCheckMenu->trigger();
+    frmCheckMenu *check = w->checkMenuWindow();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isVisible());
+    QStringList shown;
+    for (int i = 0; i < check->lstProblems->count(); ++i)
+        shown << check->lstProblems->item(i)->text();
+    EXPECT_EQ(shown,
+              (QStringList{
+                  "&Alpha: The access key \"A\" is also used by \"&Again\" in the same menu",
+                  "&Again: The command \"cm_Nowhere\" is not in the command list",
+                  "&Again: The access key \"A\" is also used by \"&Alpha\" in the same menu",
+                  "Empty &: The menu is empty",
+                  "Empty &: The caption ends in a lone \"&\"",
+              }));
+    EXPECT_EQ(check->lblSummary->text(), QStringLiteral("5 problems:"));
+
+    // Activating a problem selects its item; fixing it takes the problem away.
+    emit check->lstProblems->itemActivated(check->lstProblems->item(3));
+    EXPECT_EQ(w->TreeView1->text(w->SelectedNode), QStringLiteral("Empty &"));
+    w->TreeView1->setText(w->SelectedNode, QStringLiteral("Empty"));
+    w->mnuEditDelete->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(check->lstProblems->count(), 3);
+}

@@ -1,4 +1,5 @@
 #include "core/CommandLine.h"
+#include "core/MenuCheckFile.h"
 #include "core/frmMain.h"
 
 #include <QApplication>
@@ -19,6 +20,18 @@ int main(int argc, char **argv)
 
     // Qt is given no argument of its own: every one was read above, once.
     int qtArgc = 1;
+    if (command.action == CommandLine::Action::Check) {
+        // No widgets: it runs where there is no display.
+        QCoreApplication app(qtArgc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Menuvell"));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return checkMenuFile(command.menuFile,
+                             command.commandsFile.isEmpty() ? std::nullopt
+                                                            : std::optional(command.commandsFile),
+                             out, err);
+    }
+
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Menuvell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));

@@ -220,3 +220,113 @@ TEST_F(OpenAtStart, NothingIsOpenedWhenTheProgramEndsForWantOfTheList)
     EXPECT_TRUE(prompts->messages().empty());
     EXPECT_EQ(w->windowTitle(), "Menuvell 1.0   -    Untitiled.mnu");
 }
+
+TEST(CommandLine, CheckOptions)
+{
+    const struct
+    {
+        QStringList arguments;
+        CommandLine::Action action;
+        const char *menu, *commands, *message;
+    } cases[] = {
+        {{"menuvell", "--check", "m.mnu"}, CommandLine::Action::Check, "m.mnu", "", ""},
+        {{"menuvell", "--check", "m.mnu", "--commands", "tc/Totalcmd.inc"},
+         CommandLine::Action::Check,
+         "m.mnu",
+         "/start/tc/Totalcmd.inc",
+         ""},
+        {{"menuvell", "--commands=/tc/Totalcmd.inc", "--check", "/m.mnu"},
+         CommandLine::Action::Check,
+         "/m.mnu",
+         "/tc/Totalcmd.inc",
+         ""},
+        {{"menuvell", "--check"},
+         CommandLine::Action::Exit,
+         "",
+         "",
+         "menuvell: --check needs the menu file to check.\n"},
+        {{"menuvell", "--commands", "x.inc", "m.mnu"},
+         CommandLine::Action::Exit,
+         "",
+         "",
+         "menuvell: --commands is used only with --check.\n"},
+        {{"menuvell", "--check", "a.mnu", "b.mnu"},
+         CommandLine::Action::Exit,
+         "",
+         "",
+         "menuvell: Only one menu file can be opened at a time.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandLine command = parseCommandLine(c.arguments, QStringLiteral("/start"));
+        EXPECT_EQ(command.action, c.action);
+        EXPECT_EQ(command.menuFile, native(c.menu));
+        EXPECT_EQ(command.commandsFile, native(c.commands));
+        if (*c.message) {
+            EXPECT_EQ(command.exitCode, 1);
+            EXPECT_EQ(command.message, QString::fromUtf8(c.message) + tryHelp);
+        }
+    }
+}
+
+// The check runs where no display can be reached, and reads no settings but its own.
+TEST(CommandLine, TheCheckRunsWithoutADisplay)
+{
+    QTemporaryDir dir;
+    auto write = [&dir](const char *name, const QByteArray &bytes) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString inc = write("Totalcmd.inc", "cm_Alpha=300;Alpha\r\n");
+    const QString clean = write(
+        "clean.mnu", crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "END_POPUP"}));
+    const QString bad = write("bad.mnu",
+                              crlf({"POPUP \"&Files\"", "    MENUITEM \"&Beta\",cm_Beta",
+                                    "END_POPUP", "POPUP \"&Fresh\"", "END_POPUP"}));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out, err;
+    } cases[] = {
+        {{"--check", clean, "--commands", inc}, 0, "", ""},
+        {{"--check", bad, "--commands", inc},
+         1,
+         (bad + ":1: The access key \"F\" is also used by \"&Fresh\" in the same menu\n" + bad
+          + ":2: The command \"cm_Beta\" is not in the command list\n" + bad
+          + ":4: The menu is empty\n" + bad
+          + ":4: The access key \"F\" is also used by \"&Files\" in the same menu\n")
+             .toUtf8(),
+         ""},
+        {{"--check", bad},
+         1,
+         (bad + ":1: The access key \"F\" is also used by \"&Fresh\" in the same menu\n" + bad
+          + ":4: The menu is empty\n" + bad
+          + ":4: The access key \"F\" is also used by \"&Files\" in the same menu\n")
+             .toUtf8(),
+         "No Totalcmd.inc found in the stored installation folder: commands are not checked.\n"},
+        {{"--check", dir.filePath("none.mnu")},
+         2,
+         "",
+         (dir.filePath("none.mnu") + ": The file does not exist.\n").toUtf8()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MENUVELL_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exitCode);
+        EXPECT_EQ(program.readAllStandardOutput(), c.out);
+        EXPECT_EQ(program.readAllStandardError(), c.err);
+    }
+}

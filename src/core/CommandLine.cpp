@@ -28,8 +28,20 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
                                   QStringLiteral("Displays this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays the version."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Checks the menu file without a window: one problem a line as "
+                       "FILE:LINE: message; exits 0 when clean, 1 with problems, 2 when a file "
+                       "cannot be read."));
+    const QCommandLineOption commands(
+        QStringLiteral("commands"),
+        QStringLiteral("With --check: the Totalcmd.inc to look commands up in, instead of the one "
+                       "in the stored installation folder."),
+        QStringLiteral("Totalcmd.inc"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(check);
+    parser.addOption(commands);
     parser.addPositionalArgument(QStringLiteral("FILE.mnu"),
                                  QStringLiteral("The menu file to open."),
                                  QStringLiteral("[FILE.mnu]"));
@@ -58,9 +70,22 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return failed(QStringLiteral("Only one menu file can be opened at a time."));
+    const auto absolute = [&startFolder](const QString &file) {
+        return QDir::toNativeSeparators(QDir::cleanPath(QDir(startFolder).absoluteFilePath(file)));
+    };
     CommandLine result;
     if (!files.isEmpty())
-        result.menuFile = QDir::toNativeSeparators(
-            QDir::cleanPath(QDir(startFolder).absoluteFilePath(files[0])));
+        result.menuFile = absolute(files[0]);
+    if (parser.isSet(commands) && !parser.isSet(check))
+        return failed(QStringLiteral("--commands is used only with --check."));
+    if (parser.isSet(check)) {
+        if (files.isEmpty())
+            return failed(QStringLiteral("--check needs the menu file to check."));
+        result.action = CommandLine::Action::Check;
+        // The file is named in the problems as it was given.
+        result.menuFile = files[0];
+        if (parser.isSet(commands))
+            result.commandsFile = absolute(parser.value(commands));
+    }
     return result;
 }

@@ -10,6 +10,7 @@ struct CommandLine
     enum class Action {
         Edit, // start the editor
         Exit, // print the message and end with the exit code
+        Check, // check the menu file, with no window
     };
     Action action = Action::Edit;
     int exitCode = 0;
@@ -17,6 +18,8 @@ struct CommandLine
     QString message;
     // The menu file to open at start: absolute, in native separators; empty for none.
     QString menuFile;
+    // For a check: the Totalcmd.inc given, absolute; empty for the stored one.
+    QString commandsFile;
 };
 
 // arguments as the program received them, the program itself first; a relative

@@ -117,6 +117,7 @@ TEST_F(StartUp, MenuBar)
                 {"&Code Page", ""},
                 {"-", ""},
                 {"S&tatistics", ""},
+                {"C&heck Menu...", ""},
                 {"-", ""},
                 {"E&xit", "Ctrl+Q"}});
     expectMenu(w->mnuFileRecent, {{"&Clear List", ""}});
@@ -147,6 +148,7 @@ TEST_F(StartUp, MenuBar)
                 {"&Expand All Menus", ""},
                 {"Sorted &List", ""},
                 {"&Filter Commands", "Ctrl+E"},
+                {"&Preview Menu", "F9"},
                 {"-", ""},
                 {"&Options...", ""}});
     expectMenu(w->mnuHelp, {{"Help &Topics", "F1"}, {"-", ""}, {"&About", ""}});

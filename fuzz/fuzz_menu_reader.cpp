@@ -124,7 +124,7 @@ void check(frmMain &w, const QString &input, size_t size)
 
     const std::vector<OutlineEntry> read = outline(w);
     w.strMenuFile = env.path(QStringLiteral("saved.mnu"));
-    w.SaveFormat = qint16(1 + size % 3);
+    w.SaveFormat = frmMain::CommandForm(1 + size % 3);
     if (!w.SaveMenuFile())
         fail("the save failed", env.prompts().lastText);
     readMenu(w, w.strMenuFile);

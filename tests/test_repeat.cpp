@@ -45,7 +45,7 @@ TEST_F(Repeat, TheCopyOfTheLastItemOfAMenuGoesRightAfterIt)
 {
     clickNode(beta);
     // The copy always goes after the item, whatever the next insertion would do.
-    w->InsertRelation = 4;
+    w->InsertRelation = TreeControl::Child;
     w->mnueditRepeat_Click();
     EXPECT_EQ(childTexts(files),
               (QStringList{"Alpha command", "Beta; with a semicolon", "Beta; with a semicolon"}));

@@ -141,7 +141,7 @@ TEST_F(Structure, EveryAddMakesADistinctKeyFromTheNextSerial)
 TEST_F(Structure, NothingIsAddedNextToAnItemThatIsGone)
 {
     w->SelectedNode = "key_0000000099_menuitem separator";
-    w->InsertRelation = 2;
+    w->InsertRelation = TreeControl::Next;
     const auto before = w->TreeView1->keysInOrder();
     w->mnuEditAddseparator_Click();
     w->mnuEditAddSubMenu_Click();

@@ -11,7 +11,7 @@ void frmMain::ToggleCurrentItem()
     }
     const ListControl::RowId item = *CurrentItem;
 
-    if (ListView1->smallIcon(item) == 2) {
+    if (ListView1->smallIcon(item) == NotInMenuPicture) {
         const auto reference = ResolveCommand(ListView1->cellText(item, 1).value_or(QString()));
         if (!reference || !TreeView1->exists(SelectedNode)) {
             prompts().beep();
@@ -23,8 +23,8 @@ void frmMain::ToggleCurrentItem()
         QString caption = text;
         caption.replace(u'"', u'\'');
         if (!key
-            || !TreeView1->add(SelectedNode, TreeControl::Relationship(InsertRelation), *key,
-                               caption, QStringLiteral("command"))) {
+            || !TreeView1->add(SelectedNode, InsertRelation, *key, caption,
+                               QStringLiteral("command"))) {
             prompts().beep();
             return;
         }

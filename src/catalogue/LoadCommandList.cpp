@@ -60,7 +60,7 @@ void frmMain::LoadCommandList()
             return false;
         }
         if (line.kind == IncLineKind::Command) {
-            const ListControl::RowId row = ListView1->addRow(line.description, 2);
+            const ListControl::RowId row = ListView1->addRow(line.description, NotInMenuPicture);
             ListView1->addCell(row, line.name);
             ListView1->addCell(row, line.code);
             ListView1->addCell(row, paddedCode(line.code));

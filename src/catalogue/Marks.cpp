@@ -11,12 +11,12 @@ void frmMain::markRow(ListControl::RowId row, const QString &caption, const QStr
     ListView1->setText(row, caption);
     ListView1->setKey(row, nodeKey);
     ListView1->setTextColour(row, inMenuColour);
-    ListView1->setSmallIcon(row, 1);
+    ListView1->setSmallIcon(row, InMenuPicture);
 }
 
 void frmMain::unmarkRow(ListControl::RowId row)
 {
-    ListView1->setSmallIcon(row, 2);
+    ListView1->setSmallIcon(row, NotInMenuPicture);
     ListView1->setTextColour(row, QColor(Qt::black));
 }
 

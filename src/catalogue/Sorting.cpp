@@ -51,17 +51,18 @@ void frmMain::ListView1_ColumnClick(int column)
     if (column < 1 || column > 3)
         return;
     for (int c = 1; c <= 3; ++c)
-        ListView1->setColumnIcon(c, 0);
+        ListView1->setColumnIcon(c, NoPicture);
     // Codes sort by the padded copy, so that 90 comes before 100.
     ListView1->setSortKey(column == 3 ? 3 : column - 1);
     if (ListView1->sorted()) {
         if (column == SortState.column) {
             const bool ascending = ListView1->sortOrder() == 0;
             ListView1->setSortOrder(ascending ? 1 : 0);
-            ListView1->setColumnIcon(column, ascending ? 4 : 3);
+            ListView1->setColumnIcon(column, ascending ? SortedDownPicture : SortedUpPicture);
         } else {
             ListView1->setSortOrder(SortState.order);
-            ListView1->setColumnIcon(column, SortState.order + 3);
+            ListView1->setColumnIcon(column,
+                                     SortState.order == 1 ? SortedDownPicture : SortedUpPicture);
         }
     }
     SortState.order = qint16(ListView1->sortOrder());

@@ -85,7 +85,7 @@ void frmMain::mnuFileReopenIn_Click(int codePage)
         prompts().beep();
         return;
     }
-    if (AskSaveChanges() == 2)
+    if (AskSaveChanges() == MustStop)
         return;
     const TextFile file = readTextFile(strMenuFile, codePage);
     if (file.status != TextFile::Ok) {

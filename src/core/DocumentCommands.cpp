@@ -5,25 +5,25 @@
 #include <QAction>
 #include <QFileInfo>
 
-qint16 frmMain::AskSaveChanges()
+frmMain::SaveAnswer frmMain::AskSaveChanges()
 {
     if (!Modified)
-        return 0;
+        return NothingToAsk;
     switch (prompts().message(QStringLiteral("Save changes to   ") + GetFileTitle() + u'\n',
                               Prompts::Buttons::YesNoCancel, Prompts::Icon::Exclamation)) {
     case Prompts::Yes:
         // A write that failed must stop the caller, or the edits would be lost.
-        return saveDocument() && SaveOK ? 6 : 2;
+        return saveDocument() && SaveOK ? Saved : MustStop;
     case Prompts::No:
-        return 7;
+        return NotSaved;
     default:
-        return 2;
+        return MustStop;
     }
 }
 
 void frmMain::mnuFileNew_Click()
 {
-    if (AskSaveChanges() == 2)
+    if (AskSaveChanges() == MustStop)
         return;
     strMenuFile = strTCFolder + QStringLiteral("Untitiled.mnu");
     SetWindowTitle();
@@ -38,7 +38,7 @@ void frmMain::mnuFileNew_Click()
 
 void frmMain::mnuFileOpen_Click()
 {
-    if (AskSaveChanges() == 2)
+    if (AskSaveChanges() == MustStop)
         return;
     const auto chosen
         = prompts().openFile({platform::resolveFixedName(strTCFolder, QStringLiteral("LANGUAGE"))

@@ -118,11 +118,11 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &
     if (buttonKey != QLatin1String("Save"))
         return;
     if (entryKey == QLatin1String("text"))
-        SaveFormat = 1;
+        SaveFormat = CommandName;
     else if (entryKey == QLatin1String("decimal"))
-        SaveFormat = 2;
+        SaveFormat = DecimalCode;
     else if (entryKey == QLatin1String("hexadecimal"))
-        SaveFormat = 3;
+        SaveFormat = HexadecimalCode;
     else
         return;
     mnuFileSave_Click();

@@ -81,7 +81,7 @@ void frmMain::mnuFileRecentFile_Click(const QString &path)
         fillRecentMenu();
         return;
     }
-    if (AskSaveChanges() == 2)
+    if (AskSaveChanges() == MustStop)
         return;
     openMenuFile(path);
 }

@@ -271,7 +271,7 @@ void frmMain::Form_Load()
                            QStringLiteral("Save Command As Decimal"));
     Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("hexadecimal"),
                            QStringLiteral("Save Command As Hexadecimal"));
-    SaveFormat = 1;
+    SaveFormat = CommandName;
     mnuViewSwapPanels_Click();
     BuildDefaultMenu();
     SetDocumentEncoding(newDocumentEncoding());
@@ -332,7 +332,7 @@ void frmMain::openAtStart(const QString &path)
 
 void frmMain::closeEvent(QCloseEvent *e)
 {
-    if (AskSaveChanges() == 2) {
+    if (AskSaveChanges() == MustStop) {
         e->ignore();
         return;
     }

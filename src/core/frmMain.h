@@ -38,7 +38,15 @@ public:
     ToolbarControl *Toolbar1 = nullptr;
     ImageList ImageList1; // tree pictures, by key
     ImageList ImageList2; // toolbar pictures
-    ImageList ImageList3; // list pictures: 1 in the menu, 2 not, 3 sorted up, 4 sorted down
+    ImageList ImageList3; // list pictures, numbered as ListPicture
+    // The list's pictures, for rows and column headers alike.
+    enum ListPicture : int {
+        NoPicture = 0,
+        InMenuPicture = 1,
+        NotInMenuPicture = 2,
+        SortedUpPicture = 3,
+        SortedDownPicture = 4
+    };
     QWidget *Picture1 = nullptr;
     QFrame *Frame1 = nullptr;
     // The filter box above the command list, hidden until asked for.
@@ -79,7 +87,7 @@ public:
     QString SelectedNode;
     QString strDestinationMenu;
     QString CurrentMenu;
-    qint16 InsertRelation = 0;
+    TreeControl::Relationship InsertRelation = TreeControl::Child;
     qint32 KeyCounter = 0;
     std::optional<ListControl::RowId> CurrentItem;
     bool ListActive = false;
@@ -87,7 +95,9 @@ public:
     QString strMenuFile;
     bool Modified = false;
     bool SaveOK = false;
-    qint16 SaveFormat = 0;
+    // How the writer puts a command after its caption.
+    enum CommandForm : qint16 { CommandName = 1, DecimalCode = 2, HexadecimalCode = 3 };
+    CommandForm SaveFormat = CommandName;
     qint16 IndentLevel = 0;
     struct
     {
@@ -111,7 +121,9 @@ public:
     void ReadMenuFile();
     bool SaveMenuFile();
     void WriteMenuLevel(const QString &first, QStringList &lines);
-    qint16 AskSaveChanges();
+    // AskSaveChanges' answers, in the codes of the message box's buttons.
+    enum SaveAnswer : qint16 { NothingToAsk = 0, MustStop = 2, Saved = 6, NotSaved = 7 };
+    SaveAnswer AskSaveChanges();
     QString GetFileTitle() const;
     void SetWindowTitle();
     void mnuFileNew_Click();

@@ -44,7 +44,7 @@ void frmMain::mnuEditDelete_Click()
             if (!key.contains(QLatin1Char(',')))
                 return;
             if (const auto row = ListView1->rowByKey(key)) {
-                ListView1->setSmallIcon(*row, 1);
+                ListView1->setSmallIcon(*row, InMenuPicture);
                 ListView1->setTextColour(*row, inMenuColour);
             }
         });

@@ -35,7 +35,7 @@ void frmMain::TreeView1_NodeClick(const QString &node)
     switch (kind) {
     case NodeKind::Menu:
         SelectedNode = node;
-        InsertRelation = 4;
+        InsertRelation = TreeControl::Child;
         CurrentMenu = node;
         TreeView1->setBold(CurrentMenu, true);
         break;
@@ -47,17 +47,17 @@ void frmMain::TreeView1_NodeClick(const QString &node)
             CurrentMenu = *parent;
             TreeView1->setBold(CurrentMenu, true);
         }
-        InsertRelation = 2;
+        InsertRelation = TreeControl::Next;
         break;
     case NodeKind::Root:
         SelectedNode = RootNode;
         CurrentMenu = node;
-        InsertRelation = 4;
+        InsertRelation = TreeControl::Child;
         break;
     case NodeKind::StartMenu:
     case NodeKind::HelpBreak:
         SelectedNode = node;
-        InsertRelation = 2;
+        InsertRelation = TreeControl::Next;
         return;
     case NodeKind::Other:
         break;

@@ -9,8 +9,7 @@ void frmMain::addStructure(bool topLevel, const QString &text, const QString &ta
     const bool added = key
         && (topLevel
                 ? TreeView1->add(RootNode, TreeControl::Child, *key, text, image, selectedImage)
-                : TreeView1->add(SelectedNode, TreeControl::Relationship(InsertRelation), *key,
-                                 text, image, selectedImage));
+                : TreeView1->add(SelectedNode, InsertRelation, *key, text, image, selectedImage));
     if (!added) {
         // The remaining steps all act on the new node; only the focus is left to give.
         if (topLevel)

@@ -45,7 +45,6 @@ void frmMain::buildCodePageMenu()
             entry->setData(page.codePage);
             entry->setCheckable(true);
             choices->addAction(entry);
-            entry->setEnabled(codePageAvailable(page.codePage));
             connect(entry, &QAction::triggered, this, [this, handler, codePage = page.codePage] {
                 (this->*handler)(codePage);
                 // Qt flipped the mark of the entry; the document's code page decides it.
@@ -53,9 +52,14 @@ void frmMain::buildCodePageMenu()
             });
         }
     }
-    // There is a file to read again only once the document has one.
-    connect(mnuFileCodePage, &QMenu::aboutToShow, this,
-            [this] { mnuFileReopenIn->setEnabled(SaveOK); });
+    connect(mnuFileCodePage, &QMenu::aboutToShow, this, [this] {
+        // There is a file to read again only once the document has one.
+        mnuFileReopenIn->setEnabled(SaveOK);
+        for (QMenu *list : {mnuFileReopenIn, mnuFileSaveIn})
+            for (QAction *entry : list->actions())
+                if (!entry->isSeparator())
+                    entry->setEnabled(codePageAvailable(entry->data().toInt()));
+    });
 }
 
 void frmMain::SetDocumentEncoding(TextEncoding encoding)

@@ -175,7 +175,10 @@ int defaultCodePage()
 
 bool codePageAvailable(int codePage)
 {
-    return codePage == utf8CodePage || tableFor(codePage).available;
+    // Asked of the converters alone, so that a look at the menu builds no table.
+    return codePage == utf8CodePage
+        || (platform::codePageDecoder(codePage).isValid()
+            && platform::codePageEncoder(codePage).isValid());
 }
 
 QString codePageName(int codePage)
@@ -299,7 +302,7 @@ TextFile readTextFile(const QString &path, std::optional<int> codePage)
         result.encoding = utf8WithBom;
         return result;
     }
-    if (!codePageAvailable(*codePage)) {
+    if (!tableFor(*codePage).available) {
         result.status = TextFile::Unreadable;
         result.error = unavailable(*codePage);
         return result;
@@ -343,7 +346,7 @@ TextWriteResult writeTextFile(const QString &path, const QStringList &lines, Tex
             return result;
         }
     } else {
-        if (!codePageAvailable(encoding.codePage)) {
+        if (!tableFor(encoding.codePage).available) {
             result.error = unavailable(encoding.codePage);
             return result;
         }

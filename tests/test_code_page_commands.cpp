@@ -438,3 +438,23 @@ TEST_F(CodePageTest, TheChoiceForANewDocumentIsStoredForNew)
     }
     prompts->expectDrained();
 }
+
+TEST_F(CodePageTest, DoubleByteLinesAreReadOnTheirCharacters)
+{
+    const LocaleScope japanese("ja_JP.UTF-8");
+    start();
+    // Trail bytes that are a backslash or ASCII letters, a lead byte alone before
+    // a quote and before a line end, and a pair the code page does not define.
+    const QByteArray file = crlf(
+        {"POPUP \"\x95\x5Ct\"", "    MENUITEM \"\x83\x5C\x83t\x83g\",cm_Alpha",
+         "    MENUITEM \"\x81\",cm_Beta", "\x81", "END_POPUP", "POPUP \"\x85P\"", "END_POPUP"});
+    openBytes("ja.mnu", file);
+    EXPECT_EQ(outline(),
+              (QStringList{"root Total Commander Main Menu", u("  menu \u8868t"),
+                           u("    command 300 \u30BD\u30D5\u30C8"), u("    command 90 \U000F0081"),
+                           u("  menu \U000F8550")}));
+    w->Modified = true;
+    w->mnuFileSave->trigger();
+    EXPECT_EQ(readFile("ja.mnu"), QByteArray(file).replace("\x81\r\nEND_POPUP", "END_POPUP"));
+    prompts->expectDrained();
+}

@@ -2,6 +2,7 @@
 
 #include "controls/ImageList.h"
 #include "controls/Twips.h"
+#include "controls/ViewAccessibility.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -205,6 +206,17 @@ public:
     ListHeader *m_header = new ListHeader(this);
 
 protected:
+    // The list's accessible interface numbers its cells itself and announces the change.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QAbstractItemView::currentChanged(current, previous);
+        accessibility::currentChanged(c);
+    }
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
+    {
+        QAbstractItemView::selectionChanged(selected, deselected);
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         // A right click opens the context menu only; it leaves the highlight alone.
@@ -326,9 +338,12 @@ ListControl::ListControl(QWidget *parent)
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_view->setSortingEnabled(false);
+    // Tab leaves the list for the next pane instead of walking its cells.
+    m_view->setTabKeyNavigation(false);
     updateRowHeight();
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { emit columnClick(section + 1); });
+    accessibility::expose(this);
 }
 
 ListControl::~ListControl() = default;

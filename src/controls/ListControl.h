@@ -56,6 +56,15 @@ public:
 
     QTableView *widget() const;
     void setImageList(const ImageList *images);
+    // What assistive tools read as a row's description, asked for when they read it.
+    void setDescriber(std::function<QString(RowId row)> describe)
+    {
+        m_describe = std::move(describe);
+    }
+    QString description(RowId row) const
+    {
+        return m_describe && exists(row) ? m_describe(row) : QString();
+    }
 
     // Columns, numbered from 1.
     void addColumn(const QString &caption, double widthTwips);
@@ -176,6 +185,7 @@ private:
     ListModel *m_model;
     ListViewWidget *m_view;
     const ImageList *m_images = nullptr;
+    std::function<QString(RowId)> m_describe;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     QHash<RowId, int> m_index;

@@ -1,9 +1,11 @@
 #include "controls/MySplitter.h"
 
 #include "controls/Twips.h"
+#include "controls/ViewAccessibility.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -101,6 +103,9 @@ void MySplitter::CreateSplitter(QWidget *Container, QFrame *Splitter, QWidget *P
     Splitter->installEventFilter(this);
     // Moves without a button held must arrive too, to show the resize pointer.
     Splitter->setMouseTracking(true);
+    // Tab reaches the bar between the panes, and the arrow keys move it.
+    Splitter->setFocusPolicy(Qt::TabFocus);
+    accessibility::exposeBar(Splitter);
     Pane2_Control = Pane2;
     Pane1_Control = Pane1;
 
@@ -117,10 +122,7 @@ void MySplitter::CreateSplitter(QWidget *Container, QFrame *Splitter, QWidget *P
 
     // A plain strip in the container's colour: only its pointer gives it away.
     Splitter->setFrameShape(QFrame::NoFrame);
-    QPalette palette = Splitter->palette();
-    palette.setColor(Splitter->backgroundRole(),
-                     Container->palette().color(Container->backgroundRole()));
-    Splitter->setPalette(palette);
+    paintBar(Splitter->hasFocus());
     Splitter->setAutoFillBackground(true);
     Splitter->raise();
     if (auto *frame = qobject_cast<QFrame *>(Container))
@@ -129,6 +131,8 @@ void MySplitter::CreateSplitter(QWidget *Container, QFrame *Splitter, QWidget *P
     Splitter->show();
     Pane2->show();
     Pane1->show();
+    QWidget::setTabOrder(Pane1, Splitter);
+    QWidget::setTabOrder(Splitter, Pane2);
     leftPanelVisible = true;
     rightPanelVisible = true;
 
@@ -160,6 +164,12 @@ bool MySplitter::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease:
             Dragging = false;
             return true;
+        case QEvent::KeyPress:
+            return barKey(*static_cast<QKeyEvent *>(event));
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            paintBar(event->type() == QEvent::FocusIn);
+            break;
         default:
             break;
         }
@@ -258,4 +268,49 @@ void MySplitter::barMoved(const QMouseEvent &event)
         apply(*edge);
         FitPanesToSplitter();
     }
+}
+
+bool MySplitter::barKey(const QKeyEvent &event)
+{
+    const bool sideBySide = Split_Direction == 1;
+    int direction = 0;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        direction = sideBySide ? -1 : 0;
+        break;
+    case Qt::Key_Right:
+        direction = sideBySide ? 1 : 0;
+        break;
+    case Qt::Key_Up:
+        direction = sideBySide ? 0 : -1;
+        break;
+    case Qt::Key_Down:
+        direction = sideBySide ? 0 : 1;
+        break;
+    default:
+        return false;
+    }
+    // A key moves the bar as the mouse does, a pixel at a time (ten with Ctrl).
+    const int pixels = event.modifiers() & Qt::ControlModifier ? 10 : 1;
+    if (direction != 0) {
+        if (const auto edge
+            = splitter::stepBar(settings(), rects(), direction * twips::fromPixels(pixels))) {
+            apply(*edge);
+            FitPanesToSplitter();
+        }
+    }
+    return true;
+}
+
+void MySplitter::paintBar(bool focused)
+{
+    // Only while the keyboard holds the bar does it show itself, in the highlight colour.
+    if (!Splitter_Control || !Container_Control)
+        return;
+    QPalette palette = Splitter_Control->palette();
+    palette.setColor(Splitter_Control->backgroundRole(),
+                     focused
+                         ? Container_Control->palette().color(QPalette::Highlight)
+                         : Container_Control->palette().color(Container_Control->backgroundRole()));
+    Splitter_Control->setPalette(palette);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QFrame;
+class QKeyEvent;
 class QMouseEvent;
 
 // Shares a container between two panes with a bar between them that the user
@@ -58,6 +59,9 @@ private:
     void FitPanesToSplitter();
     void barPressed(const QMouseEvent &event);
     void barMoved(const QMouseEvent &event);
+    // Arrow keys along the bar's axis move it; true when the key was an arrow.
+    bool barKey(const QKeyEvent &event);
+    void paintBar(bool focused);
 
     QPointer<QWidget> Container_Control;
     // Held as a widget: a frame being destroyed is no longer a frame when its

@@ -218,17 +218,30 @@ Assignments fitPanesToSplitter(const Settings &settings, const Rects &rects, Rep
     return s.result();
 }
 
-std::optional<Assignment> dragBar(const Settings &settings, const Rects &rects, const BarMove &move)
+namespace {
+std::optional<Assignment> barTo(const Settings &settings, const Rects &rects, double edge)
 {
-    if (!move.dragging || move.buttons != Qt::LeftButton)
-        return std::nullopt;
     const bool sideBySide = settings.direction == 1;
-    const double edge
-        = sideBySide ? move.x - move.downX + rects.bar.left : move.y - move.downY + rects.bar.top;
     const double extent = sideBySide ? rects.container.width : rects.container.height;
     if (!(edge > dragLimit && edge < extent - dragLimit))
         return std::nullopt;
     return Assignment{Control::Bar, sideBySide ? Property::Left : Property::Top, edge};
+}
+} // namespace
+
+std::optional<Assignment> dragBar(const Settings &settings, const Rects &rects, const BarMove &move)
+{
+    if (!move.dragging || move.buttons != Qt::LeftButton)
+        return std::nullopt;
+    return barTo(settings, rects,
+                 settings.direction == 1 ? move.x - move.downX + rects.bar.left
+                                         : move.y - move.downY + rects.bar.top);
+}
+
+std::optional<Assignment> stepBar(const Settings &settings, const Rects &rects, double distance)
+{
+    return barTo(settings, rects,
+                 (settings.direction == 1 ? rects.bar.left : rects.bar.top) + distance);
 }
 
 Assignments resizeContainer(double height, double width)

@@ -107,6 +107,10 @@ Assignments fitPanesToSplitter(const Settings &settings, const Rects &rects,
 std::optional<Assignment> dragBar(const Settings &settings, const Rects &rects,
                                   const BarMove &move);
 
+// The bar's new leading edge when a key moves it by a distance (twips, negative
+// toward the container's left or top), under the same limit as a drag.
+std::optional<Assignment> stepBar(const Settings &settings, const Rects &rects, double distance);
+
 // The container's height, then its width.
 Assignments resizeContainer(double height, double width);
 

@@ -103,8 +103,11 @@ bool ToolbarControl::setButtonToolTip(int n, const QString &text)
     if (!b)
         return false;
     b->toolTip = text;
-    if (QWidget *shown = b->tool ? static_cast<QWidget *>(b->tool) : b->gap)
+    if (QWidget *shown = b->tool ? static_cast<QWidget *>(b->tool) : b->gap) {
         shown->setToolTip(text);
+        // A button shows no caption, so its tooltip is what a screen reader names it by.
+        shown->setAccessibleName(text);
+    }
     return true;
 }
 
@@ -244,6 +247,7 @@ QToolButton *ToolbarControl::makeToolButton(int n)
     tool->setAutoRaise(true);
     tool->setFocusPolicy(Qt::NoFocus);
     tool->setToolTip(b.toolTip);
+    tool->setAccessibleName(b.toolTip);
     tool->setCheckable(b.style == Check || b.style == Group);
     if (b.style == DropDown) {
         b.menu = new QMenu(tool);

@@ -1,6 +1,7 @@
 #include "controls/TreeControl.h"
 
 #include "controls/ImageList.h"
+#include "controls/ViewAccessibility.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -103,6 +104,7 @@ public:
     }
 
     bool editing() const { return state() == EditingState; }
+    QTreeWidgetItem *itemOf(const QModelIndex &index) const { return itemFromIndex(index); }
 
 protected:
     // Classic dotted lines and plus/minus boxes, by the tree's style; drawn
@@ -182,6 +184,17 @@ protected:
     {
         QTreeWidget::mouseReleaseEvent(event);
         emit m_control->mouseUp(event->button(), event->globalPosition().toPoint());
+    }
+
+    // The tree's accessible interface numbers its items itself and announces the change.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QAbstractItemView::currentChanged(current, previous);
+        accessibility::currentChanged(m_control);
+    }
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
+    {
+        QAbstractItemView::selectionChanged(selected, deselected);
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -319,6 +332,7 @@ TreeControl::TreeControl(QWidget *parent)
                     applyIcon(now);
             });
     applyStyle();
+    accessibility::expose(this);
 }
 
 TreeControl::~TreeControl()
@@ -336,6 +350,11 @@ QTreeWidgetItem *TreeControl::item(const QString &key) const
 QString TreeControl::keyOf(const QTreeWidgetItem *item) const
 {
     return item->data(0, KeyRole).toString();
+}
+
+std::optional<QString> TreeControl::keyAt(const QModelIndex &index) const
+{
+    return keyOrNone(static_cast<const TreeViewWidget *>(m_view)->itemOf(index));
 }
 
 std::optional<QString> TreeControl::keyOrNone(const QTreeWidgetItem *item) const

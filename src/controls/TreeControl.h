@@ -83,6 +83,17 @@ public:
 
     QTreeWidget *widget() const { return m_view; }
     void setImageList(const ImageList *images) { m_images = images; }
+    // The key of the node that an index of the view stands for.
+    std::optional<QString> keyAt(const QModelIndex &index) const;
+    // What assistive tools read as a node's description, asked for when they read it.
+    void setDescriber(std::function<QString(const QString &key)> describe)
+    {
+        m_describe = std::move(describe);
+    }
+    QString description(const QString &key) const
+    {
+        return m_describe && exists(key) ? m_describe(key) : QString();
+    }
 
     // Adds a node; without a relative the node is top-level. Fails when the key
     // is in use or the relative is no node.
@@ -186,6 +197,7 @@ private:
 
     QTreeWidget *m_view;
     const ImageList *m_images = nullptr;
+    std::function<QString(const QString &)> m_describe;
     QHash<QString, Entry> m_nodes;
     std::list<QString> m_order;
     int m_style = 7;

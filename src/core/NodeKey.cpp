@@ -54,6 +54,30 @@ QString commandCode(const QString &tag)
     return second < 0 ? tag.mid(comma + 1) : tag.mid(comma + 1, second - comma - 1);
 }
 
+QString describe(const QString &key)
+{
+    switch (kindOf(key)) {
+    case NodeKind::Root:
+        return QStringLiteral("Main menu");
+    case NodeKind::Menu:
+        return QStringLiteral("Menu");
+    case NodeKind::Command:
+        return QStringLiteral("Command ") + commandName(itemTag(key));
+    case NodeKind::Separator:
+        return QStringLiteral("Separator");
+    case NodeKind::StartMenu:
+        return QStringLiteral("Start menu marker");
+    case NodeKind::HelpBreak:
+        return QStringLiteral("Help break marker");
+    case NodeKind::KeptLine:
+        return QStringLiteral("Line kept as read, its command is not in the list: ")
+            + keptLine(itemTag(key));
+    case NodeKind::Other:
+        break;
+    }
+    return QString();
+}
+
 QString keptLineTag(const QString &line)
 {
     QString escaped = line;

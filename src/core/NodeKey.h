@@ -31,6 +31,8 @@ QString commandName(const QString &tag);
 QString commandCode(const QString &tag);
 
 QString keptLineTag(const QString &line);
+// What kind of item a node is, in words, as assistive tools read it out.
+QString describe(const QString &key);
 // The kept line of a KeptLine tag.
 QString keptLine(const QString &tag);
 } // namespace nodekey

@@ -82,6 +82,7 @@ frmMain::frmMain()
     setGeometry(twips::toPixels(180), twips::toPixels(990), twips::toPixels(11550),
                 twips::toPixels(7380));
     Form_Load();
+    setUpAccessibility();
 }
 
 frmMain::~frmMain()

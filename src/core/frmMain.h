@@ -79,6 +79,8 @@ public:
     QAction *mnuViewFilterCommands = nullptr, *mnuEditFindInMenu = nullptr;
     // F3 and Shift+F3, in no menu.
     QAction *mnuEditFindNext = nullptr, *mnuEditFindPrevious = nullptr;
+    // The Save button's drop-down and the column headers, for the keyboard.
+    QMenu *mnuFileSaveFormat = nullptr, *mnuViewSortBy = nullptr;
 
     // ---- state ----
     // Nodes are held by key; an empty key is no node. Every use resolves the
@@ -221,6 +223,8 @@ private:
     void buildMenus();
     void connectControls();
     void buildFilterBox();
+    // Names for screen readers, and menu entries for what only the mouse reached.
+    void setUpAccessibility();
     // Marks one row as in the menu, keyed to a node, and back.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
     void unmarkRow(ListControl::RowId row);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,16 @@ frmMoveTo::frmMoveTo(frmMain &main)
     // The copies stand for the main tree's menus; their captions are edited there.
     connect(TreeView1, &TreeControl::beforeLabelEdit, this, [](bool &cancel) { cancel = true; });
     connect(TreeView1, &TreeControl::nodeClick, this, &frmMoveTo::TreeView1_NodeClick);
+    TreeView1->widget()->setAccessibleName(QStringLiteral("Menus"));
+    TreeView1->setDescriber(nodekey::describe);
+    // The arrow keys click the node they move to; Space clicks the one the tree
+    // stands on, such as the first one it shows when it takes the focus.
+    auto *pick = new QShortcut(QKeySequence(Qt::Key_Space), TreeView1->widget(), nullptr, nullptr,
+                               Qt::WidgetShortcut);
+    connect(pick, &QShortcut::activated, this, [this] {
+        if (const auto current = TreeView1->selectedKey())
+            TreeView1_NodeClick(*current);
+    });
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

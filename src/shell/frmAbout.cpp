@@ -64,6 +64,7 @@ frmAbout::frmAbout(QWidget *owner)
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
+    picIcon->setAccessibleName(QStringLiteral("Program icon"));
     lblTitle = label(this, 1050, 240, 4425, 480);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblVersion = label(this, 1050, 780, 4425, 225);
@@ -73,6 +74,7 @@ frmAbout::frmAbout(QWidget *owner)
     lblDescription->setWordWrap(true);
     Line1 = new EtchedLine(this);
     Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setAccessibleName(QStringLiteral("Divider"));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -20,6 +20,7 @@ frmHelp::frmHelp()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->move(twips::toPixels(30), twips::toPixels(90));
     Text1->setReadOnly(true);
+    Text1->setAccessibleName(QStringLiteral("Help text"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

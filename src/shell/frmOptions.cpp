@@ -66,6 +66,12 @@ frmOptions::frmOptions(frmMain &main)
     Combo2 = dropDownList(Frame1, 1830, 810, 765);
     Label3 = label(QStringLiteral("Font Name"), Frame1, 210, 1260);
     Combo3 = dropDownList(Frame1, 1830, 1230, 1905);
+    // A drop-down list is read out by its label.
+    for (const auto &[caption, box] :
+         {std::pair{Label1, Combo1}, {Label2, Combo2}, {Label3, Combo3}}) {
+        caption->setBuddy(box);
+        box->setAccessibleName(caption->text().trimmed());
+    }
     Check1 = new QCheckBox(QStringLiteral("Grid Lines"), Frame1);
     Check1->move(twips::toPixels(210), twips::toPixels(1710));
     Check1->adjustSize();

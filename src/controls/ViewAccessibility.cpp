@@ -1,0 +1,647 @@
+#include "controls/ViewAccessibility.h"
+
+#include "controls/ListControl.h"
+#include "controls/TreeControl.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QHeaderView>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QSet>
+#include <QTableView>
+#include <QTreeView>
+#include <QWindow>
+
+namespace {
+
+QHash<const QObject *, TreeControl *> &trees()
+{
+    static QHash<const QObject *, TreeControl *> registry;
+    return registry;
+}
+
+QHash<const QObject *, ListControl *> &lists()
+{
+    static QHash<const QObject *, ListControl *> registry;
+    return registry;
+}
+
+QSet<const QObject *> &bars()
+{
+    static QSet<const QObject *> registry;
+    return registry;
+}
+
+QRect globalRect(const QAbstractItemView *view, QRect inViewport)
+{
+    if (!inViewport.isValid())
+        return {};
+    inViewport.moveTopLeft(view->viewport()->mapToGlobal(inViewport.topLeft()));
+    return inViewport;
+}
+
+QWindow *windowOf(const QWidget *widget)
+{
+    const QWidget *top = widget->window();
+    return top ? top->windowHandle() : nullptr;
+}
+
+// Interfaces made for items are registered once and handed out again while
+// their item lives, so that a tool sees one object for one item.
+template<typename Key> class ItemCache
+{
+public:
+    ~ItemCache() { clear(); }
+
+    template<typename Make> QAccessibleInterface *get(const Key &key, Make make)
+    {
+        const auto found = m_ids.constFind(key);
+        if (found != m_ids.constEnd()) {
+            QAccessibleInterface *known = QAccessible::accessibleInterface(*found);
+            if (known && known->isValid())
+                return known;
+            QAccessible::deleteAccessibleInterface(*found);
+            m_ids.remove(key);
+        }
+        QAccessibleInterface *made = make();
+        m_ids.insert(key, QAccessible::registerAccessibleInterface(made));
+        return made;
+    }
+
+    // Drops the interfaces of items that are gone.
+    void prune()
+    {
+        for (auto it = m_ids.begin(); it != m_ids.end();) {
+            QAccessibleInterface *known = QAccessible::accessibleInterface(*it);
+            if (known && known->isValid()) {
+                ++it;
+                continue;
+            }
+            QAccessible::deleteAccessibleInterface(*it);
+            it = m_ids.erase(it);
+        }
+    }
+
+    void clear()
+    {
+        for (const QAccessible::Id id : std::as_const(m_ids))
+            QAccessible::deleteAccessibleInterface(id);
+        m_ids.clear();
+    }
+
+private:
+    QHash<Key, QAccessible::Id> m_ids;
+};
+
+// ---- the tree ----
+
+class TreeAccessible;
+
+class TreeItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    TreeItemAccessible(TreeAccessible *owner, TreeControl *tree, const QModelIndex &index,
+                       const QString &key)
+        : m_owner(owner)
+        , m_tree(tree)
+        , m_index(index)
+        , m_key(key)
+    {
+    }
+
+    bool isValid() const override { return m_index.isValid() && m_tree->exists(m_key); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return windowOf(view()); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override
+    {
+        return isValid() && view()->isExpanded(m_index) ? view()->model()->rowCount(m_index) : 0;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return m_index.data(Qt::DisplayRole).toString();
+        if (t == QAccessible::Description)
+            return m_tree->description(m_key);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        return isValid() ? globalRect(view(), view()->visualRect(m_index)) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::TreeItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const QRect shown = view()->visualRect(m_index);
+        s.invisible = !shown.isValid();
+        s.offscreen = !shown.intersects(view()->viewport()->rect());
+        s.focusable = true;
+        s.selectable = true;
+        const bool current = view()->currentIndex() == m_index;
+        s.selected = current;
+        s.active = current;
+        s.focused = current && view()->hasFocus();
+        if (view()->model()->hasChildren(m_index)) {
+            s.expandable = true;
+            s.expanded = view()->isExpanded(m_index);
+            s.collapsed = !s.expanded;
+        }
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (isValid() && view()->model()->hasChildren(m_index))
+            return {toggleAction()};
+        return {};
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == toggleAction() && isValid())
+            view()->setExpanded(m_index, !view()->isExpanded(m_index));
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    QModelIndex index() const { return m_index; }
+
+private:
+    QTreeView *view() const { return m_tree->widget(); }
+
+    TreeAccessible *m_owner;
+    TreeControl *m_tree;
+    QPersistentModelIndex m_index;
+    QString m_key;
+};
+
+class TreeAccessible : public QAccessibleWidget
+{
+public:
+    explicit TreeAccessible(TreeControl *tree)
+        : QAccessibleWidget(tree->widget(), QAccessible::Tree)
+        , m_tree(tree)
+    {
+    }
+
+    QAccessibleInterface *item(const QModelIndex &index)
+    {
+        const auto key = m_tree->keyAt(index);
+        if (!key)
+            return nullptr;
+        return m_items.get(*key, [&] { return new TreeItemAccessible(this, m_tree, index, *key); });
+    }
+
+    int childCount() const override { return view()->model()->rowCount(view()->rootIndex()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return const_cast<TreeAccessible *>(this)->item(
+            view()->model()->index(index, 0, view()->rootIndex()));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || child->role() != QAccessible::TreeItem || child->parent() != this)
+            return -1;
+        return static_cast<const TreeItemAccessible *>(child)->index().row();
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QModelIndex at = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        if (!at.isValid())
+            return nullptr;
+        // The top-level item that holds the one under the point.
+        QModelIndex top = at;
+        while (top.parent().isValid())
+            top = top.parent();
+        return const_cast<TreeAccessible *>(this)->item(top);
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const QModelIndex current = view()->currentIndex();
+        if (!view()->hasFocus() || !current.isValid())
+            return nullptr;
+        return const_cast<TreeAccessible *>(this)->item(current);
+    }
+
+    void prune() { m_items.prune(); }
+
+private:
+    QTreeView *view() const { return m_tree->widget(); }
+
+    TreeControl *m_tree;
+    ItemCache<QString> m_items;
+};
+
+QAccessibleInterface *TreeItemAccessible::parent() const
+{
+    const QModelIndex up = m_index.parent();
+    return up.isValid() ? m_owner->item(up) : m_owner;
+}
+
+QAccessibleInterface *TreeItemAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return m_owner->item(view()->model()->index(index, 0, m_index));
+}
+
+int TreeItemAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || child->role() != QAccessible::TreeItem || child->parent() != this)
+        return -1;
+    return static_cast<const TreeItemAccessible *>(child)->index().row();
+}
+
+// ---- the list ----
+
+class ListAccessible;
+
+// A header cell (row 0) or a cell of a row, in one of the shown columns.
+class ListCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    ListCellAccessible(ListAccessible *owner, ListControl *list, ListControl::RowId row, int column)
+        : m_owner(owner)
+        , m_list(list)
+        , m_row(row)
+        , m_column(column)
+    {
+    }
+
+    bool header() const { return m_row == 0; }
+    int modelRow() const
+    {
+        const auto n = m_list->number(m_row);
+        return n ? *n - 1 : -1;
+    }
+
+    bool isValid() const override { return header() || m_list->exists(m_row); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return windowOf(m_list->widget()); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (header()) {
+            if (t == QAccessible::Name)
+                return m_list->columnCaption(m_column + 1).value_or(QString());
+            if (t == QAccessible::Description) {
+                const int icon = m_list->columnIcon(m_column + 1).value_or(0);
+                return icon == 3 ? QStringLiteral("Sorted ascending")
+                    : icon == 4  ? QStringLiteral("Sorted descending")
+                                 : QString();
+            }
+            return {};
+        }
+        if (t == QAccessible::Name)
+            return (m_column == 0 ? m_list->text(m_row) : m_list->cellText(m_row, m_column))
+                .value_or(QString());
+        if (t == QAccessible::Description)
+            return m_list->description(m_row);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        const QTableView *view = m_list->widget();
+        if (header()) {
+            const QHeaderView *top = view->horizontalHeader();
+            const QRect at(top->sectionViewportPosition(m_column), 0, top->sectionSize(m_column),
+                           top->height());
+            return at.isValid() ? QRect(top->viewport()->mapToGlobal(at.topLeft()), at.size())
+                                : QRect();
+        }
+        const int row = modelRow();
+        return row < 0 ? QRect()
+                       : globalRect(view, view->visualRect(view->model()->index(row, m_column)));
+    }
+    QAccessible::Role role() const override
+    {
+        return header() ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        if (header())
+            return s;
+        const QTableView *view = m_list->widget();
+        const QRect shown = rect();
+        s.offscreen = !shown.isValid()
+            || !QRect(view->viewport()->mapToGlobal(QPoint()), view->viewport()->size())
+                    .intersects(shown);
+        s.focusable = true;
+        s.selectable = true;
+        const bool selected = m_list->selectedRow() == m_row;
+        s.selected = selected;
+        s.focused = selected && view->hasFocus() && view->currentIndex().column() == m_column;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface && !header())
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override { return m_list->selectedRow() == m_row; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override;
+    int rowIndex() const override { return modelRow(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override;
+
+private:
+    ListAccessible *m_owner;
+    ListControl *m_list;
+    ListControl::RowId m_row;
+    int m_column; // of the model
+};
+
+class ListAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    explicit ListAccessible(ListControl *list)
+        : QAccessibleWidget(list->widget(), QAccessible::Table)
+        , m_list(list)
+    {
+    }
+
+    // The model's columns that the view shows, in order.
+    QList<int> shown() const
+    {
+        QList<int> columns;
+        const QTableView *view = m_list->widget();
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            if (!view->isColumnHidden(c))
+                columns.append(c);
+        return columns;
+    }
+
+    QAccessibleInterface *cell(ListControl::RowId row, int column)
+    {
+        return m_cells.get(row * 64 + quint64(column),
+                           [&] { return new ListCellAccessible(this, m_list, row, column); });
+    }
+
+    // The cell at a model row, in a model column (a hidden one stands for the first shown).
+    QAccessibleInterface *cellAtModel(int row, int column)
+    {
+        const QList<int> columns = shown();
+        const auto id = m_list->row(row + 1);
+        if (!id || columns.isEmpty())
+            return nullptr;
+        return cell(*id, columns.contains(column) ? column : columns.first());
+    }
+
+    int childCount() const override
+    {
+        const auto columns = int(shown().size());
+        return columns * (1 + m_list->count());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<int> columns = shown();
+        const auto width = int(columns.size());
+        if (index < 0 || width == 0 || index >= childCount())
+            return nullptr;
+        auto *self = const_cast<ListAccessible *>(this);
+        if (index < width)
+            return self->cell(0, columns[index]);
+        const auto id = m_list->row((index - width) / width + 1);
+        return id ? self->cell(*id, columns[(index - width) % width]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || child->parent() != this
+            || (child->role() != QAccessible::Cell && child->role() != QAccessible::ColumnHeader))
+            return -1;
+        const auto *cell = static_cast<const ListCellAccessible *>(child);
+        const auto width = int(shown().size());
+        const int column = cell->columnIndex();
+        if (cell->header())
+            return column;
+        const int row = cell->modelRow();
+        return row < 0 ? -1 : width * (row + 1) + column;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QTableView *view = m_list->widget();
+        const QModelIndex at = view->indexAt(view->viewport()->mapFromGlobal(QPoint(x, y)));
+        return at.isValid() ? const_cast<ListAccessible *>(this)->cellAtModel(at.row(), at.column())
+                            : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const QTableView *view = m_list->widget();
+        const QModelIndex current = view->currentIndex();
+        if (!view->hasFocus() || !current.isValid())
+            return nullptr;
+        return const_cast<ListAccessible *>(this)->cellAtModel(current.row(), current.column());
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTableInterface
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        const QList<int> columns = shown();
+        if (column < 0 || column >= columns.size())
+            return nullptr;
+        const auto id = m_list->row(row + 1);
+        return id ? const_cast<ListAccessible *>(this)->cell(*id, columns[column]) : nullptr;
+    }
+    QString columnDescription(int column) const override
+    {
+        const QList<int> columns = shown();
+        if (column < 0 || column >= columns.size())
+            return {};
+        return m_list->columnCaption(columns[column] + 1).value_or(QString());
+    }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return int(shown().size()); }
+    int rowCount() const override { return m_list->count(); }
+    int selectedCellCount() const override { return selectedRowCount() * columnCount(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return m_list->selectedRow() ? 1 : 0; }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells;
+        const auto row = m_list->selectedRow();
+        if (!row)
+            return cells;
+        for (int c : shown())
+            cells.append(const_cast<ListAccessible *>(this)->cell(*row, c));
+        return cells;
+    }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override
+    {
+        const auto row = m_list->selectedRow();
+        if (!row)
+            return {};
+        return {m_list->number(*row).value_or(1) - 1};
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override
+    {
+        const auto id = m_list->selectedRow();
+        return id && m_list->number(*id) == row + 1;
+    }
+    // The editor decides what a chosen row means; tools only read the list.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *event) override
+    {
+        if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset
+            || event->modelChangeType() == QAccessibleTableModelChangeEvent::RowsRemoved)
+            m_cells.prune();
+    }
+
+    int shownColumn(int modelColumn) const { return int(shown().indexOf(modelColumn)); }
+
+private:
+    ListControl *m_list;
+    ItemCache<quint64> m_cells;
+};
+
+QAccessibleInterface *ListCellAccessible::parent() const
+{
+    return m_owner;
+}
+
+int ListCellAccessible::columnIndex() const
+{
+    return m_owner->shownColumn(m_column);
+}
+
+QList<QAccessibleInterface *> ListCellAccessible::columnHeaderCells() const
+{
+    return {m_owner->cell(0, m_column)};
+}
+
+QAccessibleInterface *ListCellAccessible::table() const
+{
+    return m_owner;
+}
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    if (TreeControl *tree = trees().value(object))
+        return new TreeAccessible(tree);
+    if (ListControl *list = lists().value(object))
+        return new ListAccessible(list);
+    if (bars().contains(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
+    return nullptr;
+}
+
+void installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void announceFocus(QWidget *view, QAccessibleInterface *item)
+{
+    if (!item || !view->hasFocus())
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+namespace accessibility {
+
+void expose(TreeControl *tree)
+{
+    installFactory();
+    QObject *view = tree->widget();
+    trees().insert(view, tree);
+    QObject::connect(view, &QObject::destroyed, [view] { trees().remove(view); });
+}
+
+void expose(ListControl *list)
+{
+    installFactory();
+    QObject *view = list->widget();
+    lists().insert(view, list);
+    QObject::connect(view, &QObject::destroyed, [view] { lists().remove(view); });
+}
+
+void exposeBar(QWidget *bar)
+{
+    installFactory();
+    if (bars().contains(bar))
+        return;
+    bars().insert(bar);
+    QObject::connect(bar, &QObject::destroyed, [bar] { bars().remove(bar); });
+}
+
+void currentChanged(TreeControl *tree)
+{
+    if (!QAccessible::isActive())
+        return;
+    QTreeView *view = tree->widget();
+    auto *iface = dynamic_cast<TreeAccessible *>(QAccessible::queryAccessibleInterface(view));
+    if (!iface)
+        return;
+    iface->prune();
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid())
+        announceFocus(view, iface->item(current));
+}
+
+void currentChanged(ListControl *list)
+{
+    if (!QAccessible::isActive())
+        return;
+    QTableView *view = list->widget();
+    auto *iface = dynamic_cast<ListAccessible *>(QAccessible::queryAccessibleInterface(view));
+    if (!iface)
+        return;
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid())
+        announceFocus(view, iface->cellAtModel(current.row(), current.column()));
+}
+
+} // namespace accessibility

@@ -1,0 +1,612 @@
+#include "MainWindowFixture.h"
+#include "controls/MySplitter.h"
+#include "controls/ToolbarControl.h"
+#include "controls/Twips.h"
+#include "core/NodeKey.h"
+#include "editing/frmMoveTo.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
+#include "shell/frmOptions.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+QAccessibleInterface *iface(QObject *object)
+{
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(found, nullptr) << object->objectName().toStdString();
+    return found;
+}
+
+std::vector<QAccessibleInterface *> children(QAccessibleInterface *parent)
+{
+    std::vector<QAccessibleInterface *> out;
+    for (int i = 0; i < parent->childCount(); ++i)
+        out.push_back(parent->child(i));
+    return out;
+}
+
+QString name(QAccessibleInterface *i)
+{
+    return i ? i->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+QString description(QAccessibleInterface *i)
+{
+    return i ? i->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
+// What a user can act on: it takes the focus or offers an action.
+bool interactive(QAccessibleInterface *i)
+{
+    const QAccessible::State s = i->state();
+    if (s.invisible || s.disabled)
+        return false;
+    if (i->role() == QAccessible::Separator && !s.focusable)
+        return false; // a menu's or the toolbar's divider line
+    const QAccessibleActionInterface *actions = i->actionInterface();
+    return s.focusable || (actions && !actions->actionNames().isEmpty());
+}
+
+// Every interactive control under a window that has no name, with its path. The
+// items inside the tree and the list are read by their own tests.
+QStringList unnamed(QAccessibleInterface *window)
+{
+    QStringList out;
+    std::function<void(QAccessibleInterface *, const QString &)> walk
+        = [&](QAccessibleInterface *i, const QString &path) {
+              const QString here = path + QLatin1Char('/')
+                  + (i->object() ? QString::fromLatin1(i->object()->metaObject()->className())
+                                 : QStringLiteral("item"));
+              if (interactive(i) && name(i).trimmed().isEmpty())
+                  out << here;
+              if (i->role() == QAccessible::Tree || i->role() == QAccessible::Table)
+                  return;
+              for (QAccessibleInterface *c : children(i))
+                  if (c)
+                      walk(c, here);
+          };
+    walk(window, QString());
+    return out;
+}
+
+// The tree item with this caption, searched among the items the tree shows.
+QAccessibleInterface *treeItem(QAccessibleInterface *parent, const QString &caption)
+{
+    for (QAccessibleInterface *c : children(parent)) {
+        if (name(c) == caption)
+            return c;
+        if (QAccessibleInterface *deeper = treeItem(c, caption))
+            return deeper;
+    }
+    return nullptr;
+}
+
+class Accessibility : public DefaultMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        DefaultMenuTest::SetUp();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    QAccessibleInterface *tree() { return iface(w->TreeView1->widget()); }
+    QAccessibleInterface *list() { return iface(w->ListView1->widget()); }
+
+    // A key as the user presses it: it goes to whatever has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+        // An item view closes its editor on Return through a queued call.
+        QCoreApplication::processEvents();
+    }
+    QWidget *focused() const { return QApplication::focusWidget(); }
+};
+
+} // namespace
+
+TEST_F(Accessibility, EveryInteractiveControlOfEveryWindowHasAName)
+{
+    EXPECT_EQ(unnamed(iface(w.get())), QStringList());
+
+    frmMoveTo moveTo(*w);
+    moveTo.show();
+    EXPECT_EQ(unnamed(iface(&moveTo)), QStringList()) << "Move to";
+
+    frmOptions options(*w);
+    options.show();
+    EXPECT_EQ(unnamed(iface(&options)), QStringList()) << "Options";
+
+    frmAbout about(w.get());
+    about.show();
+    EXPECT_EQ(unnamed(iface(&about)), QStringList()) << "About";
+
+    auto *help = new frmHelp; // deletes itself when closed
+    help->show();
+    EXPECT_EQ(unnamed(iface(help)), QStringList()) << "Help";
+    help->close();
+    prompts->shown.clear(); // whether readme.txt was found is not this test's business
+}
+
+TEST_F(Accessibility, ControlsAreReadByTheirOwnNames)
+{
+    const std::vector<std::pair<QWidget *, QString>> cases{
+        {w->Toolbar1, "Toolbar"},
+        {w->TreeView1->widget(), "Menu"},
+        {w->ListView1->widget(), "Commands"},
+        {w->Frame1, "Splitter bar"},
+    };
+    for (const auto &[widget, expected] : cases)
+        EXPECT_EQ(name(iface(widget)), expected);
+    EXPECT_EQ(iface(w->Frame1)->role(), QAccessible::Separator);
+    EXPECT_TRUE(iface(w->Frame1)->state().focusable);
+
+    // Each button by its tooltip, exactly as the toolbar shows it.
+    int buttons = 0;
+    for (int n = 1; n <= w->Toolbar1->buttonCount(); ++n) {
+        QToolButton *button = w->Toolbar1->buttonWidget(n);
+        if (!button)
+            continue;
+        ++buttons;
+        EXPECT_EQ(name(iface(button)), w->Toolbar1->buttonToolTip(n)) << n;
+        EXPECT_FALSE(name(iface(button)).isEmpty()) << n;
+    }
+    EXPECT_EQ(buttons, 13);
+
+    // The Save button's arrow opens its drop-down, read as the save format.
+    QToolButton *save = w->Toolbar1->buttonWidget(*w->Toolbar1->buttonByKey("Save"));
+    QAccessibleInterface *saveButton = iface(save);
+    ASSERT_EQ(saveButton->childCount(), 1);
+    EXPECT_EQ(name(saveButton->child(0)), "Save format");
+    EXPECT_TRUE(saveButton->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+}
+
+TEST_F(Accessibility, TheSortToggleReportsItsPressedState)
+{
+    QToolButton *sort = w->Toolbar1->buttonWidget(*w->Toolbar1->buttonByKey("Sort Command List"));
+    QAccessibleInterface *toggle = iface(sort);
+    EXPECT_EQ(name(toggle), "Sort Command List");
+    EXPECT_TRUE(toggle->state().checkable);
+    EXPECT_TRUE(toggle->state().checked); // start-up turns sorted mode on
+    QTest::mouseClick(sort, Qt::LeftButton);
+    EXPECT_FALSE(toggle->state().checked);
+    w->mnuViewSortList->trigger();
+    EXPECT_TRUE(toggle->state().checked);
+}
+
+TEST_F(Accessibility, TheListReportsItsThreeShownColumnsOnly)
+{
+    QAccessibleInterface *table = list();
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->columnCount(), 3);
+    EXPECT_EQ(cells->rowCount(), 4);
+    EXPECT_EQ(cells->columnDescription(0), "Description");
+    EXPECT_EQ(cells->columnDescription(1), "Command");
+    EXPECT_EQ(cells->columnDescription(2), "Code");
+
+    // Three header cells, then three cells a row; the padded code is never among them.
+    ASSERT_EQ(table->childCount(), 3 * 5);
+    QStringList headers;
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(table->child(c)->role(), QAccessible::ColumnHeader);
+        headers << name(table->child(c));
+    }
+    EXPECT_EQ(headers, QStringList({"Description", "Command", "Code"}));
+    EXPECT_EQ(description(table->child(1)), "Sorted ascending");
+    for (int i = 3; i < table->childCount(); ++i) {
+        QAccessibleInterface *cell = table->child(i);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_FALSE(name(cell).startsWith("0000")) << name(cell).toStdString();
+        EXPECT_EQ(table->indexOfChild(cell), i);
+    }
+
+    // Rows as the list shows them: sorted by command, ascending.
+    const std::vector<QStringList> rows{{"Alpha command", "cm_Alpha", "300"},
+                                        {"Beta; with a semicolon", "cm_Beta", "90"},
+                                        {"Delta command", "cm_Delta", "3101"},
+                                        {"Gamma command", "cm_Gamma", "100"}};
+    for (int r = 0; r < 4; ++r) {
+        QStringList shown;
+        for (int c = 0; c < 3; ++c) {
+            QAccessibleInterface *cell = cells->cellAt(r, c);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c);
+            shown << name(cell);
+        }
+        EXPECT_EQ(shown, rows[size_t(r)]) << r;
+    }
+    EXPECT_EQ(cells->cellAt(0, 3), nullptr);
+
+    // Sorting moves the rows and their cells with them.
+    w->ListView1_ColumnClick(3);
+    EXPECT_EQ(name(cells->cellAt(0, 1)), "cm_Beta");
+    EXPECT_EQ(description(table->child(2)), "Sorted ascending");
+    EXPECT_EQ(description(table->child(1)), "");
+}
+
+TEST_F(Accessibility, TheTreeShowsItsItemsWithoutAHeader)
+{
+    QAccessibleInterface *menu = tree();
+    EXPECT_EQ(menu->role(), QAccessible::Tree);
+    ASSERT_EQ(menu->childCount(), 1);
+    for (QAccessibleInterface *c : children(menu))
+        EXPECT_NE(c->role(), QAccessible::ColumnHeader);
+    QAccessibleInterface *root = menu->child(0);
+    EXPECT_EQ(name(root), *w->TreeView1->text(w->RootNode));
+    EXPECT_EQ(root->parent(), menu);
+    EXPECT_EQ(menu->indexOfChild(root), 0);
+
+    QStringList top;
+    for (QAccessibleInterface *c : children(root)) {
+        EXPECT_EQ(c->role(), QAccessible::TreeItem);
+        EXPECT_EQ(c->parent(), root);
+        top << name(c);
+    }
+    EXPECT_EQ(top, childTexts(w->RootNode));
+
+    // A menu's items are its children while it is expanded.
+    QAccessibleInterface *filesItem = treeItem(menu, *w->TreeView1->text(files));
+    ASSERT_NE(filesItem, nullptr);
+    w->TreeView1->setExpanded(files, false);
+    EXPECT_EQ(filesItem->childCount(), 0);
+    EXPECT_TRUE(filesItem->state().collapsed);
+    w->TreeView1->setExpanded(files, true);
+    EXPECT_TRUE(filesItem->state().expanded);
+    ASSERT_EQ(filesItem->childCount(), 2);
+    EXPECT_EQ(name(filesItem->child(0)), "Alpha");
+    EXPECT_EQ(filesItem->indexOfChild(filesItem->child(1)), 1);
+
+    // A removed item is no longer offered.
+    w->TreeView1->remove(separator);
+    EXPECT_EQ(filesItem->childCount(), 1);
+}
+
+TEST_F(Accessibility, TreeItemsSayWhatKindTheyAre)
+{
+    const QString kept
+        = addNode(files, nodekey::keptLineTag("MENUITEM \"Odd\", cm_Unknown"), "Odd", "unresolved");
+    w->TreeView1->setExpanded(files, true);
+    struct Case
+    {
+        QString key;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {w->RootNode, "Main menu"},
+        {files, "Menu"},
+        {command, "Command cm_Alpha"},
+        {separator, "Separator"},
+        {startMarker, "Start menu marker"},
+        {helpBreak, "Help break marker"},
+        {kept, "Line kept as read, its command is not in the list: MENUITEM \"Odd\", cm_Unknown"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(nodekey::describe(c.key), c.expected);
+        EXPECT_EQ(w->TreeView1->description(c.key), c.expected);
+    }
+    EXPECT_EQ(description(treeItem(tree(), "Alpha")), "Command cm_Alpha");
+    EXPECT_EQ(description(treeItem(tree(), "Odd")), cases.back().expected);
+    EXPECT_EQ(description(treeItem(tree(), "STARTMENU")), "Start menu marker");
+}
+
+TEST_F(Accessibility, ListRowsSayWhetherTheirCommandIsInTheMenu)
+{
+    QAccessibleTableInterface *cells = list()->tableInterface();
+    const auto gamma = rowOf("cm_Gamma");
+    ASSERT_TRUE(gamma);
+    const int row = *w->ListView1->number(*gamma) - 1;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(description(cells->cellAt(row, c)), "Not in the menu");
+
+    w->ListView1->select(*gamma);
+    w->ListView1_ItemClick(*gamma);
+    w->ListView1_DblClick();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(description(cells->cellAt(row, c)), "In the menu");
+    EXPECT_TRUE(cells->isRowSelected(row));
+
+    w->ListView1_DblClick();
+    EXPECT_EQ(description(cells->cellAt(row, 0)), "Not in the menu");
+}
+
+TEST_F(Accessibility, TabGoesFromPaneToBarToPane)
+{
+    struct Case
+    {
+        const char *arrangement;
+        std::function<void(frmMain &)> arrange;
+        bool treeFirst;
+    };
+    const std::vector<Case> cases{
+        {"start-up", [](frmMain &) {}, true},
+        {"swapped", [](frmMain &m) { m.mnuViewSwapPanels_Click(); }, false},
+        {"stacked", [](frmMain &m) { m.mnuViewVerticalPanels_Click(); }, true},
+    };
+    for (const Case &c : cases) {
+        c.arrange(*w);
+        QWidget *tree = w->TreeView1->widget();
+        QWidget *list = w->ListView1->widget();
+        QWidget *first = c.treeFirst ? tree : list;
+        QWidget *second = c.treeFirst ? list : tree;
+        first->setFocus();
+        const std::vector<std::pair<Qt::KeyboardModifiers, QWidget *>> steps{
+            {Qt::NoModifier, w->Frame1}, {Qt::NoModifier, second},       {Qt::NoModifier, first},
+            {Qt::ShiftModifier, second}, {Qt::ShiftModifier, w->Frame1}, {Qt::ShiftModifier, first},
+        };
+        for (const auto &[modifiers, expected] : steps) {
+            press(modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            EXPECT_EQ(focused(), expected) << c.arrangement;
+        }
+    }
+}
+
+TEST_F(Accessibility, TheFocusedBarMovesWithTheArrowKeysWithinTheDragLimits)
+{
+    QWidget *tree = w->TreeView1->widget();
+    w->Frame1->setFocus();
+    ASSERT_EQ(focused(), w->Frame1);
+    const int start = w->Frame1->x();
+
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int moved; // pixels
+    };
+    const std::vector<Case> sideBySide{
+        {Qt::Key_Right, Qt::NoModifier, 1},       {Qt::Key_Left, Qt::NoModifier, -1},
+        {Qt::Key_Right, Qt::ControlModifier, 10}, {Qt::Key_Left, Qt::ControlModifier, -10},
+        {Qt::Key_Up, Qt::NoModifier, 0},          {Qt::Key_Down, Qt::NoModifier, 0},
+    };
+    for (const Case &c : sideBySide) {
+        const int before = w->Frame1->x();
+        press(c.key, c.modifiers);
+        EXPECT_EQ(w->Frame1->x() - before, c.moved) << c.key;
+        // The panes follow the bar as they do a drag.
+        EXPECT_EQ(tree->width(), w->Frame1->x());
+        EXPECT_EQ(w->ListView1->widget()->x(), w->Frame1->x() + w->Frame1->width());
+    }
+    EXPECT_EQ(w->Frame1->x(), start);
+    EXPECT_EQ(focused(), w->Frame1);
+
+    // Held down, the key stops where a drag stops: the last edge more than 800 twips in.
+    for (int i = 0; i < 400; ++i)
+        press(Qt::Key_Left);
+    EXPECT_GT(twips::fromPixels(w->Frame1->x()), 800);
+    EXPECT_LE(twips::fromPixels(w->Frame1->x() - 1), 800);
+    for (int i = 0; i < 1000; ++i)
+        press(Qt::Key_Right);
+    EXPECT_LT(twips::fromPixels(w->Frame1->x()), twips::fromPixels(w->Picture1->width()) - 800);
+    EXPECT_GE(twips::fromPixels(w->Frame1->x() + 1), twips::fromPixels(w->Picture1->width()) - 800);
+
+    // Stacked, the bar moves up and down only.
+    w->mnuViewVerticalPanels_Click();
+    w->Frame1->setFocus();
+    const int top = w->Frame1->y();
+    press(Qt::Key_Down);
+    EXPECT_EQ(w->Frame1->y(), top + 1);
+    EXPECT_EQ(tree->height(), w->Frame1->y());
+    press(Qt::Key_Right);
+    press(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(w->Frame1->y(), top - 9);
+}
+
+TEST_F(Accessibility, TheStepRuleIsTheDragRule)
+{
+    // Container 10000 twips wide (6000 high), bar 60 thick; candidates exactly at a limit are refused.
+    splitter::Rects rects;
+    rects.container = {0, 0, 10000, 6000};
+    struct Case
+    {
+        qint32 direction;
+        double barEdge;
+        double distance;
+        std::optional<double> expected;
+    };
+    const std::vector<Case> cases{
+        {1, 4600, 15, 4615},  {1, 4600, -150, 4450},       {1, 815, -15, std::nullopt},
+        {1, 830, -15, 815},   {1, 9185, 15, std::nullopt}, {1, 9170, 15, 9185},
+        {2, 3000, -15, 2985}, {2, 5185, 15, std::nullopt}, {2, 815, -15, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        splitter::Settings settings;
+        settings.direction = c.direction;
+        settings.barSize = 60;
+        rects.bar = c.direction == 1 ? splitter::Rect{c.barEdge, 0, 60, 6000}
+                                     : splitter::Rect{0, c.barEdge, 10000, 60};
+        const auto step = splitter::stepBar(settings, rects, c.distance);
+        ASSERT_EQ(step.has_value(), c.expected.has_value()) << c.barEdge << " " << c.distance;
+        if (!step)
+            continue;
+        EXPECT_EQ(step->value, *c.expected);
+        EXPECT_EQ(step->property,
+                  c.direction == 1 ? splitter::Property::Left : splitter::Property::Top);
+        // A drag by the same distance lands on the same edge.
+        const splitter::BarMove drag{true,
+                                     Qt::LeftButton,
+                                     c.direction == 1 ? c.distance : 0,
+                                     c.direction == 1 ? 0 : c.distance,
+                                     0,
+                                     0};
+        EXPECT_EQ(splitter::dragBar(settings, rects, drag), step);
+    }
+}
+
+TEST_F(Accessibility, TheSortColumnIsChosenFromTheViewMenu)
+{
+    ASSERT_NE(w->mnuViewSortBy, nullptr);
+    const QList<QAction *> entries = w->mnuViewSortBy->actions();
+    ASSERT_EQ(entries.size(), 3);
+    struct Case
+    {
+        int entry;
+        int sortKey;
+        int sortOrder;
+        int arrowColumn;
+        int arrow;
+    };
+    // As header clicks: a new column keeps the direction, the same one turns it round.
+    const std::vector<Case> cases{
+        {0, 0, 0, 1, 3}, {0, 0, 1, 1, 4}, {2, 3, 1, 3, 4}, {1, 1, 1, 2, 4}, {1, 1, 0, 2, 3},
+    };
+    for (const Case &c : cases) {
+        entries[c.entry]->trigger();
+        EXPECT_EQ(w->ListView1->sortKey(), c.sortKey) << c.entry;
+        EXPECT_EQ(w->ListView1->sortOrder(), c.sortOrder) << c.entry;
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_EQ(w->ListView1->columnIcon(column), column == c.arrowColumn ? c.arrow : 0);
+    }
+}
+
+TEST_F(Accessibility, NoTwoEntriesOfAMenuShareAnAccessKey)
+{
+    std::vector<QMenu *> menus{w->mnuFile, w->mnuedit, w->mnuView, w->mnuHelp};
+    for (size_t m = 0; m < menus.size(); ++m) {
+        QMenu *menu = menus[m];
+        QHash<QString, QString> taken;
+        for (QAction *a : menu->actions()) {
+            if (a->menu())
+                menus.push_back(a->menu());
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            if (key.isEmpty())
+                continue;
+            const QString letter = key.toString().toLower();
+            EXPECT_FALSE(taken.contains(letter))
+                << menu->title().toStdString() << ": " << a->text().toStdString() << " and "
+                << taken.value(letter).toStdString();
+            taken.insert(letter, a->text());
+        }
+    }
+    for (QMenu *added : {w->mnuFileSaveFormat, w->mnuViewSortBy})
+        EXPECT_NE(std::find(menus.begin(), menus.end(), added), menus.end());
+}
+
+TEST_F(Accessibility, TheMoveToDialogIsWorkedWithKeys)
+{
+    w->TreeView1_NodeClick(command);
+    w->TreeView1->setFocus();
+    const QString expected = mark;
+    prompts->modalScripts.push_back([this, expected](QDialog &dialog) {
+        auto &d = static_cast<frmMoveTo &>(dialog);
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        EXPECT_EQ(focused(), static_cast<QWidget *>(d.Command2));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), d.TreeView1->widget());
+        // The tree stands on its first node as it takes the focus; Space clicks it.
+        EXPECT_FALSE(d.Command1->isEnabled());
+        press(Qt::Key_Space);
+        EXPECT_EQ(d.DestinationNode, w->RootNode);
+        EXPECT_TRUE(d.Command1->isEnabled());
+        // Each key move is a node click.
+        press(Qt::Key_Down);
+        EXPECT_EQ(d.DestinationNode, files);
+        press(Qt::Key_Down);
+        EXPECT_EQ(d.DestinationNode, expected);
+        press(Qt::Key_Return);
+        return d.result();
+    });
+    press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(w->TreeView1->parent(command), mark);
+}
+
+TEST_F(Accessibility, AWholeEditWithKeysOnly)
+{
+    writeFile("edit.mnu",
+              "POPUP \"&Files\"\r\n"
+              "  MENUITEM \"Alpha\", cm_Alpha\r\n"
+              "END_POPUP\r\n"
+              "POPUP \"&Tools\"\r\n"
+              "END_POPUP\r\n");
+    const QString path = dir.filePath("edit.mnu");
+    prompts->fileAnswers.push_back(QDir::toNativeSeparators(path));
+    w->TreeView1->setFocus();
+
+    // Open.
+    press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(childTexts(w->RootNode), QStringList({"&Files", "&Tools"}));
+    const QString filesMenu = nodeByText("&Files");
+    const QString tools = nodeByText("&Tools");
+
+    // Choose Files as the place for the new item: the root is selected, Down reaches Files.
+    w->TreeView1->setFocus();
+    press(Qt::Key_Home);
+    press(Qt::Key_Down);
+    ASSERT_EQ(w->SelectedNode, filesMenu);
+
+    // Add a command from the list: Tab across the bar, type its first letters, Space.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), w->ListView1->widget());
+    QTest::keyClicks(focused(), "Ga");
+    press(Qt::Key_Space);
+    const QStringList inFiles = childTexts(filesMenu);
+    ASSERT_EQ(inFiles, QStringList({"Alpha", "Gamma command"}));
+    const QString gamma = w->SelectedNode;
+
+    // Rename it in the tree.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), w->TreeView1->widget());
+    press(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(w->TreeView1->isEditing());
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused(), "&Gamma");
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(w->TreeView1->text(gamma), "&Gamma");
+
+    // Move it into Tools with the Move-to dialog.
+    prompts->modalScripts.push_back([this](QDialog &dialog) {
+        auto &d = static_cast<frmMoveTo &>(dialog);
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        press(Qt::Key_Tab);
+        press(Qt::Key_End);
+        press(Qt::Key_Return);
+        return d.result();
+    });
+    w->activateWindow();
+    press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(w->TreeView1->parent(gamma), tools);
+    EXPECT_EQ(w->TreeView1->widget()->window()->focusWidget(), w->TreeView1->widget());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+
+    // Save in the hexadecimal form: File, Save Format, the third entry.
+    press(Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), w->mnuFile);
+    press(Qt::Key_F);
+    ASSERT_EQ(QApplication::activePopupWidget(), w->mnuFileSaveFormat);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->SaveFormat, 3);
+    EXPECT_EQ(QString::fromLatin1(readFile("edit.mnu")),
+              QString::fromLatin1("POPUP \"&Files\"\r\n"
+                                  "    MENUITEM \"Alpha\",$12C\r\n"
+                                  "END_POPUP\r\n"
+                                  "POPUP \"&Tools\"\r\n"
+                                  "    MENUITEM \"&Gamma\",$64\r\n"
+                                  "END_POPUP\r\n"));
+    EXPECT_FALSE(w->Modified);
+}

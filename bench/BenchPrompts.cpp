@@ -35,7 +35,11 @@ Prompts::Answer BenchPrompts::message(const QString &text, Buttons, Icon, const 
 
 std::optional<QString> BenchPrompts::input(const QString &prompt, const QString &)
 {
-    unexpected("input box", prompt);
+    if (inputAnswers.empty())
+        unexpected("input box", prompt);
+    const QString answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
 }
 
 std::optional<QString> BenchPrompts::openFile(const FileRequest &)

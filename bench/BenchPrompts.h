@@ -16,6 +16,7 @@ public:
 
     std::deque<Answer> messageAnswers;
     std::deque<QString> fileAnswers;
+    std::deque<QString> inputAnswers;
     std::deque<std::function<int(QDialog &)>> modalScripts;
     QString lastMessage;
     int beeps = 0;

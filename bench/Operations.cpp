@@ -1,11 +1,13 @@
 #include "Operations.h"
 
 #include "EditorSession.h"
+#include "controls/FilterBox.h"
 #include "controls/TreeControl.h"
 #include "editing/frmMoveTo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
 
@@ -418,6 +420,67 @@ private:
     QString m_item;
 };
 
+// The filter box holds a text and the user types one more letter: every row is
+// judged again and the list shows the ones left.
+class FilterOneMoreLetter : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("FilterOneMoreLetter"); }
+    QString title() const override { return QStringLiteral("Filter box: one more letter typed"); }
+    void setUp(EditorSession &s) override
+    {
+        Operation::setUp(s);
+        s.window().mnuViewFilterCommands_Click();
+    }
+    void prepare(EditorSession &s) override
+    {
+        s.window().txtFilter->lineEdit()->setText(QStringLiteral("description 1"));
+    }
+    void run(EditorSession &s) override
+    {
+        s.window().txtFilter->lineEdit()->insert(QStringLiteral("2"));
+    }
+    QString finish(EditorSession &s) override
+    {
+        const ListControl &list = *s.window().ListView1;
+        const QString count
+            = QStringLiteral("%1 of %2 commands").arg(list.shownCount()).arg(s.size().commands);
+        return unless(list.shownCount() > 0 && list.shownCount() < list.count()
+                          && s.window().txtFilter->count() == count,
+                      "the list was not filtered");
+    }
+};
+
+// From the root to the last item in tree order, the only one the text finds.
+class FindInMenu : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("FindInMenu"); }
+    QString title() const override { return QStringLiteral("Find in Menu, across the tree"); }
+    void setUp(EditorSession &s) override
+    {
+        Operation::setUp(s);
+        frmMain &w = s.window();
+        m_last = w.RootNode;
+        for (auto children = w.TreeView1->childKeys(m_last); !children.empty();
+             children = w.TreeView1->childKeys(m_last))
+            m_last = children.back();
+        w.TreeView1->setText(m_last, QStringLiteral("Needle"));
+        w.TreeView1_NodeClick(m_last);
+        s.prompts().inputAnswers.push_back(QStringLiteral("needle"));
+        w.mnuEditFindInMenu_Click();
+    }
+    void prepare(EditorSession &s) override { s.window().TreeView1_NodeClick(s.window().RootNode); }
+    void run(EditorSession &s) override { s.window().mnuEditFindNext_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        return unless(s.window().SelectedNode == m_last, "the item was not found");
+    }
+
+private:
+    QString m_last;
+};
+
 class Statistics : public Operation
 {
 public:
@@ -468,6 +531,8 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(std::make_unique<DefinitionFromTree>(false));
     ops.push_back(std::make_unique<DefinitionFromTree>(true));
     ops.push_back(std::make_unique<Statistics>());
+    ops.push_back(std::make_unique<FilterOneMoreLetter>());
+    ops.push_back(std::make_unique<FindInMenu>());
     return ops;
 }
 

@@ -100,3 +100,26 @@ TEST(CommandFilter, ACodeNumberMatchesTheCodesValueWhateverItsForm)
     EXPECT_FALSE(CommandFilter(QStringLiteral("0")).matches(u"Show", u"cm_X", u""))
         << "an empty code has no value";
 }
+
+TEST(CommandFilter, LettersBeyondAsciiIgnoreCaseToo)
+{
+    const struct
+    {
+        const char *text;
+        bool found;
+    } cases[] = {
+        {"ÄNDERN", true},
+        {"größe", true},
+        {"КОПИРОВАТЬ", true},
+        {"копия", false},
+        {"GRÖßE ändern копировать", true},
+        {"Größe cm_nothing", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CommandFilter(QString::fromUtf8(c.text))
+                      .matches(QString::fromUtf8("Größe &ändern"),
+                               QString::fromUtf8("cm_Копировать"), u"710"),
+                  c.found);
+    }
+}

@@ -36,13 +36,58 @@ std::optional<qint64> wordValue(QStringView word)
     const qint64 value = digits.toLongLong(&ok, base);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
+
+// The value of a code; plain decimal digits, the form Totalcmd.inc uses, are read
+// without the lenient reader.
+std::optional<qint64> codeValue(QStringView code)
+{
+    code = code.trimmed();
+    if (code.isEmpty())
+        return std::nullopt;
+    if (code.size() > 18 || !allDigits(code, 10))
+        return readWholeNumber(code);
+    qint64 value = 0;
+    for (const QChar c : code)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
+// Whether the text holds a word of ASCII characters given in lower case, with
+// ASCII letters compared without regard to case. Filtering runs at every
+// keystroke over every row, and Qt's case folding is several times slower.
+bool containsAscii(QStringView text, QStringView lowerWord)
+{
+    const qsizetype length = lowerWord.size();
+    for (qsizetype at = 0; at + length <= text.size(); ++at) {
+        qsizetype i = 0;
+        for (; i < length; ++i) {
+            char16_t c = text[at + i].unicode();
+            if (c >= u'A' && c <= u'Z')
+                c = char16_t(c + (u'a' - u'A'));
+            if (c != lowerWord[i].unicode())
+                break;
+        }
+        if (i == length)
+            return true;
+    }
+    return false;
+}
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 128)
+            return false;
+    return true;
+}
 } // namespace
 
 CommandFilter::CommandFilter(const QString &text)
 {
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     for (const QString &word : text.split(spaces, Qt::SkipEmptyParts))
-        m_words.push_back(Word{word, wordValue(word)});
+        m_words.push_back(
+            Word{isAscii(word) ? word.toLower() : word, isAscii(word), wordValue(word)});
 }
 
 bool CommandFilter::matches(QStringView description, QStringView name, QStringView code) const
@@ -54,20 +99,21 @@ bool CommandFilter::matches(QStringView description, QStringView name, QStringVi
         description = plain;
     }
     bool codeRead = false;
-    std::optional<qint64> codeValue;
+    std::optional<qint64> value;
     for (const Word &word : m_words) {
-        if (description.contains(word.text, Qt::CaseInsensitive)
-            || name.contains(word.text, Qt::CaseInsensitive)
-            || code.contains(word.text, Qt::CaseInsensitive))
+        const auto found = [&word](QStringView field) {
+            return word.ascii ? containsAscii(field, word.text)
+                              : field.contains(word.text, Qt::CaseInsensitive);
+        };
+        if (found(description) || found(name) || found(code))
             continue;
         if (!word.value)
             return false;
         if (!codeRead) {
             codeRead = true;
-            if (!code.trimmed().isEmpty())
-                codeValue = readWholeNumber(code);
+            value = codeValue(code);
         }
-        if (codeValue != word.value)
+        if (value != word.value)
             return false;
     }
     return true;

@@ -21,7 +21,8 @@ public:
 private:
     struct Word
     {
-        QString text;
+        QString text; // in lower case when it is ASCII
+        bool ascii;
         std::optional<qint64> value;
     };
     std::vector<Word> m_words;

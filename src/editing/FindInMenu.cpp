@@ -6,22 +6,32 @@
 #include <algorithm>
 
 namespace {
-// Every node in the order the tree shows them: each menu, then its items.
-std::vector<QString> treeOrder(const TreeControl &tree, const QString &root)
+// Visits the nodes in the order the tree shows them, each menu before its items,
+// until visit returns false.
+template<typename Visit> void walkTree(const TreeControl &tree, const QString &root, Visit visit)
 {
-    std::vector<QString> order;
     std::vector<QString> pending;
     for (auto top = tree.firstSibling(root); top; top = tree.next(*top))
         pending.push_back(*top);
     std::reverse(pending.begin(), pending.end());
     while (!pending.empty()) {
-        QString key = std::move(pending.back());
+        const QString key = std::move(pending.back());
         pending.pop_back();
-        const std::vector<QString> children = tree.childKeys(key);
-        pending.insert(pending.end(), children.rbegin(), children.rend());
-        order.push_back(std::move(key));
+        if (!visit(key))
+            return;
+        // Commands, separators and markers hold no items: no look-up for them.
+        switch (nodekey::kindOf(key)) {
+        case NodeKind::Command:
+        case NodeKind::Separator:
+        case NodeKind::StartMenu:
+        case NodeKind::HelpBreak:
+        case NodeKind::KeptLine:
+            break;
+        default:
+            const std::vector<QString> children = tree.childKeys(key);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
     }
-    return order;
 }
 
 // A command item is found by its command's name and code as well as by its caption.
@@ -31,8 +41,7 @@ bool itemMatches(const TreeControl &tree, const QString &key, const CommandFilte
     if (nodekey::kindOf(key) != NodeKind::Command)
         return filter.matches(caption, {}, {});
     const QString tag = nodekey::itemTag(key);
-    const qsizetype comma = tag.indexOf(u',');
-    return filter.matches(caption, QStringView(tag).left(comma), QStringView(tag).mid(comma + 1));
+    return filter.matches(caption, nodekey::commandName(tag), nodekey::commandCode(tag));
 }
 } // namespace
 
@@ -64,24 +73,48 @@ void frmMain::mnuEditFindPrevious_Click()
 bool frmMain::FindInMenu(bool forward)
 {
     const CommandFilter filter(m_findText);
-    const std::vector<QString> order = treeOrder(*TreeView1, RootNode);
-    const size_t count = order.size();
-    const auto selected = std::find(order.begin(), order.end(), SelectedNode);
-    // With no selection, the search starts at the top (or the bottom) of the tree.
-    const size_t start = selected != order.end() ? size_t(selected - order.begin())
-        : forward                                ? count - 1
-                                                 : 0;
-    for (size_t step = 1; step <= count; ++step) {
-        const size_t at = forward ? (start + step) % count : (start + count - step) % count;
-        const QString &key = order[at];
-        if (!itemMatches(*TreeView1, key, filter))
-            continue;
-        // A node too deep to be shown stays inside its closed menu, selected all the same.
-        TreeView1->ensureVisible(key);
-        TreeView1->setSelected(key);
-        TreeView1_NodeClick(key);
+    const auto matches = [&](const QString &key) { return itemMatches(*TreeView1, key, filter); };
+    // One walk from the top: forward, the first match after the selection, else
+    // the first of all; backward, the last match before it, else the last of all.
+    // The selection itself comes last, after the wrap.
+    std::optional<QString> found, first, last;
+    bool passed = false;
+    walkTree(*TreeView1, RootNode, [&](const QString &key) {
+        if (!passed && key == SelectedNode) {
+            passed = true;
+            if (!forward && last) {
+                found = last;
+                return false;
+            }
+            if (matches(key)) {
+                if (!first)
+                    first = key;
+                last = key;
+            }
+            return true;
+        }
+        if (forward && first && !passed)
+            return true;
+        if (!matches(key))
+            return true;
+        if (forward && passed) {
+            found = key;
+            return false;
+        }
+        if (!first)
+            first = key;
+        last = key;
         return true;
+    });
+    if (!found)
+        found = forward ? first : last;
+    if (!found) {
+        prompts().beep();
+        return false;
     }
-    prompts().beep();
-    return false;
+    // A node too deep to be shown stays inside its closed menu, selected all the same.
+    TreeView1->ensureVisible(*found);
+    TreeView1->setSelected(*found);
+    TreeView1_NodeClick(*found);
+    return true;
 }

@@ -148,6 +148,32 @@ TEST_F(FilterTest, DownInTheBoxMakesTheFirstShownRowTheClickedOne)
     EXPECT_EQ(icon("cm_Copy"), 1);
 }
 
+TEST_F(FilterTest, TheKeysInTheListMoveOverShownRowsOnly)
+{
+    filter("files");
+    QTest::keyClick(box(), Qt::Key_Down);
+    ASSERT_EQ(w->CurrentItem, row("cm_CompareFilesByContent"));
+    const struct
+    {
+        Qt::Key key;
+        const char *current;
+    } steps[] = {
+        {Qt::Key_Down, "cm_Copy"},
+        {Qt::Key_Down, "cm_PackFiles"},
+        {Qt::Key_Up, "cm_Copy"},
+        {Qt::Key_End, "cm_PackFiles"},
+        {Qt::Key_Home, "cm_CompareFilesByContent"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.current);
+        QTest::keyClick(view(), step.key);
+        EXPECT_EQ(w->CurrentItem, row(step.current));
+        EXPECT_EQ(w->ListView1->selectedRow(), row(step.current));
+    }
+    // The padded codes stay out of sight while the rows change.
+    EXPECT_TRUE(view()->isColumnHidden(3));
+}
+
 TEST_F(FilterTest, TheListActsOnShownRowsOnly)
 {
     filter("files");

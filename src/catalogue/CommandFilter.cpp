@@ -3,6 +3,7 @@
 #include "catalogue/NumberReading.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 namespace {
 bool allDigits(QStringView text, int base)
@@ -92,11 +93,12 @@ CommandFilter::CommandFilter(const QString &text)
 
 bool CommandFilter::matches(QStringView description, QStringView name, QStringView code) const
 {
-    QString plain;
+    QVarLengthArray<QChar, 128> plain;
     if (description.contains(u'&')) {
-        plain = description.toString();
-        plain.remove(u'&');
-        description = plain;
+        for (const QChar c : description)
+            if (c != u'&')
+                plain.append(c);
+        description = QStringView(plain.data(), plain.size());
     }
     bool codeRead = false;
     std::optional<qint64> value;

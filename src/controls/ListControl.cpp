@@ -261,7 +261,7 @@ protected:
         // on, as if it had been clicked.
         const QModelIndex after = currentIndex();
         if (after.isValid() && after.row() != before.row())
-            emit c->itemClick(c->m_rows[size_t(after.row())].id);
+            emit c->itemClick(c->m_rows[size_t(c->fromView(after.row()))].id);
     }
     void keyReleaseEvent(QKeyEvent *event) override
     {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 namespace {
-// Visits the nodes in the order the tree shows them, each menu before its items,
-// until visit returns false.
+// Visits the nodes, with their kinds, in the order the tree shows them, each menu
+// before its items, until visit returns false.
 template<typename Visit> void walkTree(const TreeControl &tree, const QString &root, Visit visit)
 {
     std::vector<QString> pending;
@@ -17,10 +17,11 @@ template<typename Visit> void walkTree(const TreeControl &tree, const QString &r
     while (!pending.empty()) {
         const QString key = std::move(pending.back());
         pending.pop_back();
-        if (!visit(key))
+        const NodeKind kind = nodekey::kindOf(key);
+        if (!visit(key, kind))
             return;
         // Commands, separators and markers hold no items: no look-up for them.
-        switch (nodekey::kindOf(key)) {
+        switch (kind) {
         case NodeKind::Command:
         case NodeKind::Separator:
         case NodeKind::StartMenu:
@@ -35,10 +36,11 @@ template<typename Visit> void walkTree(const TreeControl &tree, const QString &r
 }
 
 // A command item is found by its command's name and code as well as by its caption.
-bool itemMatches(const TreeControl &tree, const QString &key, const CommandFilter &filter)
+bool itemMatches(const TreeControl &tree, const QString &key, NodeKind kind,
+                 const CommandFilter &filter)
 {
     const QString caption = tree.text(key).value_or(QString());
-    if (nodekey::kindOf(key) != NodeKind::Command)
+    if (kind != NodeKind::Command)
         return filter.matches(caption, {}, {});
     const QString tag = nodekey::itemTag(key);
     return filter.matches(caption, nodekey::commandName(tag), nodekey::commandCode(tag));
@@ -73,20 +75,20 @@ void frmMain::mnuEditFindPrevious_Click()
 bool frmMain::FindInMenu(bool forward)
 {
     const CommandFilter filter(m_findText);
-    const auto matches = [&](const QString &key) { return itemMatches(*TreeView1, key, filter); };
     // One walk from the top: forward, the first match after the selection, else
     // the first of all; backward, the last match before it, else the last of all.
     // The selection itself comes last, after the wrap.
     std::optional<QString> found, first, last;
     bool passed = false;
-    walkTree(*TreeView1, RootNode, [&](const QString &key) {
+    walkTree(*TreeView1, RootNode, [&](const QString &key, NodeKind kind) {
+        const auto matches = [&] { return itemMatches(*TreeView1, key, kind, filter); };
         if (!passed && key == SelectedNode) {
             passed = true;
             if (!forward && last) {
                 found = last;
                 return false;
             }
-            if (matches(key)) {
+            if (matches()) {
                 if (!first)
                     first = key;
                 last = key;
@@ -95,7 +97,7 @@ bool frmMain::FindInMenu(bool forward)
         }
         if (forward && first && !passed)
             return true;
-        if (!matches(key))
+        if (!matches())
             return true;
         if (forward && passed) {
             found = key;

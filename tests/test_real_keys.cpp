@@ -1,8 +1,15 @@
 #include "ListWindowFixture.h"
+#include "controls/Platform.h"
 #include "editing/frmMoveTo.h"
+#include "shell/frmHelp.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <filesystem>
 
 // The menu commands as a user reaches them: shortcuts pressed in the pane that
 // has the focus, after real clicks on the tree and the list.
@@ -139,4 +146,50 @@ TEST_F(RealKeys, F2RenamesTheSelectedItemOrIsRefusedByItsKind)
         if (auto *editor = tree()->findChild<QLineEdit *>())
             QTest::keyClick(editor, Qt::Key_Escape);
     }
+}
+
+// Run only by the test below, in a copy of this program in a folder without readme.txt.
+TEST_F(RealKeys, DISABLED_F1WithNoReadmeShowsTheNoticeInTheHelpWindow)
+{
+    const QStringList candidates = platform::readmeCandidates();
+    for (const QString &path : candidates)
+        ASSERT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    prompts->messageAnswers.push_back(Prompts::Ok);
+    press(tree(), Qt::Key_F1);
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_EQ(prompts->messages()[0].text, "Can't open file: " + candidates.value(0));
+    QList<frmHelp *> open;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *help = qobject_cast<frmHelp *>(top))
+            open << help;
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_TRUE(open[0]->isVisible());
+    EXPECT_EQ(open[0]->Text1->toPlainText(), "ReadMe file not found ");
+    delete open[0];
+}
+
+TEST(HelpWithoutReadme, F1InAProgramWithNoReadmeBesideIt)
+{
+    // The copy lies beside the build's own program, on the same disk, so that a
+    // hard link will do.
+    const QString program = QCoreApplication::applicationFilePath();
+    QTemporaryDir folder(QCoreApplication::applicationDirPath() + "/no-readme-XXXXXX");
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.filePath(QFileInfo(program).fileName());
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(program).toStdString(),
+                                      QFile::encodeName(copy).toStdString(), error);
+    if (error) {
+        ASSERT_TRUE(QFile::copy(program, copy));
+    }
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(copy,
+              {"--gtest_also_run_disabled_tests",
+               "--gtest_filter=RealKeys.DISABLED_F1WithNoReadmeShowsTheNoticeInTheHelpWindow"});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
 }

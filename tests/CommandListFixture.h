@@ -56,16 +56,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
 
-    // Cell n of every row in row order; 0 is the row text.
-    QStringList column(int cell) const
-    {
-        QStringList out;
-        w->ListView1->forEachRow([&](ListControl::RowId r) {
-            out << (cell == 0 ? w->ListView1->text(r) : w->ListView1->cellText(r, cell))
-                       .value_or(QString());
-        });
-        return out;
-    }
     QStringList names() const { return column(1); }
 
     std::array<int, 3> headerIcons() const

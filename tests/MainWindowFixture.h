@@ -92,6 +92,17 @@ protected:
         return found;
     }
 
+    // Cell n of every row in row order; 0 is the row text.
+    QStringList column(int cell) const
+    {
+        QStringList out;
+        w->ListView1->forEachRow([&](ListControl::RowId r) {
+            out << (cell == 0 ? w->ListView1->text(r) : w->ListView1->cellText(r, cell))
+                       .value_or(QString());
+        });
+        return out;
+    }
+
     // The captions of a node's children, in order.
     QStringList childTexts(const QString &key)
     {

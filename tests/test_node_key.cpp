@@ -30,6 +30,10 @@ TEST(NodeKey, KindComesFromTheTag)
         {"key_0000000008_help_break", NodeKind::HelpBreak},
         {"key_0000000009_keptline:MENUITEM \"x\"%2Cem_foo", NodeKind::KeptLine},
         {"key_0000000010_whatever", NodeKind::Other},
+        // The user's own commands, which have no code.
+        {"key_0000000011_em_EditWithVim,", NodeKind::Command},
+        {"key_0000000012_EM_x,", NodeKind::Command},
+        {"key_0000000013_em", NodeKind::Other},
         {"", NodeKind::Other},
     };
     for (const Case &c : cases)

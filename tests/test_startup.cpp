@@ -119,6 +119,7 @@ TEST_F(StartUp, MenuBar)
                 {"-", ""},
                 {"S&tatistics", ""},
                 {"C&heck Menu...", ""},
+                {"&Load User Commands...", ""},
                 {"-", ""},
                 {"E&xit", "Ctrl+Q"}});
     expectMenu(w->mnuFileRecent, {{"&Clear List", ""}});

@@ -38,7 +38,7 @@ void frmMain::ShowDefinition()
         return;
     }
     const QString tag = nodekey::itemTag(SelectedNode);
-    if (!tag.startsWith(QLatin1String("cm_"), Qt::CaseInsensitive)) {
+    if (nodekey::kindOfTag(tag) != NodeKind::Command) {
         prompts().beep();
         return;
     }

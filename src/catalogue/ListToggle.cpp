@@ -11,7 +11,7 @@ void frmMain::ToggleCurrentItem()
     }
     const ListControl::RowId item = *CurrentItem;
 
-    if (ListView1->smallIcon(item) == NotInMenuPicture) {
+    if (!inMenu(item)) {
         const auto reference = ResolveCommand(ListView1->cellText(item, 1).value_or(QString()));
         if (!reference || !TreeView1->exists(SelectedNode)) {
             prompts().beep();

@@ -15,6 +15,18 @@ QSettings store()
 {
     return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
 }
+
+ListControl::RowId addCommandRow(ListControl &list, const QString &description, int icon,
+                                 const QString &name, const QString &code, const QString &padded)
+{
+    const ListControl::RowId row = list.addRow(description, icon);
+    list.addCell(row, name);
+    list.addCell(row, code);
+    list.addCell(row, padded);
+    // The sort key stays invisible even in a widened column.
+    list.setCellColour(row, 3, list.backgroundColour());
+    return row;
+}
 } // namespace
 
 void frmMain::LoadCommandList()
@@ -48,10 +60,12 @@ void frmMain::LoadCommandList()
         return;
     // Remembered only once the file was really found in the folder.
     store().setValue(folderSetting, strTCFolder);
-    if (file.text.isEmpty())
-        return;
+    // Before the rows go in: reading may show a box, and the list shows nothing
+    // while rows are added in bulk.
+    updateUserCommands();
 
-    bool complete = true;
+    // An empty file is a load that failed, as one cut short by a malformed line.
+    bool complete = !file.text.isEmpty();
     ListView1->beginBulkAdd();
     forEachLine(file.text, [this, &complete](QStringView text) {
         const IncLine line = splitIncLine(text.toString());
@@ -59,17 +73,40 @@ void frmMain::LoadCommandList()
             complete = false;
             return false;
         }
-        if (line.kind == IncLineKind::Command) {
-            const ListControl::RowId row = ListView1->addRow(line.description, NotInMenuPicture);
-            ListView1->addCell(row, line.name);
-            ListView1->addCell(row, line.code);
-            ListView1->addCell(row, paddedCode(line.code));
-            // The sort key stays invisible even in a widened column.
-            ListView1->setCellColour(row, 3, ListView1->backgroundColour());
-        }
+        if (line.kind == IncLineKind::Command)
+            addCommandRow(*ListView1, line.description, NotInMenuPicture, line.name, line.code,
+                          paddedCode(line.code));
         return true;
     });
+    addUserCommandRows();
     ListView1->endBulkAdd();
     if (complete)
         CurrentItem = ListView1->row(1);
+}
+
+void frmMain::addUserCommandRows()
+{
+    for (const UserCommand &command : m_userCommands) {
+        // A command has no code: both code cells stay empty, which the list
+        // sorts after every code.
+        const ListControl::RowId row
+            = addCommandRow(*ListView1, command.menu.isEmpty() ? command.name : command.menu,
+                            UserNotInMenuPicture, command.name, QString(), QString());
+        QStringList tip;
+        if (!command.cmd.isEmpty())
+            tip << QStringLiteral("cmd=") + command.cmd;
+        if (!command.param.isEmpty())
+            tip << QStringLiteral("param=") + command.param;
+        ListView1->setToolTip(row, tip.join(u'\n'));
+    }
+}
+
+void frmMain::reloadCommandList()
+{
+    ListView1->clear();
+    CurrentItem.reset();
+    LoadCommandList();
+    MarkMenuCommands();
+    // The new rows are judged again, with the captions the marks gave them.
+    ApplyCommandFilter();
 }

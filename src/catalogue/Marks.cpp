@@ -10,21 +10,32 @@ void frmMain::markRow(ListControl::RowId row, const QString &caption, const QStr
         ListView1->setKey(*holder, QString());
     ListView1->setText(row, caption);
     ListView1->setKey(row, nodeKey);
+    showInMenu(row);
+}
+
+void frmMain::showInMenu(ListControl::RowId row)
+{
     ListView1->setTextColour(row, inMenuColour);
-    ListView1->setSmallIcon(row, InMenuPicture);
+    ListView1->setSmallIcon(row, isUserCommandRow(row) ? UserInMenuPicture : InMenuPicture);
 }
 
 void frmMain::unmarkRow(ListControl::RowId row)
 {
-    ListView1->setSmallIcon(row, NotInMenuPicture);
+    ListView1->setSmallIcon(row, isUserCommandRow(row) ? UserNotInMenuPicture : NotInMenuPicture);
     ListView1->setTextColour(row, QColor(Qt::black));
+}
+
+bool frmMain::inMenu(ListControl::RowId row) const
+{
+    const int icon = ListView1->smallIcon(row).value_or(NotInMenuPicture);
+    return icon != NotInMenuPicture && icon != UserNotInMenuPicture;
 }
 
 void frmMain::MarkMenuCommands()
 {
     for (const QString &key : TreeView1->keysInOrder()) {
-        const QString tag = nodekey::itemTag(key).toLower();
-        if (!tag.startsWith(QLatin1String("cm_")))
+        const QString tag = nodekey::itemTag(key);
+        if (nodekey::kindOfTag(tag) != NodeKind::Command)
             continue;
         const auto row = Commands().firstByName(nodekey::commandName(tag));
         if (!row)

@@ -35,12 +35,7 @@ void frmMain::ApplySortMode()
     } else {
         // Only a fresh read gives back the file's order.
         ListView1->setSorted(false);
-        ListView1->clear();
-        CurrentItem.reset();
-        LoadCommandList();
-        MarkMenuCommands();
-        // The new rows are judged again, with the captions the marks gave them.
-        ApplyCommandFilter();
+        reloadCommandList();
     }
     ListView1_ColumnClick(2);
 }

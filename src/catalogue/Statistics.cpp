@@ -9,9 +9,15 @@ void frmMain::mnuFileStatistics_Click()
         if (key.contains(u','))
             ++items;
     });
-    prompts().message(
-        QStringLiteral("Commands in Totalcmd.inc = %1    \n\nCommands in Main Menu = %2")
-            .arg(ListView1->count())
-            .arg(items),
-        Prompts::Buttons::Ok, Prompts::Icon::Information);
+    int users = 0;
+    ListView1->forEachRow([this, &users](ListControl::RowId row) {
+        if (isUserCommandRow(row))
+            ++users;
+    });
+    QString text = QStringLiteral("Commands in Totalcmd.inc = %1    \n\nCommands in Main Menu = %2")
+                       .arg(ListView1->count() - users)
+                       .arg(items);
+    if (users > 0)
+        text += QStringLiteral("\n\nUser commands = %1").arg(users);
+    prompts().message(text, Prompts::Buttons::Ok, Prompts::Icon::Information);
 }

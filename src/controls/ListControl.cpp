@@ -54,6 +54,8 @@ public:
                 && r.cellColours[size_t(col - 1)].isValid())
                 return r.cellColours[size_t(col - 1)];
             return r.colour;
+        case Qt::ToolTipRole:
+            return r.toolTip.isEmpty() ? QVariant() : QVariant(r.toolTip);
         default:
             return {};
         }
@@ -411,6 +413,13 @@ const QString &ListControl::sortText(const Row &row) const
 
 bool ListControl::lessThan(const Row &a, const Row &b) const
 {
+    // An empty cell has no value to order by: it comes after every filled one,
+    // whichever the direction. (Row texts sort as they are.)
+    if (m_sortKey >= 1 && m_sortKey <= cellCount) {
+        const bool aEmpty = sortText(a).isEmpty();
+        if (aEmpty != sortText(b).isEmpty())
+            return !aEmpty;
+    }
     const int cmp = QString::compare(sortText(a), sortText(b), Qt::CaseInsensitive);
     return m_sortOrder == 1 ? cmp > 0 : cmp < 0;
 }
@@ -692,6 +701,23 @@ bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
         Change{.kind = Change::CellColour, .cell = cell, .oldColour = before, .newColour = colour},
         *r);
     return true;
+}
+
+bool ListControl::setToolTip(RowId row, const QString &toolTip)
+{
+    Row *r = find(row);
+    if (!r)
+        return false;
+    r->toolTip = toolTip;
+    rowChanged(row);
+    return true;
+}
+
+std::optional<QString> ListControl::toolTip(RowId row) const
+{
+    if (const Row *r = find(row))
+        return r->toolTip;
+    return std::nullopt;
 }
 
 bool ListControl::select(RowId row)

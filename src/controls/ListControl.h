@@ -115,6 +115,9 @@ public:
     bool addCell(RowId row, const QString &text);
     std::optional<QString> cellText(RowId row, int cell) const;
     bool setCellColour(RowId row, int cell, const QColor &colour);
+    // Shown over every column of the row.
+    bool setToolTip(RowId row, const QString &toolTip);
+    std::optional<QString> toolTip(RowId row) const;
     bool select(RowId row);
     std::optional<RowId> selectedRow() const;
     bool ensureVisible(RowId row);
@@ -158,6 +161,7 @@ private:
         std::array<QColor, cellCount> cellColours;
         QString key;
         bool shown = true;
+        QString toolTip;
     };
     struct Column
     {

@@ -14,9 +14,19 @@ QString itemTag(const QString &key)
     return key.mid(15);
 }
 
+bool isUserCommandName(QStringView name)
+{
+    return name.startsWith(u"em_", Qt::CaseInsensitive);
+}
+
+bool isCommandName(QStringView name)
+{
+    return name.startsWith(u"cm_", Qt::CaseInsensitive) || isUserCommandName(name);
+}
+
 NodeKind kindOfTag(const QString &tag)
 {
-    if (tag.startsWith(QLatin1String("cm_"), Qt::CaseInsensitive))
+    if (isCommandName(tag))
         return NodeKind::Command;
     if (tag.startsWith(keptLinePrefix))
         return NodeKind::KeptLine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // A node key is "key_", a ten-digit serial, "_" and the item tag; the tag tells
@@ -16,6 +17,11 @@ inline const QString helpBreakTag = QStringLiteral("help_break");
 // A command line whose command is not in the list is kept whole behind this
 // prefix; its commas are escaped so that the tag never looks like a command.
 inline const QString keptLinePrefix = QStringLiteral("keptline:");
+
+// A command name begins, in any letter case, with "cm_" for a command of the
+// file manager or with "em_" for one the user defined in usercmd.ini.
+bool isUserCommandName(QStringView name);
+bool isCommandName(QStringView name);
 
 // The key for a serial and a tag; nullopt for a serial outside 0..2147483647.
 std::optional<QString> format(qint64 serial, const QString &tag);

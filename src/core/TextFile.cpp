@@ -14,6 +14,7 @@
 
 namespace {
 const QByteArray byteOrderMark("\xEF\xBB\xBF", 3);
+const QByteArray utf16LeMark("\xFF\xFE", 2);
 
 constexpr OfferedCodePage offered[] = {
     {1252, "Western (Windows-1252)"},
@@ -310,6 +311,28 @@ TextFile readTextFile(const QString &path, std::optional<int> codePage)
     result.status = TextFile::Ok;
     result.text = decodeText(body, *codePage);
     result.encoding = {*codePage, marked};
+    return result;
+}
+
+TextFile readTextFileOrUtf16(const QString &path)
+{
+    QFile file(path);
+    // Whatever keeps the mark from being seen is for readTextFile to report.
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly) || file.peek(2) != utf16LeMark)
+        return readTextFile(path);
+    TextFile result;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = TextFile::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    // A cut-off last character or a lone surrogate becomes a replacement
+    // character, which the readers of such files skip as they skip other junk.
+    QStringDecoder utf16(QStringDecoder::Utf16LE, QStringConverter::Flag::Stateless);
+    result.status = TextFile::Ok;
+    result.text = utf16.decode(QByteArrayView(bytes).sliced(utf16LeMark.size()));
+    result.encoding = {utf16LeCodePage, true};
     return result;
 }
 

@@ -78,6 +78,13 @@ struct TextFile
 // skipped); UTF-8 asked for but not found leaves the file unread.
 TextFile readTextFile(const QString &path, std::optional<int> codePage = std::nullopt);
 
+// UTF-16 little-endian by its Windows number: read, never written.
+inline constexpr int utf16LeCodePage = 1200;
+
+// Reads a file as readTextFile does, or as UTF-16 LE behind its mark, in which
+// the file manager may write its own INI files.
+TextFile readTextFileOrUtf16(const QString &path);
+
 // Calls visit for each line; a line ends at CR, CR LF or a lone LF, and the last
 // line may lack an end. visit returns false to stop.
 void forEachLine(QStringView text, const std::function<bool(QStringView line)> &visit);

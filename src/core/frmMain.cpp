@@ -42,8 +42,8 @@ ImageList treeImages()
 
 ImageList listImages()
 {
-    return ImageList::fromResources(
-        resourcePaths("list", {"inmenu", "notinmenu", "sortup", "sortdown"}));
+    return ImageList::fromResources(resourcePaths(
+        "list", {"inmenu", "notinmenu", "sortup", "sortdown", "userinmenu", "usernotinmenu"}));
 }
 
 ImageList toolbarImages()
@@ -145,6 +145,8 @@ void frmMain::buildMenus()
                                &frmMain::mnuFileStatistics_Click);
     mnuFileCheckMenu = action(mnuFile, QStringLiteral("C&heck Menu..."), QKeySequence(),
                               &frmMain::mnuFileCheckMenu_Click);
+    mnuFileLoadUserCommands = action(mnuFile, QStringLiteral("&Load User Commands..."),
+                                     QKeySequence(), &frmMain::mnuFileLoadUserCommands_Click);
     mnuFile->addSeparator();
     mnuFileExit = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")),
                          &frmMain::mnuFileExit_Click);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/UserCommandFile.h"
 #include "controls/ImageList.h"
 #include "controls/ListControl.h"
 #include "controls/TreeControl.h"
@@ -45,7 +46,10 @@ public:
         InMenuPicture = 1,
         NotInMenuPicture = 2,
         SortedUpPicture = 3,
-        SortedDownPicture = 4
+        SortedDownPicture = 4,
+        // A user command's row shows that it is the user's.
+        UserInMenuPicture = 5,
+        UserNotInMenuPicture = 6
     };
     QWidget *Picture1 = nullptr;
     QFrame *Frame1 = nullptr;
@@ -64,7 +68,8 @@ public:
     // File, Code Page, with its two lists of code pages; each entry carries its number.
     QMenu *mnuFileCodePage = nullptr, *mnuFileReopenIn = nullptr, *mnuFileSaveIn = nullptr;
     QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileSave = nullptr,
-            *mnuFileSaveAs = nullptr, *mnuFileStatistics = nullptr, *mnuFileExit = nullptr;
+            *mnuFileSaveAs = nullptr, *mnuFileStatistics = nullptr,
+            *mnuFileLoadUserCommands = nullptr, *mnuFileExit = nullptr;
     QMenu *mnuFileRecent = nullptr;
     QAction *mnuFileRecentClear = nullptr;
     QAction *mnuEditAddMenu = nullptr, *mnuEditAddSubMenu = nullptr, *mnuEditAddseparator = nullptr,
@@ -168,6 +173,7 @@ public:
     void ApplyCommandFilter();
     // Down in the filter box: the first shown row becomes the clicked one.
     void txtFilter_Down();
+    void mnuFileLoadUserCommands_Click();
 
     // ---- editing ----
     void TreeView1_NodeClick(const QString &node);
@@ -228,6 +234,18 @@ private:
     // Marks one row as in the menu, keyed to a node, and back.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
     void unmarkRow(ListControl::RowId row);
+    // The in-the-menu picture and colour, leaving text and key alone.
+    void showInMenu(ListControl::RowId row);
+    // A row's mark state, read from its picture.
+    bool inMenu(ListControl::RowId row) const;
+    bool isUserCommandRow(ListControl::RowId row) const;
+    // Clears the list and loads it again, marks included.
+    void reloadCommandList();
+    // Where usercmd.ini is read from; empty when there is none.
+    QString userCommandsPath() const;
+    // Reads the user commands unless they were read from the same file already.
+    void updateUserCommands();
+    void addUserCommandRows();
     void toggleMarker(const QString &tag, const QString &text, const QString &image,
                       QAction *command);
     void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
@@ -261,6 +279,11 @@ private:
 
     std::unique_ptr<MySplitter> m_splitter;
     std::unique_ptr<CommandIndex> m_commands;
+    std::vector<UserCommand> m_userCommands;
+    // The file m_userCommands were read from, once read.
+    std::optional<QString> m_userCommandsRead;
+    // The file chosen with Load User Commands in this run, which then wins.
+    std::optional<QString> m_userCommandsChosen;
     // The secondary windows that live on while the main window does.
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_options;

@@ -43,10 +43,8 @@ void frmMain::mnuEditDelete_Click()
         TreeView1->forEachNode([this](const QString &key) {
             if (!key.contains(QLatin1Char(',')))
                 return;
-            if (const auto row = ListView1->rowByKey(key)) {
-                ListView1->setSmallIcon(*row, InMenuPicture);
-                ListView1->setTextColour(*row, inMenuColour);
-            }
+            if (const auto row = ListView1->rowByKey(key))
+                showInMenu(*row);
         });
         break;
     case NodeKind::Command:

@@ -42,7 +42,7 @@ void frmMain::MoveSelectedNode(Direction direction)
                 return fail();
         }
     }
-    if (tag.startsWith(QLatin1String("cm_"), Qt::CaseInsensitive)) {
+    if (nodekey::kindOfTag(tag) == NodeKind::Command) {
         if (const auto row = ListView1->rowByKey(old))
             ListView1->setKey(*row, *key);
     }

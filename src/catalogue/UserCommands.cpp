@@ -1,0 +1,84 @@
+#include "catalogue/UserCommandFile.h"
+#include "controls/Platform.h"
+#include "controls/Prompts.h"
+#include "core/NodeKey.h"
+#include "core/TextFile.h"
+#include "core/frmMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString fileSetting = QStringLiteral("Setting/User Commands File");
+const QString fileName = QStringLiteral("usercmd.ini");
+
+QSettings store()
+{
+    return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+}
+
+// The commands of a file; nullopt, once the user has been told why, when it
+// cannot be read.
+std::optional<std::vector<UserCommand>> readUserCommandFile(const QString &path)
+{
+    const TextFile file = readTextFileOrUtf16(path);
+    if (file.status != TextFile::Ok) {
+        prompts().message(
+            QStringLiteral("Cannot read the user commands file\n%1\n%2").arg(path, file.error),
+            Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        return std::nullopt;
+    }
+    return parseUserCommands(file.text);
+}
+} // namespace
+
+bool frmMain::isUserCommandRow(ListControl::RowId row) const
+{
+    return nodekey::isUserCommandName(ListView1->cellText(row, 1).value_or(QString()));
+}
+
+QString frmMain::userCommandsPath() const
+{
+    if (m_userCommandsChosen)
+        return *m_userCommandsChosen;
+    const QString beside = platform::resolveFixedName(strTCFolder, fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return store().value(fileSetting, QString()).toString();
+}
+
+void frmMain::updateUserCommands()
+{
+    // Read once for each file: every load of the list adds the rows again, and
+    // a file that cannot be read is reported once, not at every load.
+    const QString path = userCommandsPath();
+    if (m_userCommandsRead == path)
+        return;
+    m_userCommandsRead = path;
+    m_userCommands.clear();
+    if (!path.isEmpty())
+        m_userCommands = readUserCommandFile(path).value_or(std::vector<UserCommand>());
+}
+
+void frmMain::mnuFileLoadUserCommands_Click()
+{
+    const QString remembered = store().value(fileSetting, QString()).toString();
+    Prompts::FileRequest request{strTCFolder, fileName, fileName};
+    if (!remembered.isEmpty()) {
+        const QFileInfo info(remembered);
+        request.initialFolder = QDir::toNativeSeparators(info.path());
+        request.fileName = info.fileName();
+    }
+    const auto chosen = prompts().openFile(request);
+    if (!chosen)
+        return;
+    const auto commands = readUserCommandFile(*chosen);
+    // Like the installation folder, a file is remembered once it could be read.
+    if (commands)
+        store().setValue(fileSetting, *chosen);
+    m_userCommandsChosen = *chosen;
+    m_userCommandsRead = *chosen;
+    m_userCommands = commands.value_or(std::vector<UserCommand>());
+    reloadCommandList();
+}

@@ -115,7 +115,8 @@ public:
     bool addCell(RowId row, const QString &text);
     std::optional<QString> cellText(RowId row, int cell) const;
     bool setCellColour(RowId row, int cell, const QColor &colour);
-    // Shown over every column of the row.
+    // Shown over every column of the row. Given as rows are loaded, it is not
+    // reported as a change.
     bool setToolTip(RowId row, const QString &toolTip);
     std::optional<QString> toolTip(RowId row) const;
     bool select(RowId row);

@@ -45,12 +45,12 @@ TEST_F(UserCommandItems, TheListAddsAndTakesOutAUserCommand)
     EXPECT_EQ(w->TreeView1->text(vim), "Edit with &Vim");
     EXPECT_EQ(w->TreeView1->image(vim), "command");
     EXPECT_EQ(w->SelectedNode, vim);
-    EXPECT_EQ(icon("em_EditWithVim"), 5);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), inMenuColour);
 
     doubleClickRow("em_EditWithVim");
     EXPECT_FALSE(w->TreeView1->exists(vim));
-    EXPECT_EQ(icon("em_EditWithVim"), 6);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserNotInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), QColor(Qt::black));
     EXPECT_TRUE(prompts->shown.empty());
 }
@@ -74,7 +74,7 @@ TEST_F(UserCommandItems, DeleteTakesTheMarkOffItsRow)
     clickNode(vim);
     w->mnuEditDelete->trigger();
     EXPECT_FALSE(w->TreeView1->exists(vim));
-    EXPECT_EQ(icon("em_EditWithVim"), 6);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserNotInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), QColor(Qt::black));
 }
 
@@ -88,7 +88,7 @@ TEST_F(UserCommandItems, DeletingItsMenuMarksWhatIsLeft)
     prompts->messageAnswers.push_back(Prompts::Yes);
     w->mnuEditDelete->trigger();
     ASSERT_FALSE(w->TreeView1->exists(vim));
-    EXPECT_EQ(icon("em_EditWithVim"), 5);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), inMenuColour);
 }
 
@@ -149,10 +149,10 @@ TEST_F(UserCommandsTest, MenuLinesNameTheirCommandInAnyCase)
     EXPECT_EQ(nodekey::kindOf(items[2]), NodeKind::KeptLine);
     EXPECT_EQ(w->TreeView1->image(items[2]), "unresolved");
 
-    EXPECT_EQ(icon("em_EditWithVim"), 5);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserInMenuPicture);
     EXPECT_EQ(rowText("em_EditWithVim"), "Vim");
     EXPECT_EQ(rowKey("em_EditWithVim"), items[0]);
-    EXPECT_EQ(icon("em_NoCaption"), 5);
+    EXPECT_EQ(icon("em_NoCaption"), frmMain::UserInMenuPicture);
     EXPECT_EQ(rowText("em_NoCaption"), "Plain");
 }
 
@@ -170,11 +170,11 @@ TEST_F(NoUserCommandsYet, LinesReadBeforeTheCommandsCameStayAsTheyWereUntilOpene
     loadUserCommands(folder() + "usercmd.ini");
     // A node's kind never changes: the line is still kept, and marks no row.
     EXPECT_EQ(nodekey::kindOf(item()), NodeKind::KeptLine);
-    EXPECT_EQ(icon("em_EditWithVim"), 6);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserNotInMenuPicture);
 
     openMenu("user.mnu", menu);
     EXPECT_EQ(nodekey::kindOf(item()), NodeKind::Command);
-    EXPECT_EQ(icon("em_EditWithVim"), 5);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserInMenuPicture);
     EXPECT_EQ(rowKey("em_EditWithVim"), item());
     prompts->expectDrained();
 }

@@ -40,9 +40,9 @@ TEST_F(UserCommandList, RowsComeAfterTheFilesRowsAtEveryLoad)
     EXPECT_EQ(column(0).mid(4), QStringList({"Edit with &Vim", "em_NoCaption"}));
     EXPECT_EQ(column(2).mid(4), QStringList({"", ""}));
     EXPECT_EQ(column(3).mid(4), QStringList({"", ""}));
-    EXPECT_EQ(icon("em_EditWithVim"), 6);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserNotInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), QColor(Qt::black));
-    EXPECT_EQ(icon("cm_Alpha"), 2);
+    EXPECT_EQ(icon("cm_Alpha"), frmMain::NotInMenuPicture);
     toggleSortedList();
     EXPECT_EQ(w->ListView1->count(), 6);
     EXPECT_TRUE(prompts->shown.empty());
@@ -226,9 +226,9 @@ TEST_F(UserCommandList, ItemsInTheMenuAreMarkedAgainAfterAReload)
     const QString item = rowKey("em_EditWithVim");
     w->TreeView1->setText(item, "Renamed");
     toggleSortedList();
-    EXPECT_EQ(icon("em_EditWithVim"), 5);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), inMenuColour);
     EXPECT_EQ(rowKey("em_EditWithVim"), item);
     EXPECT_EQ(rowText("em_EditWithVim"), "Renamed");
-    EXPECT_EQ(icon("em_NoCaption"), 6);
+    EXPECT_EQ(icon("em_NoCaption"), frmMain::UserNotInMenuPicture);
 }

@@ -533,6 +533,10 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(std::make_unique<Statistics>());
     ops.push_back(std::make_unique<FilterOneMoreLetter>());
     ops.push_back(std::make_unique<FindInMenu>());
+    ops.push_back(withPreview(std::make_unique<DeleteMenu>()));
+    ops.push_back(withPreview(std::make_unique<DoubleClick>(true)));
+    ops.push_back(withPreview(std::make_unique<MoveUp>()));
+    ops.push_back(checkMenuOperation());
     return ops;
 }
 

@@ -31,6 +31,11 @@ public:
     virtual QString finish(EditorSession &s) = 0;
 };
 
+// An edit measured with the preview window shown beside it.
+std::unique_ptr<Operation> withPreview(std::unique_ptr<Operation> edit);
+// The menu checks over the whole menu.
+std::unique_ptr<Operation> checkMenuOperation();
+
 // Every measured operation, in the order of the results table.
 std::vector<std::unique_ptr<Operation>> makeOperations();
 

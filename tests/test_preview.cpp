@@ -99,6 +99,40 @@ TEST_F(Preview, FollowsEveryEdit)
     EXPECT_FALSE(texts(preview->bar()->actions()).contains("&Files"));
 }
 
+TEST_F(Preview, OpenedMenusAndTopLevelItemsFollowTheirOwnChanges)
+{
+    frmPreview *preview = show();
+    // What a menu shows when it opens now.
+    auto shown = [](QMenu *menu) {
+        emit menu->aboutToShow();
+        return texts(menu->actions());
+    };
+    QMenu *menu = openMenu(preview, "&Files");
+    ASSERT_NE(menu, nullptr);
+    const QString deeper = addNode(files, "popup", "&Deeper", "closedmenu", "openedmenu");
+    EXPECT_EQ(shown(menu), (QStringList{"Alpha", "|", "&Deeper"}));
+    QMenu *sub = menu->actions().last()->menu();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(shown(sub), QStringList());
+    addNode(deeper, "cm_Beta,90", "&Beta", "command");
+    EXPECT_EQ(shown(menu->actions().last()->menu()), (QStringList{"&Beta"}));
+
+    // A move between menus, a rename and a removal at the top level.
+    ASSERT_TRUE(w->TreeView1->moveTo(command, {mark, std::nullopt}));
+    EXPECT_EQ(shown(menu), (QStringList{"|", "&Deeper"}));
+    EXPECT_EQ(shown(openMenu(preview, "&Mark")), (QStringList{"Alpha"}));
+    w->TreeView1->setText(mark, QStringLiteral("M&arked"));
+    EXPECT_EQ(texts(preview->bar()->actions()).mid(0, 3),
+              (QStringList{"&Files", "M&arked", "&Commands"}));
+    w->TreeView1->remove(files);
+    EXPECT_EQ(texts(preview->bar()->actions()).mid(0, 2), (QStringList{"M&arked", "&Commands"}));
+    const QString tail = addNode(w->RootNode, "menuitem separator", QString(32, '-'), "separator");
+    EXPECT_TRUE(preview->bar()->actions().last()->isSeparator());
+    ASSERT_TRUE(w->TreeView1->moveTo(tail, {w->RootNode, std::nullopt}));
+    EXPECT_TRUE(preview->bar()->actions().first()->isSeparator());
+    EXPECT_EQ(preview->bar()->actions().size(), w->TreeView1->children(w->RootNode));
+}
+
 TEST_F(Preview, ClickingAnItemSelectsItInTheTree)
 {
     frmPreview *preview = show();

@@ -59,7 +59,11 @@ void frmMain::mnuViewPreview_Click()
     }
     m_preview = new frmPreview(*this);
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_preview, &frmPreview::closed, this, [this] { mnuViewPreview->setChecked(false); });
+    // Gone at once for the editor, though Qt deletes the window later.
+    connect(m_preview, &frmPreview::closed, this, [this] {
+        m_preview = nullptr;
+        mnuViewPreview->setChecked(false);
+    });
     mnuViewPreview->setChecked(true);
     m_preview->show();
 }

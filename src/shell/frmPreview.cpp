@@ -28,36 +28,115 @@ frmPreview::frmPreview(frmMain &owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_bar);
     layout->addStretch();
-    connect(owner.TreeView1, &TreeControl::changed, this, &frmPreview::scheduleRebuild);
-    resize(qMax(owner.width(), 400), m_bar->sizeHint().height() + 40);
+    connect(owner.TreeView1, &TreeControl::changed, this, &frmPreview::follow);
+    rebuild();
+    resize(qMax(owner.width(), 400), m_bar->sizeHint().height() + 8);
     // Beside the editor: just below it, where the bar's menus can open.
     move(owner.frameGeometry().bottomLeft() + QPoint(0, 8));
-    rebuild();
-}
-
-void frmPreview::scheduleRebuild()
-{
-    if (m_pending)
-        return;
-    m_pending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_pending)
-            rebuild();
-    });
 }
 
 void frmPreview::rebuild()
 {
-    m_pending = false;
+    m_rebuildPending = false;
     m_bar->clear();
     // The menus of the old bar were its children; clear() only took their actions.
     for (QMenu *menu : m_bar->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
         menu->deleteLater();
+    m_topLevel.clear();
+    m_menus.clear();
     const TreeControl &tree = *m_owner.TreeView1;
     if (!tree.exists(m_owner.RootNode))
         return;
     for (const QString &key : tree.childKeys(m_owner.RootNode))
-        addItem(m_bar, key);
+        if (QAction *item = makeItem(m_bar, key)) {
+            m_bar->addAction(item);
+            m_topLevel.insert(key, item);
+        }
+}
+
+void frmPreview::follow(const TreeControl::Change &change)
+{
+    if (m_rebuildPending)
+        return;
+    const TreeControl &tree = *m_owner.TreeView1;
+    switch (change.kind) {
+    case TreeControl::Change::Cleared:
+        // A new document follows, node by node: build it once it stands.
+        m_rebuildPending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_rebuildPending)
+                rebuild();
+        });
+        return;
+    case TreeControl::Change::Added:
+        childrenChanged(change.to.parent.value_or(QString()), change.key);
+        return;
+    case TreeControl::Change::Removed:
+        childrenChanged(change.from.parent.value_or(QString()), change.key);
+        return;
+    case TreeControl::Change::Moved:
+        childrenChanged(change.from.parent.value_or(QString()), change.key);
+        if (change.to.parent != change.from.parent)
+            childrenChanged(change.to.parent.value_or(QString()), change.key);
+        return;
+    default:
+        childrenChanged(tree.parent(change.key).value_or(QString()), change.key);
+        return;
+    }
+}
+
+void frmPreview::childrenChanged(const QString &parent, const QString &key)
+{
+    if (parent.isEmpty())
+        return;
+    if (parent == m_owner.RootNode) {
+        remakeTopLevel(key);
+        return;
+    }
+    const QPointer<QMenu> menu = m_menus.value(parent);
+    // A menu never opened holds no items yet: it reads the tree when it opens.
+    if (!menu || !menu->property(filledProperty).toBool())
+        return;
+    empty(menu);
+    if (menu->isVisible())
+        fill(menu);
+}
+
+void frmPreview::remakeTopLevel(const QString &key)
+{
+    dropTopLevel(key);
+    const TreeControl &tree = *m_owner.TreeView1;
+    if (tree.parent(key) != m_owner.RootNode)
+        return;
+    QAction *item = makeItem(m_bar, key);
+    if (!item)
+        return;
+    // Before the bar's item of the next node that has one.
+    QAction *before = nullptr;
+    for (auto next = tree.next(key); next && !before; next = tree.next(*next))
+        before = m_topLevel.value(*next);
+    m_bar->insertAction(before, item);
+    m_topLevel.insert(key, item);
+}
+
+void frmPreview::dropTopLevel(const QString &key)
+{
+    QAction *item = m_topLevel.take(key);
+    if (!item)
+        return;
+    m_bar->removeAction(item);
+    if (QMenu *menu = item->menu())
+        menu->deleteLater();
+    else
+        item->deleteLater();
+}
+
+void frmPreview::empty(QMenu *menu)
+{
+    for (QMenu *sub : menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        sub->deleteLater();
+    menu->clear();
+    menu->setProperty(filledProperty, false);
 }
 
 void frmPreview::fill(QMenu *menu)
@@ -67,42 +146,53 @@ void frmPreview::fill(QMenu *menu)
     menu->setProperty(filledProperty, true);
     const QString key = menu->property(keyProperty).toString();
     for (const QString &child : m_owner.TreeView1->childKeys(key))
-        addItem(menu, child);
+        if (QAction *item = makeItem(menu, child))
+            menu->addAction(item);
 }
 
-template<typename Target> void frmPreview::addItem(Target *target, const QString &key)
+QAction *frmPreview::makeItem(QWidget *owner, const QString &key)
 {
     const TreeControl &tree = *m_owner.TreeView1;
-    const QString caption = tree.text(key).value_or(QString());
-    auto select = [this, key] { m_owner.showNode(key); };
+    const QString text = previewActionText(tree.text(key).value_or(QString()));
     switch (nodekey::kindOf(key)) {
     case NodeKind::Menu: {
-        auto *menu = new QMenu(previewActionText(caption), target);
+        auto *menu = new QMenu(text, owner);
         menu->setProperty(keyProperty, key);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { fill(menu); });
-        target->addMenu(menu);
-        break;
+        m_menus.insert(key, menu);
+        return menu->menuAction();
     }
-    case NodeKind::Command:
-        connect(target->addAction(previewActionText(caption)), &QAction::triggered, this, select);
-        break;
-    case NodeKind::KeptLine:
-        target->addAction(previewActionText(caption))->setEnabled(false);
-        break;
-    case NodeKind::Separator:
-        target->addSeparator();
-        break;
-    case NodeKind::StartMenu:
-        target->addAction(QStringLiteral("(Start menu)"))->setEnabled(false);
-        break;
-    case NodeKind::HelpBreak:
+    case NodeKind::Command: {
+        auto *item = new QAction(text, owner);
+        connect(item, &QAction::triggered, this, [this, key] { m_owner.showNode(key); });
+        return item;
+    }
+    case NodeKind::KeptLine: {
+        auto *item = new QAction(text, owner);
+        item->setEnabled(false);
+        return item;
+    }
+    case NodeKind::Separator: {
+        auto *item = new QAction(owner);
+        item->setSeparator(true);
+        return item;
+    }
+    case NodeKind::StartMenu: {
+        auto *item = new QAction(QStringLiteral("(Start menu)"), owner);
+        item->setEnabled(false);
+        return item;
+    }
+    case NodeKind::HelpBreak: {
         // The menus after it stand apart; a blank placeholder makes the gap.
-        target->addAction(QStringLiteral("      "))->setEnabled(false);
-        break;
+        auto *item = new QAction(QStringLiteral("      "), owner);
+        item->setEnabled(false);
+        return item;
+    }
     case NodeKind::Root:
     case NodeKind::Other:
         break;
     }
+    return nullptr;
 }
 
 void frmPreview::closeEvent(QCloseEvent *event)

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "controls/TreeControl.h"
+
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class frmMain;
+class QAction;
 class QMenu;
 class QMenuBar;
 
 // The menu as the file manager will show it: a live menu bar in a tool window
-// of its own, built from the tree. Submenus are filled when they open, so an
-// edit costs one pass over the top-level items however large the menu.
+// of its own, built from the tree. Submenus are filled when they open, and a
+// change of the tree touches only the bar item or the open menu it concerns, so
+// an edit costs the same however large the menu is.
 class frmPreview : public QWidget
 {
     Q_OBJECT
@@ -16,8 +22,7 @@ public:
     explicit frmPreview(frmMain &owner);
 
     QMenuBar *bar() const { return m_bar; }
-    // Builds the bar again once the current event is done: an edit may make many changes.
-    void scheduleRebuild();
+    // Builds the whole bar again.
     void rebuild();
     // Puts a submenu's items in, unless they are there already.
     void fill(QMenu *menu);
@@ -29,9 +34,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    template<typename Target> void addItem(Target *target, const QString &key);
+    void follow(const TreeControl::Change &change);
+    // A change among the children of a node: the bar's item of a top-level
+    // node is made again, an opened menu is emptied to be filled anew.
+    void childrenChanged(const QString &parent, const QString &key);
+    void remakeTopLevel(const QString &key);
+    void dropTopLevel(const QString &key);
+    void empty(QMenu *menu);
+    // The action that shows the node, owned by the widget it goes into.
+    QAction *makeItem(QWidget *owner, const QString &key);
 
     frmMain &m_owner;
     QMenuBar *m_bar;
-    bool m_pending = false;
+    // The bar's action of each top-level node, and the menu made for each menu node.
+    QHash<QString, QAction *> m_topLevel;
+    QHash<QString, QPointer<QMenu>> m_menus;
+    bool m_rebuildPending = false;
 };

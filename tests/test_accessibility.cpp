@@ -9,6 +9,7 @@
 #include "shell/frmOptions.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +124,10 @@ protected:
 TEST_F(Accessibility, EveryInteractiveControlOfEveryWindowHasAName)
 {
     EXPECT_EQ(unnamed(iface(w.get())), QStringList());
+    // Too narrow for all its buttons, the toolbar shows a button for the rest.
+    w->resize(200, w->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unnamed(iface(w.get())), QStringList()) << "narrow";
 
     frmMoveTo moveTo(*w);
     moveTo.show();
@@ -141,6 +146,25 @@ TEST_F(Accessibility, EveryInteractiveControlOfEveryWindowHasAName)
     EXPECT_EQ(unnamed(iface(help)), QStringList()) << "Help";
     help->close();
     prompts->shown.clear(); // whether readme.txt was found is not this test's business
+}
+
+TEST_F(Accessibility, TheOptionsBoxesAreLabelledByTheirCaptions)
+{
+    frmOptions options(*w);
+    options.show();
+    const std::vector<std::pair<QComboBox *, QString>> cases{
+        {options.Combo1, "Menu Tree Style"},
+        {options.Combo2, "Font Size"},
+        {options.Combo3, "Font Name"},
+    };
+    for (const auto &[box, caption] : cases) {
+        EXPECT_EQ(box->accessibleName(), caption);
+        // Qt on Linux names a drop-down list by its entry and ties it to its label instead.
+        QStringList labels;
+        for (const auto &[label, relation] : iface(box)->relations(QAccessible::Label))
+            labels << name(label).trimmed();
+        EXPECT_TRUE(labels.contains(caption)) << labels.join(", ").toStdString();
+    }
 }
 
 TEST_F(Accessibility, ControlsAreReadByTheirOwnNames)

@@ -16,6 +16,9 @@ ToolbarControl::ToolbarControl(QWidget *parent)
 {
     setIconSize(QSize(iconPixels, iconPixels));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The button that shows the buttons a narrow window leaves no room for.
+    if (auto *more = findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
 }
 
 void ToolbarControl::setImageList(const ImageList *images)

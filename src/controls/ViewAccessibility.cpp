@@ -580,6 +580,15 @@ void installFactory()
     Q_UNUSED(installed);
 }
 
+// A tool that was already listening may have asked for the view's interface while
+// the view was being made, before it was registered here; that one is Qt's own.
+template<typename Ours> void replaceEarlierInterface(QObject *view)
+{
+    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(view);
+    if (known && !dynamic_cast<Ours *>(known))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
 void announceFocus(QWidget *view, QAccessibleInterface *item)
 {
     if (!item || !view->hasFocus())
@@ -598,6 +607,7 @@ void expose(TreeControl *tree)
     QObject *view = tree->widget();
     trees().insert(view, tree);
     QObject::connect(view, &QObject::destroyed, [view] { trees().remove(view); });
+    replaceEarlierInterface<TreeAccessible>(view);
 }
 
 void expose(ListControl *list)
@@ -606,6 +616,7 @@ void expose(ListControl *list)
     QObject *view = list->widget();
     lists().insert(view, list);
     QObject::connect(view, &QObject::destroyed, [view] { lists().remove(view); });
+    replaceEarlierInterface<ListAccessible>(view);
 }
 
 void exposeBar(QWidget *bar)
@@ -615,6 +626,9 @@ void exposeBar(QWidget *bar)
         return;
     bars().insert(bar);
     QObject::connect(bar, &QObject::destroyed, [bar] { bars().remove(bar); });
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(bar);
+        known && known->role() != QAccessible::Separator)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 void currentChanged(TreeControl *tree)

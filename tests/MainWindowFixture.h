@@ -23,15 +23,14 @@ inline const char *const sampleCommands = "[____ Files ____]\r\n"
 // A user's click on a node of a shown tree.
 inline void clickNode(TreeControl *tree, const QString &key)
 {
-    QTreeWidget *view = tree->widget();
+    QTreeView *view = tree->widget();
     tree->ensureVisible(key);
-    for (QTreeWidgetItemIterator it(view); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole + 1).toString() == key) {
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                              view->visualItemRect(*it).center());
-            return;
-        }
-    ADD_FAILURE() << "no node " << key.toStdString();
+    const QModelIndex index = tree->modelIndex(key);
+    if (!index.isValid()) {
+        ADD_FAILURE() << "no node " << key.toStdString();
+        return;
+    }
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 // A real main window on the offscreen platform, with scripted prompts and an

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -47,23 +47,27 @@ protected:
     QString deepestNode() const { return w->TreeView1->keysInOrder().back(); }
 
     // The view's own item that many levels down the first children from the root.
-    QTreeWidgetItem *viewItemAt(int depth) const
+    QModelIndex viewItemAt(int depth) const
     {
-        QTreeWidgetItem *it = w->TreeView1->widget()->topLevelItem(0);
-        for (int i = 0; it && i < depth; ++i)
-            it = it->child(0);
-        return it;
+        std::optional<QString> key = w->RootNode;
+        for (int i = 0; key && i < depth; ++i)
+            key = w->TreeView1->child(*key);
+        return key ? w->TreeView1->modelIndex(*key) : QModelIndex();
+    }
+    bool shownExpanded(int depth) const
+    {
+        return w->TreeView1->widget()->isExpanded(viewItemAt(depth));
     }
 
     // Whether the view shows exactly the levels above the limit expanded.
     void expectExpandedDownToTheLimit()
     {
         constexpr int limit = TreeControl::maxExpandedDepth;
-        ASSERT_NE(viewItemAt(limit), nullptr);
-        EXPECT_TRUE(viewItemAt(0)->isExpanded());
-        EXPECT_TRUE(viewItemAt(limit - 1)->isExpanded());
-        EXPECT_FALSE(viewItemAt(limit)->isExpanded());
-        EXPECT_FALSE(viewItemAt(limit + 1)->isExpanded());
+        ASSERT_TRUE(viewItemAt(limit).isValid());
+        EXPECT_TRUE(shownExpanded(0));
+        EXPECT_TRUE(shownExpanded(limit - 1));
+        EXPECT_FALSE(shownExpanded(limit));
+        EXPECT_FALSE(shownExpanded(limit + 1));
     }
 
     // Lays the tree out and paints it, as showing the window does.
@@ -86,9 +90,10 @@ TEST_F(HostileInput, AHundredThousandNestedMenusCanBeExpandedShownAndMoved)
     w->mnuViewExpandAll->trigger();
     paintTree();
     expectExpandedDownToTheLimit();
-    QTreeWidget *view = w->TreeView1->widget();
-    EXPECT_TRUE(view->visualItemRect(viewItemAt(TreeControl::maxExpandedDepth)).isValid());
-    EXPECT_FALSE(view->visualItemRect(viewItemAt(TreeControl::maxExpandedDepth + 1)).isValid());
+    QTreeView *view = w->TreeView1->widget();
+    // A row the view has laid out has a place, however far right its indentation puts it.
+    EXPECT_FALSE(view->visualRect(viewItemAt(TreeControl::maxExpandedDepth)).isNull());
+    EXPECT_TRUE(view->visualRect(viewItemAt(TreeControl::maxExpandedDepth + 1)).isNull());
 
     // Adding below the deepest menu selects the new item and scrolls to the
     // deepest menu that can be shown.
@@ -102,10 +107,10 @@ TEST_F(HostileInput, AHundredThousandNestedMenusCanBeExpandedShownAndMoved)
     EXPECT_FALSE(w->TreeView1->ensureVisible(deepest));
 
     // The keys that expand: "*" everything below the current item, Right one level.
-    view->setCurrentItem(viewItemAt(0));
+    view->setCurrentIndex(viewItemAt(0));
     QTest::keyClick(view, Qt::Key_Asterisk);
     paintTree();
-    view->setCurrentItem(viewItemAt(TreeControl::maxExpandedDepth));
+    view->setCurrentIndex(viewItemAt(TreeControl::maxExpandedDepth));
     QTest::keyClick(view, Qt::Key_Right);
     paintTree();
     expectExpandedDownToTheLimit();

@@ -396,3 +396,96 @@ TEST_F(Move, TheDialogCopesWithVeryDeepMenus)
     w->mnuEditMoveTo_Click();
     prompts->expectDrained();
 }
+
+namespace {
+// The changes of shape the tree's model announces to its view, in order.
+struct ModelSignals
+{
+    QStringList seen;
+    QObject listening; // the connections end with it
+    explicit ModelSignals(const QAbstractItemModel *model)
+    {
+        auto rows = [this](const char *what) {
+            return [this, what](const QModelIndex &, int first, int last) {
+                seen << QString("%1 %2").arg(what).arg(last - first + 1);
+            };
+        };
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &listening, rows("insert"));
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &listening, rows("remove"));
+        QObject::connect(model, &QAbstractItemModel::rowsMoved, &listening,
+                         [this](const QModelIndex &, int first, int last, const QModelIndex &,
+                                int) { seen << QString("move %1").arg(last - first + 1); });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &listening,
+                         [this] { seen << "reset"; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, &listening,
+                         [this] { seen << "layout"; });
+    }
+};
+} // namespace
+
+TEST_F(Move, EachEditReachesTheViewAsOneChangeOfShape)
+{
+    // Inner holds a separator and Deepest; more items make a per-item signal show.
+    for (int i = 0; i < 5; ++i)
+        addNode(inner, "cm_Alpha,300", "Alpha", "command");
+    QByteArray file = "POPUP \"Big\"\r\n";
+    for (int i = 0; i < 50; ++i)
+        file += "MENUITEM \"Item\", cm_Alpha\r\n";
+    file += "END_POPUP\r\n";
+    writeFile("big.mnu", file);
+    struct Case
+    {
+        const char *name;
+        std::function<void()> edit;
+        QStringList expected;
+    } cases[] = {
+        {"move a menu up",
+         [this] {
+             w->TreeView1_NodeClick(inner);
+             w->mnuEditMoveUp_Click();
+             inner = w->SelectedNode;
+         },
+         {"insert 1", "move 7", "remove 1"}},
+        {"move a menu down",
+         [this] {
+             w->TreeView1_NodeClick(inner);
+             w->mnuEditMoveDown_Click();
+             inner = w->SelectedNode;
+         },
+         {"insert 1", "move 7", "remove 1"}},
+        {"move to another menu",
+         [this] {
+             w->TreeView1_NodeClick(inner);
+             chooseInDialog(mark);
+             w->mnuEditMoveTo_Click();
+         },
+         {"move 1"}},
+        {"delete a menu",
+         [this] {
+             w->TreeView1_NodeClick(inner);
+             prompts->messageAnswers.push_back(Prompts::Yes);
+             w->mnuEditDelete_Click();
+         },
+         {"remove 1"}},
+        {"read a file",
+         [this] {
+             w->strMenuFile = dir.filePath("big.mnu");
+             w->ReadMenuFile();
+         },
+         {"reset"}},
+    };
+    w->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelSignals model(w->TreeView1->widget()->model());
+        const int before = w->TreeView1->count();
+        c.edit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model.seen, c.expected);
+        const int kept = c.expected == QStringList{"remove 1"} ? before - 8 : before;
+        if (c.expected != QStringList{"reset"}) {
+            EXPECT_EQ(w->TreeView1->count(), kept);
+        }
+    }
+    EXPECT_EQ(w->TreeView1->count(), 52);
+}

@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
 class Options : public MainWindowTest
@@ -41,9 +41,10 @@ protected:
 
     QRect rowOf(const QString &text)
     {
-        QTreeWidget *view = w->TreeView1->widget();
-        const auto found = view->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? QRect() : view->visualItemRect(found.front());
+        for (const QString &key : w->TreeView1->keysInOrder())
+            if (w->TreeView1->text(key) == text)
+                return w->TreeView1->widget()->visualRect(w->TreeView1->modelIndex(key));
+        return QRect();
     }
 
     // Whether the lines' or the boxes' grey stands in the branch area left of a row.

@@ -103,7 +103,7 @@ TEST_F(Tree, ExpansionSurvivesAMove)
     tree.setExpanded("a", true);
     tree.setParent("a", "b");
     EXPECT_EQ(tree.expanded("a"), true);
-    EXPECT_TRUE(tree.widget()->topLevelItem(0)->child(0)->child(0)->isExpanded());
+    EXPECT_TRUE(tree.widget()->isExpanded(tree.modelIndex("a")));
 }
 
 TEST_F(Tree, SelectingRaisesNoNodeClick)
@@ -336,6 +336,13 @@ TEST_F(Reports, EachChangeIsReportedOnceAndItsInverseRestoresTheTree)
            .key = "a",
            .from = {"root", std::nullopt},
            .to = {std::nullopt, "root"}}}},
+        {"move all the children",
+         [](TreeControl &t) { return t.moveChildren("a", "b"); },
+         {{.kind = Change::Moved, .key = "a2", .from = {"a", "a1"}, .to = {"b", std::nullopt}},
+          {.kind = Change::Moved,
+           .key = "a1",
+           .from = {"a", std::nullopt},
+           .to = {"b", std::nullopt}}}},
         {"text",
          [](TreeControl &t) { return t.setText("a1", "New"); },
          {{.kind = Change::Text, .key = "a1", .oldValue = "A1", .newValue = "New"}}},
@@ -461,6 +468,10 @@ TEST_F(Reports, WhatChangesNothingReportsNothing)
              return t.insertSubtree({record("x", "root", "zz", "", "")}, {"root", std::nullopt});
          },
          false},
+        {"children into their own subtree",
+         [](TreeControl &t) { return t.moveChildren("root", "a1"); }, false},
+        {"children of no node", [](TreeControl &t) { return t.moveChildren("zz", "b"); }, false},
+        {"no children", [](TreeControl &t) { return t.moveChildren("b", "a"); }, true},
         {"text of no node", [](TreeControl &t) { return t.setText("zz", "x"); }, false},
     };
     for (const Case &c : cases) {

@@ -3,6 +3,7 @@
 #include "controls/ImageList.h"
 #include "controls/ViewAccessibility.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -10,103 +11,128 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace {
 enum Role {
     KeyRole = Qt::UserRole + 1,
-    ImageRole,
-    SelectedImageRole,
     ColoursRole,
-    ExpandedRole,
     GreyedRole,
 };
 
 // Classic title-bar colours: the current menu stands apart from the highlight.
 const QColor titleBarBackground(0x0a, 0x24, 0x6a);
 const QColor titleBarText(Qt::white);
-
-void destroyDetached(QTreeWidgetItem *root)
-{
-    // QTreeWidgetItem deletes its children recursively, and taking out a child
-    // walks that child's whole subtree; so go down to a leaf and take the tree
-    // apart from the bottom, one childless item at a time.
-    QTreeWidgetItem *current = root;
-    while (current) {
-        if (current->childCount() > 0) {
-            current = current->child(current->childCount() - 1);
-            continue;
-        }
-        QTreeWidgetItem *parent = current == root ? nullptr : current->parent();
-        if (parent)
-            parent->takeChild(parent->childCount() - 1);
-        delete current;
-        current = parent;
-    }
-}
-
-// Where a child stands among its parent's children. The ends are looked at
-// first: Move Up and Move Down carry a menu's items over one at a time from
-// its end, and indexOfChild scans from the front, which made them quadratic.
-int indexOfChildFromEnds(const QTreeWidgetItem *parent, QTreeWidgetItem *child)
-{
-    const int last = parent->childCount() - 1;
-    if (last >= 0 && parent->child(last) == child)
-        return last;
-    if (last >= 0 && parent->child(0) == child)
-        return 0;
-    return parent->indexOfChild(child);
-}
-
-bool expandable(const QTreeWidgetItem *it)
-{
-    int depth = 0;
-    for (const QTreeWidgetItem *up = it->parent(); up; up = up->parent())
-        if (++depth >= TreeControl::maxExpandedDepth)
-            return false;
-    return true;
-}
-
-// The item itself, or the deepest menu above it that can be shown when it is
-// too deep to be shown itself.
-QTreeWidgetItem *deepestShowable(QTreeWidgetItem *it)
-{
-    int depth = 0;
-    for (const QTreeWidgetItem *up = it->parent(); up; up = up->parent())
-        ++depth;
-    for (; depth > TreeControl::maxExpandedDepth; --depth)
-        it = it->parent();
-    return it;
-}
-
-template<typename Visit> void walkSubtree(QTreeWidgetItem *root, Visit visit)
-{
-    std::vector<QTreeWidgetItem *> stack{root};
-    while (!stack.empty()) {
-        QTreeWidgetItem *top = stack.back();
-        stack.pop_back();
-        visit(top);
-        for (int i = top->childCount() - 1; i >= 0; --i)
-            stack.push_back(top->child(i));
-    }
-}
 } // namespace
+
+// The nodes as the view sees them: one column, an index's internal id is the
+// node's slot in the control's storage.
+class TreeModel : public QAbstractItemModel
+{
+public:
+    explicit TreeModel(TreeControl *control)
+        : QAbstractItemModel(control)
+        , c(control)
+    {
+    }
+
+    const TreeControl::Node *nodeAt(const QModelIndex &index) const
+    {
+        if (!index.isValid())
+            return nullptr;
+        const auto at = index.internalId();
+        return at < c->m_store.size() && c->m_store[at].alive ? &c->m_store[at] : nullptr;
+    }
+    int slotOf(const QModelIndex &index) const
+    {
+        return nodeAt(index) ? int(index.internalId()) : -1;
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent) const override
+    {
+        if (column != 0 || row < 0 || (parent.isValid() && !nodeAt(parent)))
+            return {};
+        const std::vector<int> &rows = c->siblings(slotOf(parent));
+        if (row >= int(rows.size()))
+            return {};
+        return createIndex(row, 0, quintptr(rows[size_t(row)]));
+    }
+    QModelIndex parent(const QModelIndex &child) const override
+    {
+        const TreeControl::Node *n = nodeAt(child);
+        return n ? c->indexOf(n->parent) : QModelIndex();
+    }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        if (parent.column() > 0 || (parent.isValid() && !nodeAt(parent)))
+            return 0;
+        return int(c->siblings(slotOf(parent)).size());
+    }
+    int columnCount(const QModelIndex &) const override { return 1; }
+    bool hasChildren(const QModelIndex &parent) const override { return rowCount(parent) > 0; }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!nodeAt(index))
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    QModelIndex make(int row, int at) const { return createIndex(row, 0, quintptr(at)); }
+
+    // The control changes its storage between these; the model only tells.
+    using QAbstractItemModel::beginInsertRows;
+    using QAbstractItemModel::beginMoveRows;
+    using QAbstractItemModel::beginRemoveRows;
+    using QAbstractItemModel::beginResetModel;
+    using QAbstractItemModel::endInsertRows;
+    using QAbstractItemModel::endMoveRows;
+    using QAbstractItemModel::endRemoveRows;
+    using QAbstractItemModel::endResetModel;
+
+private:
+    TreeControl *c;
+};
 
 // The view itself: reports user clicks and keyboard moves as node clicks, asks
 // before a label edit starts, and reports mouse releases.
-class TreeViewWidget : public QTreeWidget
+class TreeViewWidget : public QTreeView
 {
 public:
     TreeViewWidget(TreeControl *control, QWidget *parent)
-        : QTreeWidget(parent)
+        : QTreeView(parent)
         , m_control(control)
     {
     }
 
     bool editing() const { return state() == EditingState; }
-    QTreeWidgetItem *itemOf(const QModelIndex &index) const { return itemFromIndex(index); }
+    using QTreeView::edit;
+
+    // The view expands every menu above the item it scrolls to, also when the
+    // current item changes; it must stop at the depth that may be expanded.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override
+    {
+        int at = m_control->m_model->slotOf(index);
+        for (int d = at < 0 ? 0 : m_control->depth(at); d > TreeControl::maxExpandedDepth; --d)
+            at = m_control->m_store[size_t(at)].parent;
+        QTreeView::scrollTo(at < 0 ? index : m_control->indexOf(at), hint);
+    }
 
 protected:
+    // Whatever the view does, it does on the nodes as they are now.
+    bool event(QEvent *event) override
+    {
+        m_control->settle();
+        return QTreeView::event(event);
+    }
+    bool viewportEvent(QEvent *event) override
+    {
+        m_control->settle();
+        return QTreeView::viewportEvent(event);
+    }
+
     // Classic dotted lines and plus/minus boxes, by the tree's style; drawn
     // here rather than through a style sheet, which would slow every paint.
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override
@@ -149,40 +175,29 @@ protected:
         }
     }
 
-public:
-    // The view expands every menu above the item it scrolls to, also when the
-    // current item changes; it must stop at the depth that may be expanded.
-    void scrollTo(const QModelIndex &index, ScrollHint hint) override
-    {
-        QTreeWidgetItem *it = itemFromIndex(index);
-        QTreeWidgetItem *shown = it ? deepestShowable(it) : nullptr;
-        QTreeWidget::scrollTo(shown == it ? index : indexFromItem(shown), hint);
-    }
-
-protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
     {
         const bool wouldEdit = trigger == AllEditTriggers || (editTriggers() & trigger);
         if (!wouldEdit || state() == EditingState)
-            return QTreeWidget::edit(index, trigger, event);
+            return QTreeView::edit(index, trigger, event);
         bool cancel = false;
         emit m_control->beforeLabelEdit(cancel);
         if (cancel)
             return false;
-        return QTreeWidget::edit(index, trigger, event);
+        return QTreeView::edit(index, trigger, event);
     }
 
     void mousePressEvent(QMouseEvent *event) override
     {
-        QTreeWidget::mousePressEvent(event);
-        QTreeWidgetItem *hit = itemAt(event->position().toPoint());
-        if (hit && hit == currentItem())
-            emit m_control->nodeClick(m_control->keyOf(hit));
+        QTreeView::mousePressEvent(event);
+        const QModelIndex hit = indexAt(event->position().toPoint());
+        if (hit.isValid() && hit == currentIndex())
+            emit m_control->nodeClick(hit.data(KeyRole).toString());
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        QTreeWidget::mouseReleaseEvent(event);
+        QTreeView::mouseReleaseEvent(event);
         emit m_control->mouseUp(event->button(), event->globalPosition().toPoint());
     }
 
@@ -199,16 +214,54 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override
     {
-        QTreeWidgetItem *before = currentItem();
-        QTreeWidget::keyPressEvent(event);
-        QTreeWidgetItem *after = currentItem();
-        if (after && after != before)
-            emit m_control->nodeClick(m_control->keyOf(after));
+        const QModelIndex before = currentIndex();
+        QTreeView::keyPressEvent(event);
+        const QModelIndex after = currentIndex();
+        if (after.isValid() && after != before)
+            emit m_control->nodeClick(after.data(KeyRole).toString());
     }
 
 private:
     TreeControl *m_control;
 };
+
+QVariant TreeModel::data(const QModelIndex &index, int role) const
+{
+    const TreeControl::Node *n = nodeAt(index);
+    if (!n)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return n->text;
+    case Qt::DecorationRole: {
+        if (!c->m_images)
+            return {};
+        const bool current = !n->selectedImage.isEmpty() && c->m_view->currentIndex() == index;
+        if (const auto icon = c->m_images->iconByKey(current ? n->selectedImage : n->image))
+            return *icon;
+        return {};
+    }
+    case Qt::ToolTipRole:
+        return n->toolTip.isEmpty() ? QVariant() : QVariant(n->toolTip);
+    case Qt::FontRole:
+        if (n->bold) {
+            // Only the weight is set: the view's own font gives the rest.
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case KeyRole:
+        return n->key;
+    case ColoursRole:
+        return int(n->colours);
+    case GreyedRole:
+        return n->greyed;
+    default:
+        return {};
+    }
+}
 
 // Paints the editor's three colour roles in place of the view's own selection,
 // and hands a finished label edit to the editor, which may refuse it.
@@ -299,10 +352,11 @@ private:
 
 TreeControl::TreeControl(QWidget *parent)
     : QObject(parent)
+    , m_model(new TreeModel(this))
     , m_view(new TreeViewWidget(this, parent))
 {
     m_view->setObjectName(QStringLiteral("TreeView1"));
-    m_view->setColumnCount(1);
+    m_view->setModel(m_model);
     m_view->header()->hide();
     // The editor shows its own colour roles; the view's selection, which would
     // also paint the branch area, is not used, only its current item.
@@ -313,23 +367,28 @@ TreeControl::TreeControl(QWidget *parent)
     m_view->setItemDelegate(new TreeDelegate(this));
     m_view->setUniformRowHeights(true);
     m_view->setExpandsOnDoubleClick(true);
-    connect(m_view, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *it) {
+    connect(m_view, &QTreeView::expanded, this, [this](const QModelIndex &index) {
+        const int at = m_model->slotOf(index);
+        if (at < 0)
+            return;
         // The user can expand one level more with a key or a click, or all of
         // them with "*": take back what goes too deep.
-        if (!expandable(it)) {
-            it->setExpanded(false);
+        if (depth(at, maxExpandedDepth) >= maxExpandedDepth) {
+            m_view->collapse(index);
             return;
         }
-        it->setData(0, ExpandedRole, true);
+        m_store[size_t(at)].expanded = true;
     });
-    connect(m_view, &QTreeWidget::itemCollapsed, this,
-            [](QTreeWidgetItem *it) { it->setData(0, ExpandedRole, false); });
-    connect(m_view, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *now, QTreeWidgetItem *before) {
-                if (before)
-                    applyIcon(before);
-                if (now)
-                    applyIcon(now);
+    connect(m_view, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
+        if (const int at = m_model->slotOf(index); at >= 0)
+            m_store[size_t(at)].expanded = false;
+    });
+    // The selected picture belongs to the current node.
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now, const QModelIndex &before) {
+                for (const QModelIndex &index : {before, now})
+                    if (const int at = m_model->slotOf(index); at >= 0)
+                        dataChanged(at, Qt::DecorationRole);
             });
     applyStyle();
     accessibility::expose(this);
@@ -338,92 +397,91 @@ TreeControl::TreeControl(QWidget *parent)
 TreeControl::~TreeControl()
 {
     m_view->disconnect(this);
+    m_view->selectionModel()->disconnect(this);
     dropAll();
+    settle();
 }
 
-QTreeWidgetItem *TreeControl::item(const QString &key) const
+QTreeView *TreeControl::widget() const
 {
-    const auto it = m_nodes.constFind(key);
-    return it == m_nodes.constEnd() ? nullptr : it->item;
+    settle();
+    return m_view;
 }
 
-QString TreeControl::keyOf(const QTreeWidgetItem *item) const
+QModelIndex TreeControl::modelIndex(const QString &key) const
 {
-    return item->data(0, KeyRole).toString();
+    settle();
+    return indexOf(slot(key));
 }
 
 std::optional<QString> TreeControl::keyAt(const QModelIndex &index) const
 {
-    return keyOrNone(static_cast<const TreeViewWidget *>(m_view)->itemOf(index));
+    return keyOf(m_model->slotOf(index));
 }
 
-std::optional<QString> TreeControl::keyOrNone(const QTreeWidgetItem *item) const
+int TreeControl::slot(const QString &key) const
 {
-    if (!item)
+    return m_slots.value(key, -1);
+}
+
+const TreeControl::Node *TreeControl::node(const QString &key) const
+{
+    const int at = slot(key);
+    return at < 0 ? nullptr : &m_store[size_t(at)];
+}
+
+std::vector<int> &TreeControl::siblings(int parent)
+{
+    return parent < 0 ? m_top : m_store[size_t(parent)].children;
+}
+
+const std::vector<int> &TreeControl::siblings(int parent) const
+{
+    return parent < 0 ? m_top : m_store[size_t(parent)].children;
+}
+
+void TreeControl::renumber(int parent, int from)
+{
+    const std::vector<int> &rows = siblings(parent);
+    for (size_t i = size_t(from); i < rows.size(); ++i)
+        m_store[size_t(rows[i])].row = int(i);
+}
+
+int TreeControl::depth(int at, int limit) const
+{
+    int d = 0;
+    for (int up = m_store[size_t(at)].parent; up >= 0 && d < limit; up = m_store[size_t(up)].parent)
+        ++d;
+    return d;
+}
+
+bool TreeControl::inSubtree(int at, int root) const
+{
+    for (int up = at; up >= 0; up = m_store[size_t(up)].parent)
+        if (up == root)
+            return true;
+    return false;
+}
+
+QModelIndex TreeControl::indexOf(int at) const
+{
+    if (at < 0 || m_resetPending)
+        return {};
+    return m_model->make(m_store[size_t(at)].row, at);
+}
+
+std::optional<QString> TreeControl::keyOf(int at) const
+{
+    if (at < 0)
         return std::nullopt;
-    return keyOf(item);
+    return m_store[size_t(at)].key;
 }
 
-void TreeControl::applyIcon(QTreeWidgetItem *it)
+TreeControl::Position TreeControl::positionOf(int at) const
 {
-    if (!m_images)
-        return;
-    QString key = it->data(0, ImageRole).toString();
-    const QString selected = it->data(0, SelectedImageRole).toString();
-    if (!selected.isEmpty() && m_view->currentItem() == it)
-        key = selected;
-    const auto icon = m_images->iconByKey(key);
-    it->setIcon(0, icon ? *icon : QIcon());
-}
-
-bool TreeControl::add(const std::optional<QString> &relative, Relationship relationship,
-                      const QString &key, const QString &text, const QString &image,
-                      const QString &selectedImage)
-{
-    if (m_nodes.contains(key))
-        return false;
-    QTreeWidgetItem *rel = nullptr;
-    if (relative) {
-        rel = item(*relative);
-        if (!rel)
-            return false;
-    }
-    auto *node = new QTreeWidgetItem;
-    node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    node->setData(0, KeyRole, key);
-    node->setData(0, ImageRole, image);
-    node->setData(0, SelectedImageRole, selectedImage);
-    node->setText(0, text);
-    if (!rel) {
-        m_view->addTopLevelItem(node);
-    } else if (relationship == Child) {
-        rel->addChild(node);
-    } else {
-        QTreeWidgetItem *par = rel->parent();
-        const int at = (par ? par->indexOfChild(rel) : m_view->indexOfTopLevelItem(rel))
-            + (relationship == Next ? 1 : 0);
-        if (par)
-            par->insertChild(at, node);
-        else
-            m_view->insertTopLevelItem(at, node);
-    }
-    m_order.push_back(key);
-    m_nodes.insert(key, Entry{node, std::prev(m_order.end())});
-    applyIcon(node);
-    emit changed(
-        Change{.kind = Change::Added, .key = key, .to = positionOf(node), .nodes = records(node)});
-    return true;
-}
-
-TreeControl::Position TreeControl::positionOf(const QTreeWidgetItem *it) const
-{
-    QTreeWidgetItem *par = it->parent();
-    auto *self = const_cast<QTreeWidgetItem *>(it);
-    const int at = par ? indexOfChildFromEnds(par, self) : m_view->indexOfTopLevelItem(self);
-    QTreeWidgetItem *before = at <= 0 ? nullptr
-        : par                         ? par->child(at - 1)
-                                      : m_view->topLevelItem(at - 1);
-    return Position{keyOrNone(par), keyOrNone(before)};
+    const Node &n = m_store[size_t(at)];
+    const std::vector<int> &rows = siblings(n.parent);
+    return Position{keyOf(n.parent), n.row > 0 ? keyOf(rows[size_t(n.row - 1)]) : std::nullopt};
 }
 
 bool TreeControl::fits(const Position &at) const
@@ -433,66 +491,195 @@ bool TreeControl::fits(const Position &at) const
     return !at.previous || (exists(*at.previous) && parent(*at.previous) == at.parent);
 }
 
-void TreeControl::place(QTreeWidgetItem *it, const Position &at)
+int TreeControl::newNode(const NodeRecord &record)
 {
-    QTreeWidgetItem *par = at.parent ? item(*at.parent) : nullptr;
-    int index = 0;
-    if (at.previous) {
-        QTreeWidgetItem *before = item(*at.previous);
-        index = 1 + (par ? indexOfChildFromEnds(par, before) : m_view->indexOfTopLevelItem(before));
+    int at;
+    if (m_free.empty()) {
+        at = int(m_store.size());
+        m_store.emplace_back();
+    } else {
+        at = m_free.back();
+        m_free.pop_back();
     }
-    if (par)
-        par->insertChild(index, it);
-    else
-        m_view->insertTopLevelItem(index, it);
+    Node &n = m_store[size_t(at)];
+    n.key = record.key;
+    n.text = record.text;
+    n.image = record.image;
+    n.selectedImage = record.selectedImage;
+    n.toolTip = record.toolTip;
+    n.greyed = record.greyed;
+    n.expanded = record.expanded;
+    n.alive = true;
+    m_slots.insert(record.key, at);
+    return at;
 }
 
-std::vector<TreeControl::NodeRecord> TreeControl::records(QTreeWidgetItem *subtreeRoot) const
+void TreeControl::linkAdded(int at, int after)
+{
+    Node &n = m_store[size_t(at)];
+    n.addedBefore = after;
+    n.addedAfter = after < 0 ? m_firstAdded : m_store[size_t(after)].addedAfter;
+    (after < 0 ? m_firstAdded : m_store[size_t(after)].addedAfter) = at;
+    (n.addedAfter < 0 ? m_lastAdded : m_store[size_t(n.addedAfter)].addedBefore) = at;
+}
+
+void TreeControl::unlinkAdded(int at)
+{
+    const Node &n = m_store[size_t(at)];
+    (n.addedBefore < 0 ? m_firstAdded : m_store[size_t(n.addedBefore)].addedAfter) = n.addedAfter;
+    (n.addedAfter < 0 ? m_lastAdded : m_store[size_t(n.addedAfter)].addedBefore) = n.addedBefore;
+}
+
+void TreeControl::attach(int at, int parent, int row)
+{
+    std::vector<int> &rows = siblings(parent);
+    const bool tell = !m_resetPending;
+    if (tell)
+        m_model->beginInsertRows(indexOf(parent), row, row);
+    rows.insert(rows.begin() + row, at);
+    m_store[size_t(at)].parent = parent;
+    renumber(parent, row);
+    if (tell)
+        m_model->endInsertRows();
+}
+
+void TreeControl::detach(int at)
+{
+    const Node &n = m_store[size_t(at)];
+    const int parent = n.parent;
+    const int row = n.row;
+    const bool tell = !m_resetPending;
+    if (tell)
+        m_model->beginRemoveRows(indexOf(parent), row, row);
+    std::vector<int> &rows = siblings(parent);
+    rows.erase(rows.begin() + row);
+    renumber(parent, row);
+    if (tell)
+        m_model->endRemoveRows();
+}
+
+void TreeControl::freeSubtree(int root)
+{
+    // Plain slots: no node owns another, so even the deepest chain goes
+    // without recursion.
+    std::vector<int> stack{root};
+    while (!stack.empty()) {
+        const int at = stack.back();
+        stack.pop_back();
+        Node &n = m_store[size_t(at)];
+        stack.insert(stack.end(), n.children.begin(), n.children.end());
+        unlinkAdded(at);
+        m_slots.remove(n.key);
+        n = Node();
+        m_free.push_back(at);
+    }
+}
+
+std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
 {
     std::vector<NodeRecord> out;
-    walkSubtree(subtreeRoot, [&](QTreeWidgetItem *it) {
-        const QString key = keyOf(it);
-        const auto order = m_nodes.value(key).order;
+    std::vector<int> stack{root};
+    while (!stack.empty()) {
+        const int at = stack.back();
+        stack.pop_back();
+        const Node &n = m_store[size_t(at)];
         out.push_back(NodeRecord{
-            .key = key,
-            .parent = keyOrNone(it->parent()),
-            .addedAfter
-            = order == m_order.begin() ? std::nullopt : std::optional<QString>(*std::prev(order)),
-            .text = it->text(0),
-            .image = it->data(0, ImageRole).toString(),
-            .selectedImage = it->data(0, SelectedImageRole).toString(),
-            .toolTip = it->toolTip(0),
-            .greyed = it->data(0, GreyedRole).toBool(),
-            .expanded = it->data(0, ExpandedRole).toBool(),
+            .key = n.key,
+            .parent = keyOf(n.parent),
+            .addedAfter = keyOf(n.addedBefore),
+            .text = n.text,
+            .image = n.image,
+            .selectedImage = n.selectedImage,
+            .toolTip = n.toolTip,
+            .greyed = n.greyed,
+            .expanded = n.expanded,
         });
-    });
+        stack.insert(stack.end(), n.children.rbegin(), n.children.rend());
+    }
     return out;
 }
 
-void TreeControl::forget(QTreeWidgetItem *subtreeRoot)
+void TreeControl::dataChanged(int at, int role)
 {
-    walkSubtree(subtreeRoot, [this](QTreeWidgetItem *it) {
-        const auto found = m_nodes.find(keyOf(it));
-        if (found != m_nodes.end()) {
-            m_order.erase(found->order);
-            m_nodes.erase(found);
+    if (m_resetPending)
+        return;
+    const QModelIndex index = indexOf(at);
+    emit m_model->dataChanged(index, index, {role});
+}
+
+void TreeControl::settle() const
+{
+    if (!m_resetPending)
+        return;
+    m_resetPending = false;
+    auto *self = const_cast<TreeControl *>(this);
+    self->m_model->endResetModel();
+    // A reset view knows of no expanded node.
+    for (int at : m_top)
+        self->showExpanded(at);
+}
+
+void TreeControl::showExpanded(int root)
+{
+    // Only expanded menus are looked into, and only down to the limit; an
+    // expanded menu now too deep is collapsed.
+    std::vector<std::pair<int, int>> stack{{root, depth(root, maxExpandedDepth)}};
+    while (!stack.empty()) {
+        const auto [at, d] = stack.back();
+        stack.pop_back();
+        Node &n = m_store[size_t(at)];
+        if (!n.expanded)
+            continue;
+        if (d >= maxExpandedDepth) {
+            n.expanded = false;
+            m_view->collapse(indexOf(at));
+            continue;
         }
-    });
+        m_view->expand(indexOf(at));
+        for (int child : n.children)
+            stack.push_back({child, d + 1});
+    }
+}
+
+bool TreeControl::add(const std::optional<QString> &relative, Relationship relationship,
+                      const QString &key, const QString &text, const QString &image,
+                      const QString &selectedImage)
+{
+    if (m_slots.contains(key))
+        return false;
+    int rel = -1;
+    if (relative) {
+        rel = slot(*relative);
+        if (rel < 0)
+            return false;
+    }
+    int parent = -1;
+    int row = int(m_top.size());
+    if (rel >= 0 && relationship == Child) {
+        parent = rel;
+        row = int(m_store[size_t(rel)].children.size());
+    } else if (rel >= 0) {
+        parent = m_store[size_t(rel)].parent;
+        row = m_store[size_t(rel)].row + (relationship == Next ? 1 : 0);
+    }
+    const int at = newNode(
+        NodeRecord{.key = key, .text = text, .image = image, .selectedImage = selectedImage});
+    linkAdded(at, m_lastAdded);
+    attach(at, parent, row);
+    emit changed(
+        Change{.kind = Change::Added, .key = key, .to = positionOf(at), .nodes = records(at)});
+    return true;
 }
 
 bool TreeControl::remove(const QString &key)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
     Change removed{
-        .kind = Change::Removed, .key = key, .from = positionOf(it), .nodes = records(it)};
-    if (QTreeWidgetItem *par = it->parent())
-        par->removeChild(it);
-    else
-        m_view->takeTopLevelItem(m_view->indexOfTopLevelItem(it));
-    forget(it);
-    destroyDetached(it);
+        .kind = Change::Removed, .key = key, .from = positionOf(at), .nodes = records(at)};
+    detach(at);
+    freeSubtree(at);
     emit changed(removed);
     return true;
 }
@@ -505,157 +692,163 @@ void TreeControl::clear()
 
 void TreeControl::dropAll()
 {
-    while (m_view->topLevelItemCount() > 0)
-        destroyDetached(m_view->takeTopLevelItem(m_view->topLevelItemCount() - 1));
-    // Only a reset makes the view forget the expanded items it was told of;
-    // without one, every clear would leave them behind for good.
-    m_view->clear();
-    m_nodes.clear();
-    m_order.clear();
+    if (!m_resetPending) {
+        m_model->beginResetModel();
+        m_resetPending = true;
+    }
+    m_store.clear();
+    m_free.clear();
+    m_top.clear();
+    m_slots.clear();
+    m_firstAdded = m_lastAdded = -1;
 }
 
 void TreeControl::forEachNode(const std::function<void(const QString &)> &visit) const
 {
-    for (const QString &key : m_order)
-        visit(key);
+    for (int at = m_firstAdded; at >= 0; at = m_store[size_t(at)].addedAfter)
+        visit(m_store[size_t(at)].key);
 }
 
 std::vector<QString> TreeControl::keysInOrder() const
 {
-    return {m_order.begin(), m_order.end()};
+    std::vector<QString> out;
+    out.reserve(m_slots.size());
+    for (int at = m_firstAdded; at >= 0; at = m_store[size_t(at)].addedAfter)
+        out.push_back(m_store[size_t(at)].key);
+    return out;
 }
 
 std::optional<QString> TreeControl::text(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->text(0);
+    if (const Node *n = node(key))
+        return n->text;
     return std::nullopt;
 }
 
 bool TreeControl::setText(const QString &key, const QString &text)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
-    const QString before = it->text(0);
-    if (before == text)
+    QString &field = m_store[size_t(at)].text;
+    if (field == text)
         return true;
-    it->setText(0, text);
+    const QString before = std::exchange(field, text);
+    dataChanged(at, Qt::DisplayRole);
     emit changed(Change{.kind = Change::Text, .key = key, .oldValue = before, .newValue = text});
     return true;
 }
 
 std::optional<QString> TreeControl::image(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->data(0, ImageRole).toString();
+    if (const Node *n = node(key))
+        return n->image;
     return std::nullopt;
 }
 
 std::optional<QString> TreeControl::selectedImage(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->data(0, SelectedImageRole).toString();
+    if (const Node *n = node(key))
+        return n->selectedImage;
     return std::nullopt;
 }
 
 bool TreeControl::setImage(const QString &key, const QString &image)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
-    const QString before = it->data(0, ImageRole).toString();
-    if (before == image)
+    QString &field = m_store[size_t(at)].image;
+    if (field == image)
         return true;
-    it->setData(0, ImageRole, image);
-    applyIcon(it);
+    const QString before = std::exchange(field, image);
+    dataChanged(at, Qt::DecorationRole);
     emit changed(Change{.kind = Change::Image, .key = key, .oldValue = before, .newValue = image});
     return true;
 }
 
 bool TreeControl::setToolTip(const QString &key, const QString &tip)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
-    const QString before = it->toolTip(0);
-    if (before == tip)
+    QString &field = m_store[size_t(at)].toolTip;
+    if (field == tip)
         return true;
-    it->setToolTip(0, tip);
+    const QString before = std::exchange(field, tip);
+    dataChanged(at, Qt::ToolTipRole);
     emit changed(Change{.kind = Change::ToolTip, .key = key, .oldValue = before, .newValue = tip});
     return true;
 }
 
 std::optional<QString> TreeControl::toolTip(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->toolTip(0);
+    if (const Node *n = node(key))
+        return n->toolTip;
     return std::nullopt;
 }
 
 std::optional<bool> TreeControl::expanded(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->data(0, ExpandedRole).toBool();
+    if (const Node *n = node(key))
+        return n->expanded;
     return std::nullopt;
 }
 
 bool TreeControl::setExpanded(const QString &key, bool expanded)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it || (expanded && !expandable(it)))
+    const int at = slot(key);
+    if (at < 0 || (expanded && depth(at, maxExpandedDepth) >= maxExpandedDepth))
         return false;
-    it->setData(0, ExpandedRole, expanded);
-    it->setExpanded(expanded);
+    settle();
+    m_store[size_t(at)].expanded = expanded;
+    m_view->setExpanded(indexOf(at), expanded);
     return true;
 }
 
 std::optional<bool> TreeControl::bold(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->font(0).bold();
+    if (const Node *n = node(key))
+        return n->bold;
     return std::nullopt;
 }
 
 bool TreeControl::setBold(const QString &key, bool bold)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
-    QFont f = it->font(0);
-    if (f.bold() != bold) {
-        f.setBold(bold);
-        it->setFont(0, f);
-    }
+    if (std::exchange(m_store[size_t(at)].bold, bold) != bold)
+        dataChanged(at, Qt::FontRole);
     return true;
 }
 
 std::optional<TreeControl::Colours> TreeControl::colours(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return Colours(it->data(0, ColoursRole).toInt());
+    if (const Node *n = node(key))
+        return n->colours;
     return std::nullopt;
 }
 
 bool TreeControl::setColours(const QString &key, Colours colours)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
-    if (it->data(0, ColoursRole).toInt() != int(colours))
-        it->setData(0, ColoursRole, int(colours));
+    if (std::exchange(m_store[size_t(at)].colours, colours) != colours)
+        dataChanged(at, ColoursRole);
     return true;
 }
 
 bool TreeControl::setGreyed(const QString &key, bool greyed)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
-    const bool before = it->data(0, GreyedRole).toBool();
+    const bool before = std::exchange(m_store[size_t(at)].greyed, greyed);
     if (before == greyed)
         return true;
-    it->setData(0, GreyedRole, greyed);
+    dataChanged(at, GreyedRole);
     emit changed(
         Change{.kind = Change::Greyed, .key = key, .oldGreyed = before, .newGreyed = greyed});
     return true;
@@ -663,93 +856,68 @@ bool TreeControl::setGreyed(const QString &key, bool greyed)
 
 std::optional<bool> TreeControl::greyed(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->data(0, GreyedRole).toBool();
+    if (const Node *n = node(key))
+        return n->greyed;
     return std::nullopt;
 }
 
 std::optional<QString> TreeControl::parent(const QString &key) const
 {
-    QTreeWidgetItem *it = item(key);
-    return it ? keyOrNone(it->parent()) : std::nullopt;
+    const Node *n = node(key);
+    return n ? keyOf(n->parent) : std::nullopt;
 }
 
 std::optional<QString> TreeControl::child(const QString &key) const
 {
-    QTreeWidgetItem *it = item(key);
-    return it && it->childCount() > 0 ? keyOrNone(it->child(0)) : std::nullopt;
+    const Node *n = node(key);
+    return n && !n->children.empty() ? keyOf(n->children.front()) : std::nullopt;
 }
 
 std::optional<int> TreeControl::children(const QString &key) const
 {
-    if (QTreeWidgetItem *it = item(key))
-        return it->childCount();
+    if (const Node *n = node(key))
+        return int(n->children.size());
     return std::nullopt;
 }
 
 std::optional<QString> TreeControl::firstSibling(const QString &key) const
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
-        return std::nullopt;
-    QTreeWidgetItem *par = it->parent();
-    return keyOrNone(par ? par->child(0) : m_view->topLevelItem(0));
+    const Node *n = node(key);
+    return n ? keyOf(siblings(n->parent).front()) : std::nullopt;
 }
 
 std::optional<QString> TreeControl::lastSibling(const QString &key) const
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
-        return std::nullopt;
-    QTreeWidgetItem *par = it->parent();
-    return keyOrNone(par ? par->child(par->childCount() - 1)
-                         : m_view->topLevelItem(m_view->topLevelItemCount() - 1));
+    const Node *n = node(key);
+    return n ? keyOf(siblings(n->parent).back()) : std::nullopt;
 }
 
 std::optional<QString> TreeControl::next(const QString &key) const
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const Node *n = node(key);
+    if (!n)
         return std::nullopt;
-    QTreeWidgetItem *par = it->parent();
-    const int at = par ? par->indexOfChild(it) : m_view->indexOfTopLevelItem(it);
-    return keyOrNone(par ? par->child(at + 1) : m_view->topLevelItem(at + 1));
+    const std::vector<int> &rows = siblings(n->parent);
+    return size_t(n->row + 1) < rows.size() ? keyOf(rows[size_t(n->row + 1)]) : std::nullopt;
 }
 
 std::optional<QString> TreeControl::previous(const QString &key) const
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const Node *n = node(key);
+    if (!n || n->row == 0)
         return std::nullopt;
-    QTreeWidgetItem *par = it->parent();
-    const int at = par ? par->indexOfChild(it) : m_view->indexOfTopLevelItem(it);
-    if (at <= 0)
-        return std::nullopt;
-    return keyOrNone(par ? par->child(at - 1) : m_view->topLevelItem(at - 1));
+    return keyOf(siblings(n->parent)[size_t(n->row - 1)]);
 }
 
 std::vector<QString> TreeControl::childKeys(const QString &key) const
 {
     std::vector<QString> out;
-    if (QTreeWidgetItem *it = item(key)) {
-        out.reserve(it->childCount());
-        for (int i = 0; i < it->childCount(); ++i)
-            out.push_back(keyOf(it->child(i)));
+    if (const Node *n = node(key)) {
+        out.reserve(n->children.size());
+        for (int child : n->children)
+            out.push_back(m_store[size_t(child)].key);
     }
     return out;
-}
-
-void TreeControl::restoreExpanded(QTreeWidgetItem *subtreeRoot)
-{
-    // A view forgets the expansion of items taken out of it; put it back.
-    walkSubtree(subtreeRoot, [](QTreeWidgetItem *it) {
-        if (!it->data(0, ExpandedRole).toBool())
-            return;
-        if (expandable(it))
-            it->setExpanded(true);
-        else
-            it->setData(0, ExpandedRole, false); // moved too deep
-    });
 }
 
 bool TreeControl::setParent(const QString &key, const QString &newParent)
@@ -759,27 +927,78 @@ bool TreeControl::setParent(const QString &key, const QString &newParent)
 
 bool TreeControl::moveTo(const QString &key, const Position &at)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it || !fits(at) || at.previous == key)
+    const int moving = slot(key);
+    if (moving < 0 || !fits(at) || at.previous == key)
         return false;
-    for (QTreeWidgetItem *up = at.parent ? item(*at.parent) : nullptr; up; up = up->parent())
-        if (up == it)
-            return false;
-    const Position from = positionOf(it);
+    const int target = at.parent ? slot(*at.parent) : -1;
+    if (target >= 0 && inSubtree(target, moving))
+        return false;
+    const Position from = positionOf(moving);
     if (from == at)
         return true;
-    const bool wasCurrent = m_view->currentItem() == it;
-    if (QTreeWidgetItem *par = it->parent())
-        par->takeChild(indexOfChildFromEnds(par, it));
-    else
-        m_view->takeTopLevelItem(m_view->indexOfTopLevelItem(it));
-    place(it, at);
-    restoreExpanded(it);
-    if (wasCurrent) {
-        const QSignalBlocker block(m_view);
-        m_view->setCurrentItem(it);
-    }
+    Node &n = m_store[size_t(moving)];
+    const int source = n.parent;
+    const int row = n.row;
+    // The place among the target's children as they are before the move.
+    const int before = at.previous ? m_store[size_t(slot(*at.previous))].row + 1 : 0;
+    const int depthBefore = depth(moving, maxExpandedDepth);
+    const bool tell = !m_resetPending;
+    if (tell)
+        m_model->beginMoveRows(indexOf(source), row, row, indexOf(target), before);
+    std::vector<int> &out = siblings(source);
+    out.erase(out.begin() + row);
+    renumber(source, row);
+    const int into = source == target && before > row ? before - 1 : before;
+    std::vector<int> &in = siblings(target);
+    in.insert(in.begin() + into, moving);
+    n.parent = target;
+    renumber(target, into);
+    if (tell)
+        m_model->endMoveRows();
+    if (tell && depth(moving, maxExpandedDepth) > depthBefore)
+        showExpanded(moving);
     emit changed(Change{.kind = Change::Moved, .key = key, .from = from, .to = at});
+    return true;
+}
+
+bool TreeControl::moveChildren(const QString &from, const QString &to)
+{
+    const int source = slot(from);
+    const int target = slot(to);
+    if (source < 0 || target < 0 || inSubtree(target, source))
+        return false;
+    std::vector<int> moving = std::move(m_store[size_t(source)].children);
+    m_store[size_t(source)].children.clear();
+    if (moving.empty())
+        return true;
+    // Reported as the moves of one child after the other, from the last.
+    std::vector<Change> reports;
+    reports.reserve(moving.size());
+    for (size_t i = moving.size(); i-- > 0;)
+        reports.push_back(Change{.kind = Change::Moved,
+                                 .key = m_store[size_t(moving[i])].key,
+                                 .from = {from, i > 0 ? keyOf(moving[i - 1]) : std::nullopt},
+                                 .to = {to, std::nullopt}});
+    const bool tell = !m_resetPending;
+    const int depthBefore = depth(moving.front(), maxExpandedDepth);
+    if (tell) {
+        // Put back for the moment: the model must be told before it changes.
+        m_store[size_t(source)].children = moving;
+        m_model->beginMoveRows(indexOf(source), 0, int(moving.size()) - 1, indexOf(target), 0);
+        m_store[size_t(source)].children.clear();
+    }
+    std::vector<int> &in = m_store[size_t(target)].children;
+    in.insert(in.begin(), moving.begin(), moving.end());
+    for (int child : moving)
+        m_store[size_t(child)].parent = target;
+    renumber(target, 0);
+    if (tell)
+        m_model->endMoveRows();
+    if (tell && depth(moving.front(), maxExpandedDepth) > depthBefore)
+        for (int child : moving)
+            showExpanded(child);
+    for (const Change &report : reports)
+        emit changed(report);
     return true;
 }
 
@@ -809,91 +1028,87 @@ bool TreeControl::insertSubtree(const std::vector<NodeRecord> &nodes, const Posi
             successor.insert(*after, i);
     }
 
-    std::vector<QTreeWidgetItem *> items(nodes.size());
+    std::vector<int> made(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const NodeRecord &r = nodes[i];
-        auto *node = new QTreeWidgetItem;
-        node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        node->setData(0, KeyRole, r.key);
-        node->setData(0, ImageRole, r.image);
-        node->setData(0, SelectedImageRole, r.selectedImage);
-        node->setData(0, GreyedRole, r.greyed);
-        node->setData(0, ExpandedRole, r.expanded);
-        node->setText(0, r.text);
-        node->setToolTip(0, r.toolTip);
-        if (i > 0)
-            items[size_t(recorded.value(*r.parent))]->addChild(node);
-        items[i] = node;
-        applyIcon(node);
+        made[i] = newNode(nodes[i]);
+        if (i > 0) {
+            const int parent = made[size_t(recorded.value(*nodes[i].parent))];
+            std::vector<int> &rows = m_store[size_t(parent)].children;
+            m_store[size_t(made[i])].parent = parent;
+            m_store[size_t(made[i])].row = int(rows.size());
+            rows.push_back(made[i]);
+        }
     }
     std::vector<bool> ordered(nodes.size(), false);
-    auto enter = [&](int i, std::list<QString>::iterator before) {
-        const auto slot = m_order.insert(before, nodes[size_t(i)].key);
-        m_nodes.insert(nodes[size_t(i)].key, Entry{items[size_t(i)], slot});
+    auto enter = [&](int i, int after) {
+        linkAdded(made[size_t(i)], after);
         ordered[size_t(i)] = true;
-        return slot;
+        return made[size_t(i)];
     };
     for (int i = 0; i < int(nodes.size()); ++i) {
         const auto &after = nodes[size_t(i)].addedAfter;
         if (after && recorded.contains(*after))
             continue;
-        auto slot = enter(i, after ? std::next(m_nodes.value(*after).order) : m_order.begin());
+        int last = enter(i, after ? slot(*after) : -1);
         for (int next = successor.value(nodes[size_t(i)].key, -1);
              next >= 0 && !ordered[size_t(next)];
              next = successor.value(nodes[size_t(next)].key, -1))
-            slot = enter(next, std::next(slot));
+            last = enter(next, last);
     }
     // Records whose chain leads back to themselves have no place; they go last.
     for (int i = 0; i < int(nodes.size()); ++i)
         if (!ordered[size_t(i)])
-            enter(i, m_order.end());
+            enter(i, m_lastAdded);
 
-    place(items.front(), at);
-    restoreExpanded(items.front());
-    emit changed(Change{.kind = Change::Added,
-                        .key = nodes.front().key,
-                        .to = at,
-                        .nodes = records(items.front())});
+    const int root = made.front();
+    const int parent = at.parent ? slot(*at.parent) : -1;
+    attach(root, parent, at.previous ? m_store[size_t(slot(*at.previous))].row + 1 : 0);
+    if (!m_resetPending)
+        showExpanded(root);
+    emit changed(
+        Change{.kind = Change::Added, .key = nodes.front().key, .to = at, .nodes = records(root)});
     return true;
 }
 
 bool TreeControl::setSelected(const QString &key)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    const int at = slot(key);
+    if (at < 0)
         return false;
-    QTreeWidgetItem *before = m_view->currentItem();
-    {
-        const QSignalBlocker block(m_view);
-        m_view->setCurrentItem(it);
-    }
-    if (before && before != it)
-        applyIcon(before);
-    applyIcon(it);
+    settle();
+    m_view->setCurrentIndex(indexOf(at));
     return true;
 }
 
 std::optional<QString> TreeControl::selectedKey() const
 {
-    return keyOrNone(m_view->currentItem());
+    settle();
+    const int at = m_model->slotOf(m_view->currentIndex());
+    return keyOf(at);
 }
 
 bool TreeControl::ensureVisible(const QString &key)
 {
-    QTreeWidgetItem *it = item(key);
-    if (!it)
+    int at = slot(key);
+    if (at < 0)
         return false;
-    QTreeWidgetItem *shown = deepestShowable(it);
-    for (QTreeWidgetItem *up = shown->parent(); up; up = up->parent()) {
-        up->setData(0, ExpandedRole, true);
-        up->setExpanded(true);
+    settle();
+    bool whole = true;
+    for (int d = depth(at); d > maxExpandedDepth; --d) {
+        at = m_store[size_t(at)].parent;
+        whole = false;
     }
-    m_view->scrollToItem(shown);
-    return shown == it;
+    for (int up = m_store[size_t(at)].parent; up >= 0; up = m_store[size_t(up)].parent) {
+        m_store[size_t(up)].expanded = true;
+        m_view->expand(indexOf(up));
+    }
+    m_view->scrollTo(indexOf(at));
+    return whole;
 }
 
 void TreeControl::setVisible(bool visible)
 {
+    settle();
     m_view->setUpdatesEnabled(visible);
     m_view->setVisible(visible);
 }
@@ -905,21 +1120,23 @@ bool TreeControl::isVisible() const
 
 void TreeControl::setFocus()
 {
+    settle();
     m_view->setFocus();
 }
 
 bool TreeControl::startLabelEdit()
 {
-    QTreeWidgetItem *it = m_view->currentItem();
-    if (!it)
+    settle();
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
         return false;
-    m_view->editItem(it, 0);
+    m_view->edit(current);
     return isEditing();
 }
 
 bool TreeControl::isEditing() const
 {
-    return static_cast<TreeViewWidget *>(m_view)->editing();
+    return m_view->editing();
 }
 
 bool TreeControl::setStyle(int style)

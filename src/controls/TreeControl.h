@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QHash>
+#include <QModelIndex>
 #include <QObject>
 #include <QString>
-#include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
-#include <list>
+#include <limits>
 #include <optional>
 #include <vector>
 
 class ImageList;
+class TreeModel;
+class TreeViewWidget;
 
 // The menu tree as the editor sees it: nodes addressed by key, relationships,
 // enumeration in the order nodes were added, and the events the editor handles.
 // Every look-up is a hash look-up; an operation on a key that no node has fails
-// by returning false or nullopt.
+// by returning false or nullopt. The nodes are plain records held by the control
+// itself and shown through its own item model.
 class TreeControl : public QObject
 {
     Q_OBJECT
@@ -81,7 +84,9 @@ public:
     explicit TreeControl(QWidget *parent = nullptr);
     ~TreeControl() override;
 
-    QTreeWidget *widget() const { return m_view; }
+    QTreeView *widget() const;
+    // The node's index in the view's model; invalid for no node.
+    QModelIndex modelIndex(const QString &key) const;
     void setImageList(const ImageList *images) { m_images = images; }
     // The key of the node that an index of the view stands for.
     std::optional<QString> keyAt(const QModelIndex &index) const;
@@ -102,8 +107,8 @@ public:
     bool remove(const QString &key);
     void clear();
 
-    bool exists(const QString &key) const { return m_nodes.contains(key); }
-    int count() const { return int(m_nodes.size()); }
+    bool exists(const QString &key) const { return m_slots.contains(key); }
+    int count() const { return int(m_slots.size()); }
     // Every key, in the order the nodes were added.
     void forEachNode(const std::function<void(const QString &key)> &visit) const;
     std::vector<QString> keysInOrder() const;
@@ -138,6 +143,9 @@ public:
 
     // Moves the node with its subtree to the front of the new parent's children.
     bool setParent(const QString &key, const QString &newParent);
+    // Moves all the children of a node, in their order, to the front of another
+    // node's children, as setParent on each from the last would; reported so.
+    bool moveChildren(const QString &from, const QString &to);
     // Moves the node with its subtree to the position. Fails for a position
     // inside its own subtree or beside itself.
     bool moveTo(const QString &key, const Position &at);
@@ -173,32 +181,66 @@ signals:
     void changed(const TreeControl::Change &change);
 
 private:
+    friend class TreeModel;
     friend class TreeViewWidget;
     friend class TreeDelegate;
 
-    struct Entry
+    struct Node
     {
-        QTreeWidgetItem *item;
-        std::list<QString>::iterator order;
+        QString key;
+        QString text;
+        QString image;
+        QString selectedImage;
+        QString toolTip;
+        std::vector<int> children;
+        int parent = -1;
+        int row = 0;
+        int addedBefore = -1;
+        int addedAfter = -1;
+        Colours colours = Colours::Plain;
+        bool greyed = false;
+        bool bold = false;
+        bool expanded = false;
+        bool alive = false;
     };
 
-    QTreeWidgetItem *item(const QString &key) const;
-    QString keyOf(const QTreeWidgetItem *item) const;
-    std::optional<QString> keyOrNone(const QTreeWidgetItem *item) const;
-    void forget(QTreeWidgetItem *subtreeRoot);
-    void dropAll();
-    void restoreExpanded(QTreeWidgetItem *subtreeRoot);
-    void applyIcon(QTreeWidgetItem *item);
-    Position positionOf(const QTreeWidgetItem *item) const;
+    int slot(const QString &key) const;
+    const Node *node(const QString &key) const;
+    std::vector<int> &siblings(int parent);
+    const std::vector<int> &siblings(int parent) const;
+    void renumber(int parent, int from);
+    // How many menus stand above the node, counted up to the limit.
+    int depth(int at, int limit = std::numeric_limits<int>::max()) const;
+    bool inSubtree(int at, int root) const;
+    QModelIndex indexOf(int at) const;
+    std::optional<QString> keyOf(int at) const;
+    Position positionOf(int at) const;
     bool fits(const Position &at) const;
-    void place(QTreeWidgetItem *item, const Position &at);
-    std::vector<NodeRecord> records(QTreeWidgetItem *subtreeRoot) const;
+    int newNode(const NodeRecord &record);
+    void linkAdded(int at, int after);
+    void unlinkAdded(int at);
+    void attach(int at, int parent, int row);
+    void detach(int at);
+    void freeSubtree(int root);
+    std::vector<NodeRecord> records(int root) const;
+    void dataChanged(int at, int role);
+    void showExpanded(int root);
+    void settle() const;
+    void dropAll();
     void applyStyle();
 
-    QTreeWidget *m_view;
+    TreeModel *m_model;
+    TreeViewWidget *m_view;
     const ImageList *m_images = nullptr;
     std::function<QString(const QString &)> m_describe;
-    QHash<QString, Entry> m_nodes;
-    std::list<QString> m_order;
+    std::vector<Node> m_store;
+    std::vector<int> m_free;
+    std::vector<int> m_top;
+    QHash<QString, int> m_slots;
+    int m_firstAdded = -1;
+    int m_lastAdded = -1;
+    // After a clear the view is told of the new nodes in one reset, once
+    // they are all in: at the first thing that needs the view.
+    mutable bool m_resetPending = false;
     int m_style = 7;
 };

@@ -606,6 +606,8 @@ void expose(TreeControl *tree)
     installFactory();
     QObject *view = tree->widget();
     trees().insert(view, tree);
+    // The control goes before its view, which still reports its last focus change.
+    QObject::connect(tree, &QObject::destroyed, [view] { trees().remove(view); });
     QObject::connect(view, &QObject::destroyed, [view] { trees().remove(view); });
     replaceEarlierInterface<TreeAccessible>(view);
 }
@@ -615,6 +617,7 @@ void expose(ListControl *list)
     installFactory();
     QObject *view = list->widget();
     lists().insert(view, list);
+    QObject::connect(list, &QObject::destroyed, [view] { lists().remove(view); });
     QObject::connect(view, &QObject::destroyed, [view] { lists().remove(view); });
     replaceEarlierInterface<ListAccessible>(view);
 }

@@ -33,14 +33,10 @@ void frmMain::MoveSelectedNode(Direction direction)
     TreeView1->setToolTip(*key, *toolTip);
     TreeView1->setGreyed(*key, nodekey::kindOfTag(tag) == NodeKind::KeptLine);
 
-    const std::vector<QString> children = TreeView1->childKeys(old);
-    if (!children.empty()) {
+    if (TreeView1->children(old).value_or(0) > 0) {
         TreeView1->setVisible(false);
-        // Each child goes to the front, so moving them from the last keeps their order.
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (!TreeView1->setParent(*child, *key))
-                return fail();
-        }
+        if (!TreeView1->moveChildren(old, *key))
+            return fail();
     }
     if (nodekey::kindOfTag(tag) == NodeKind::Command) {
         if (const auto row = ListView1->rowByKey(old))

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -149,4 +150,15 @@ TEST_F(QtPromptsTest, TheSaveDialogLeavesTheOverwriteQuestionToTheEditor)
     });
     const auto chosen = real.saveFile({native(QString()), QStringLiteral("main.mnu"), "*.mnu"});
     EXPECT_EQ(chosen, native(QStringLiteral("main.mnu")));
+}
+
+TEST_F(QtPromptsTest, AMissingInitialFolderLeavesTheNameBoxWithTheNameAlone)
+{
+    whenShown<QFileDialog>([](QFileDialog *dialog) {
+        const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "*.mnu");
+        dialog->reject();
+    });
+    real.openFile({native(QStringLiteral("LANGUAGE")), QStringLiteral("*.mnu"), "*.mnu"});
 }

@@ -34,7 +34,7 @@ std::optional<QString> chooseFile(const Prompts::FileRequest &request, QFileDial
     dialog.setOptions(options);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(mode);
-    dialog.selectFile(QDir(request.initialFolder).filePath(request.fileName));
+    dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -124,7 +124,10 @@ TEST_F(StartUp, MenuBar)
                 {"E&xit", "Ctrl+Q"}});
     expectMenu(w->mnuFileRecent, {{"&Clear List", ""}});
     expectMenu(w->mnuedit,
-               {{"Add &Menu", "Ctrl+F"},
+               {{"Undo", "Ctrl+Z"},
+                {"Redo", "Ctrl+Shift+Z"},
+                {"-", ""},
+                {"Add &Menu", "Ctrl+F"},
                 {"Add &Submenu", "Ctrl+G"},
                 {"Add Se&parator", "Ctrl+H"},
                 {"R&epeat", "Ctrl+C"},

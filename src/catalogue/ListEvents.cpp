@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/frmMain.h"
 
 #include <QMenu>
@@ -29,6 +30,10 @@ void frmMain::ListView1_AfterLabelEdit(bool &cancel, ListControl::RowId row, con
         prompts().beep();
         return;
     }
+    EditScope step(
+        *this, History::named(QStringLiteral("Rename"), ListView1->text(row).value_or(QString())));
+    // Set here rather than by the control afterwards, so that it is part of the step.
+    ListView1->setText(row, newText);
     // Rename edits the highlighted row, which need not be the one last clicked:
     // the item renamed is the edited row's own.
     if (const auto key = ListView1->key(row); key && TreeView1->exists(*key))

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/frmMain.h"
 
 void frmMain::ToggleCurrentItem()
@@ -10,6 +11,10 @@ void frmMain::ToggleCurrentItem()
         return;
     }
     const ListControl::RowId item = *CurrentItem;
+    EditScope step(*this,
+                   History::named(ListView1->smallIcon(item) == 2 ? QStringLiteral("Add")
+                                                                  : QStringLiteral("Remove"),
+                                  ListView1->text(item).value_or(QString())));
 
     if (!inMenu(item)) {
         const auto reference = ResolveCommand(ListView1->cellText(item, 1).value_or(QString()));

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -17,6 +18,9 @@ void frmMain::mnueditRepeat_Click()
     QString reference = tag;
     if (kind == NodeKind::Command)
         reference = ResolveCommand(nodekey::commandName(tag)).value_or(tag);
+    EditScope step(*this,
+                   History::named(QStringLiteral("Repeat"),
+                                  TreeView1->text(SelectedNode).value_or(QString())));
     const auto key = MakeNodeKey(reference);
     if (!key)
         return;

@@ -1,3 +1,4 @@
+#include "core/History.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -33,4 +34,6 @@ void frmMain::BuildDefaultMenu()
         TreeView1->setSelected(*files);
     }
     TreeView1->setVisible(true);
+    // A new document: the markers added above are no steps to take back.
+    history().clear();
 }

@@ -1,5 +1,6 @@
 #include "controls/Platform.h"
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/frmMain.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ void frmMain::showMenuFile(const TextFile &file)
     MarkMenuCommands();
     Modified = false;
     SaveOK = true;
+    history().clear();
 }
 
 void frmMain::mnuFileSave_Click()

@@ -1,5 +1,6 @@
 #include "controls/Prompts.h"
 #include "core/FormatCommand.h"
+#include "core/History.h"
 #include "core/MenuLine.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
@@ -37,6 +38,7 @@ bool frmMain::SaveMenuFile()
     Modified = false;
     SaveOK = true;
     rememberRecentFile(strMenuFile);
+    history().markClean();
     return true;
 }
 

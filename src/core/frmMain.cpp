@@ -6,6 +6,7 @@
 #include "controls/Prompts.h"
 #include "controls/ToolbarControl.h"
 #include "controls/Twips.h"
+#include "core/History.h"
 #include "core/NodeKey.h"
 
 #include <QCloseEvent>
@@ -76,6 +77,7 @@ frmMain::frmMain()
     ListView1 = new ListControl(Picture1);
     ListView1->setImageList(&ImageList3);
     m_commands = std::make_unique<CommandIndex>(*ListView1);
+    m_history = std::make_unique<History>(*this);
     buildMenus();
     connectControls();
     buildFilterBox();
@@ -152,6 +154,13 @@ void frmMain::buildMenus()
                          &frmMain::mnuFileExit_Click);
 
     mnuedit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // No access keys: every letter of both words is one of this menu's already.
+    mnuEditUndo = action(mnuedit, QStringLiteral("Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+                         &frmMain::mnuEditUndo_Click);
+    mnuEditRedo = action(mnuedit, QStringLiteral("Redo"),
+                         QKeySequence(QStringLiteral("Ctrl+Shift+Z")), &frmMain::mnuEditRedo_Click);
+    history().attach(mnuEditUndo, mnuEditRedo);
+    mnuedit->addSeparator();
     mnuEditAddMenu = action(mnuedit, QStringLiteral("Add &Menu"),
                             QKeySequence(QStringLiteral("Ctrl+F")), &frmMain::mnuEditAddMenu_Click);
     mnuEditAddSubMenu

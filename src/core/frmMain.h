@@ -18,6 +18,7 @@ class QMenu;
 class MySplitter;
 class ToolbarControl;
 class CommandIndex;
+class History;
 struct OutlineItem;
 class FilterBox;
 class frmPreview;
@@ -76,6 +77,7 @@ public:
             *mnueditRepeat = nullptr, *mnuEditInsStart = nullptr, *mnuEditInsbreak = nullptr,
             *mnuEditDelete = nullptr, *mnuEditRename = nullptr, *mnuEditMoveUp = nullptr,
             *mnuEditMoveDown = nullptr, *mnuEditMoveTo = nullptr, *mnuEditDefinition = nullptr;
+    QAction *mnuEditUndo = nullptr, *mnuEditRedo = nullptr;
     QAction *mnuViewToolbar = nullptr, *mnuViewVerticalPanels = nullptr,
             *mnuViewSwapPanels = nullptr, *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr,
             *mnuViewOptions = nullptr;
@@ -118,6 +120,7 @@ public:
 
     MySplitter &PaneSplitter();
     CommandIndex &Commands();
+    History &history() { return *m_history; }
 
     // ---- core ----
     std::optional<QString> MakeNodeKey(const QString &tag);
@@ -200,6 +203,8 @@ public:
     // Selects the next (or previous) item after the selection that the last text
     // finds, wrapping around once; false, with a beep, when none does.
     bool FindInMenu(bool forward);
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
 
     // ---- shell ----
     void Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys);
@@ -284,6 +289,7 @@ private:
     std::optional<QString> m_userCommandsRead;
     // The file chosen with Load User Commands in this run, which then wins.
     std::optional<QString> m_userCommandsChosen;
+    std::unique_ptr<History> m_history;
     // The secondary windows that live on while the main window does.
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_options;

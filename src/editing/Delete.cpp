@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -13,6 +14,9 @@ void frmMain::keepSelectionInTree()
 void frmMain::mnuEditDelete_Click()
 {
     keepSelectionInTree();
+    EditScope step(*this,
+                   History::named(QStringLiteral("Delete"),
+                                  TreeView1->text(SelectedNode).value_or(QString())));
     switch (nodekey::kindOf(SelectedNode)) {
     case NodeKind::StartMenu:
         RemoveSelectedNode();

@@ -1,3 +1,4 @@
+#include "core/History.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -6,6 +7,7 @@
 void frmMain::toggleMarker(const QString &tag, const QString &text, const QString &image,
                            QAction *command)
 {
+    EditScope step(*this, command->text().remove(u'&'));
     Modified = true;
     if (!command->isChecked()) {
         const auto key = MakeNodeKey(tag);

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 #include "editing/frmMoveTo.h"
@@ -6,6 +7,10 @@
 void frmMain::MoveSelectedNode(Direction direction)
 {
     keepSelectionInTree();
+    EditScope step(*this,
+                   History::named(direction == Direction::Up ? QStringLiteral("Move Up")
+                                                             : QStringLiteral("Move Down"),
+                                  TreeView1->text(SelectedNode).value_or(QString())));
     auto fail = [this] {
         prompts().beep();
         TreeView1->setFocus();
@@ -64,6 +69,9 @@ void frmMain::mnuEditMoveDown_Click()
 void frmMain::mnuEditMoveTo_Click()
 {
     keepSelectionInTree();
+    EditScope step(*this,
+                   History::named(QStringLiteral("Move To"),
+                                  TreeView1->text(SelectedNode).value_or(QString())));
     frmMoveTo dialog(*this);
     prompts().runModal(dialog);
     if (strDestinationMenu != QLatin1String("Cancel")) {

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -90,6 +91,10 @@ void frmMain::TreeView1_AfterLabelEdit(bool &cancel, const QString &node, const 
         prompts().beep();
         return;
     }
+    EditScope step(
+        *this, History::named(QStringLiteral("Rename"), TreeView1->text(node).value_or(QString())));
+    // Set here rather than by the control afterwards, so that it is part of the step.
+    TreeView1->setText(node, newText);
     Modified = true;
     if (const auto row = ListView1->rowByKey(node))
         ListView1->setText(*row, newText);

@@ -1,0 +1,415 @@
+#include "core/History.h"
+
+#include "catalogue/CommandIndex.h"
+#include "core/NodeKey.h"
+#include "core/frmMain.h"
+
+#include <QAction>
+#include <QHash>
+#include <QSet>
+#include <utility>
+#include <vector>
+
+namespace {
+// Past this many characters a caption is cut, so that the menu stays narrow.
+constexpr qsizetype longestCaption = 40;
+
+QString shown(const QString &prefix, const QString &name)
+{
+    if (name.isEmpty())
+        return prefix;
+    // A caption's own "&" is shown as written, not as an access key.
+    return prefix + u' ' + QString(name).replace(u'&', QStringLiteral("&&"));
+}
+} // namespace
+
+class EditStep : public QUndoCommand
+{
+public:
+    explicit EditStep(History &history)
+        : m_history(history)
+    {
+    }
+
+    History::View before, after;
+    // In order: the tree's changes and the rows' keys, which must stay unique.
+    std::vector<History::Change> changes;
+    // A row's colour and picture, where the command left them changed.
+    std::vector<ListControl::Change> looks;
+
+    bool empty() const { return changes.empty() && looks.empty(); }
+
+    void undo() override
+    {
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+            std::visit([this](const auto &c) { m_history.apply(c, false); }, *change);
+        for (const ListControl::Change &c : looks)
+            m_history.apply(c, false);
+        m_history.relink();
+        m_history.show(before);
+    }
+    void redo() override
+    {
+        // push() redoes the step at once; it has just been done.
+        if (!m_done) {
+            m_done = true;
+            return;
+        }
+        for (const auto &change : changes)
+            std::visit([this](const auto &c) { m_history.apply(c, true); }, change);
+        for (const ListControl::Change &c : looks)
+            m_history.apply(c, true);
+        m_history.relink();
+        m_history.show(after);
+    }
+
+private:
+    History &m_history;
+    bool m_done = false;
+};
+
+History::History(frmMain &main)
+    : m_main(main)
+{
+    const auto treeChange = qOverload<const TreeControl::Change &>(&History::record);
+    const auto listChange = qOverload<const ListControl::Change &>(&History::record);
+    connect(main.TreeView1, &TreeControl::changed, this, treeChange);
+    connect(main.ListView1, &ListControl::changed, this, listChange);
+}
+
+History::~History() = default;
+
+void History::attach(QAction *undoAction, QAction *redoAction)
+{
+    auto update = [this, undoAction, redoAction] {
+        undoAction->setText(shown(QStringLiteral("Undo"), m_stack.undoText()));
+        undoAction->setEnabled(m_stack.canUndo());
+        redoAction->setText(shown(QStringLiteral("Redo"), m_stack.redoText()));
+        redoAction->setEnabled(m_stack.canRedo());
+    };
+    connect(&m_stack, &QUndoStack::indexChanged, this, update);
+    connect(&m_stack, &QUndoStack::cleanChanged, this, update);
+    update();
+}
+
+QString History::named(const QString &command, const QString &caption)
+{
+    QString cut = caption;
+    if (cut.size() > longestCaption)
+        cut = cut.left(longestCaption - 1) + QChar(0x2026);
+    return command + QStringLiteral(" \"") + cut + u'"';
+}
+
+void History::undo()
+{
+    if (m_depth > 0 || !m_stack.canUndo())
+        return;
+    m_applying = true;
+    m_stack.undo();
+    m_applying = false;
+    followClean();
+}
+
+void History::redo()
+{
+    if (m_depth > 0 || !m_stack.canRedo())
+        return;
+    m_applying = true;
+    m_stack.redo();
+    m_applying = false;
+    followClean();
+}
+
+void History::clear()
+{
+    m_stack.clear();
+}
+
+void History::markClean()
+{
+    m_stack.setClean();
+}
+
+void History::followClean()
+{
+    m_main.Modified = !m_stack.isClean();
+}
+
+History::View History::view() const
+{
+    const TreeControl &tree = *m_main.TreeView1;
+    View v;
+    v.selected = m_main.SelectedNode;
+    v.current = m_main.CurrentMenu;
+    v.treeSelected = tree.selectedKey().value_or(QString());
+    v.insertRelation = m_main.InsertRelation;
+    v.selectedColours = tree.colours(v.selected).value_or(TreeControl::Colours::Plain);
+    v.currentColours = tree.colours(v.current).value_or(TreeControl::Colours::Plain);
+    v.currentBold = tree.bold(v.current).value_or(false);
+    v.startChecked = m_main.mnuEditInsStart->isChecked();
+    v.breakChecked = m_main.mnuEditInsbreak->isChecked();
+    return v;
+}
+
+void History::show(const View &v)
+{
+    TreeControl &tree = *m_main.TreeView1;
+    tree.setColours(m_main.SelectedNode, TreeControl::Colours::Plain);
+    tree.setColours(m_main.CurrentMenu, TreeControl::Colours::Plain);
+    tree.setBold(m_main.CurrentMenu, false);
+    m_main.SelectedNode = v.selected;
+    m_main.CurrentMenu = v.current;
+    m_main.InsertRelation = v.insertRelation;
+    // Both may be the same node: the current menu's look is the one it had last.
+    tree.setColours(v.selected, v.selectedColours);
+    tree.setColours(v.current, v.currentColours);
+    tree.setBold(v.current, v.currentBold);
+    tree.setSelected(v.treeSelected);
+    tree.ensureVisible(v.selected);
+    m_main.mnuEditInsStart->setChecked(v.startChecked);
+    m_main.mnuEditInsbreak->setChecked(v.breakChecked);
+}
+
+// A clear or a reload starts afresh and is never part of a command.
+void History::record(const TreeControl::Change &c)
+{
+    if (!m_recording || m_applying || c.kind == TreeControl::Change::Cleared)
+        return;
+    std::vector<Change> &changes = m_recording->changes;
+    if (c.kind != TreeControl::Change::Moved) {
+        changes.emplace_back(c);
+        return;
+    }
+    // A menu's items carried one by one from its end to one place (Move Up
+    // and Down do that) are one run: each stood after the one moved next.
+    if (!changes.empty()) {
+        if (auto *run = std::get_if<MoveRun>(&changes.back()); run && run->to == c.to
+            && run->fromParent == c.from.parent && run->lastPrevious == c.key) {
+            run->keys.push_back(c.key);
+            run->lastPrevious = c.from.previous;
+            return;
+        }
+    }
+    changes.emplace_back(MoveRun{c.from.parent, c.to, {c.key}, c.from.previous});
+}
+
+void History::record(const ListControl::Change &c)
+{
+    if (!m_recording || m_applying || c.kind == ListControl::Change::Reloaded)
+        return;
+    if (c.kind != ListControl::Change::Picture && c.kind != ListControl::Change::TextColour) {
+        m_recording->changes.emplace_back(c);
+        return;
+    }
+    // Marking a menu afresh sets most colours and pictures back as they were:
+    // each row keeps only its first and last values while the command runs.
+    const auto at = m_lookAt.constFind(c.row);
+    const size_t index = at == m_lookAt.constEnd() ? m_looks.size() : *at;
+    if (index == m_looks.size()) {
+        m_lookAt.insert(c.row, index);
+        m_looks.push_back(Look{.row = c.row});
+    }
+    Look &look = m_looks[index];
+    if (c.kind == ListControl::Change::Picture) {
+        if (!std::exchange(look.picture, true))
+            look.oldPicture = c.oldPicture;
+        look.newPicture = c.newPicture;
+    } else {
+        if (!std::exchange(look.colour, true))
+            look.oldColour = c.oldColour;
+        look.newColour = c.newColour;
+    }
+}
+
+void History::keepChangedLooks(EditStep &step)
+{
+    const ListControl &list = *m_main.ListView1;
+    for (const Look &look : m_looks) {
+        const bool picture = look.picture && look.oldPicture != look.newPicture;
+        const bool colour = look.colour && look.oldColour != look.newColour;
+        if (!picture && !colour)
+            continue;
+        const QString name = list.cellText(look.row, 1).value_or(QString());
+        if (picture)
+            step.looks.push_back({.kind = ListControl::Change::Picture,
+                                  .row = look.row,
+                                  .name = name,
+                                  .oldPicture = look.oldPicture,
+                                  .newPicture = look.newPicture});
+        if (colour)
+            step.looks.push_back({.kind = ListControl::Change::TextColour,
+                                  .row = look.row,
+                                  .name = name,
+                                  .oldColour = look.oldColour,
+                                  .newColour = look.newColour});
+    }
+    m_looks.clear();
+    m_lookAt.clear();
+}
+
+void History::apply(const MoveRun &run, bool forward)
+{
+    TreeControl &tree = *m_main.TreeView1;
+    if (forward) {
+        for (const QString &key : run.keys)
+            tree.moveTo(key, run.to);
+        return;
+    }
+    std::optional<QString> previous = run.lastPrevious;
+    for (auto key = run.keys.rbegin(); key != run.keys.rend(); ++key) {
+        tree.moveTo(*key, TreeControl::Position{run.fromParent, previous});
+        previous = *key;
+    }
+}
+
+void History::apply(const TreeControl::Change &c, bool forward)
+{
+    TreeControl &tree = *m_main.TreeView1;
+    const QString &value = forward ? c.newValue : c.oldValue;
+    if (c.kind == TreeControl::Change::Added || c.kind == TreeControl::Change::Removed) {
+        for (const TreeControl::NodeRecord &node : c.nodes)
+            m_comeOrGone.push_back(node.key);
+    }
+    switch (c.kind) {
+    case TreeControl::Change::Added:
+        if (forward)
+            tree.insertSubtree(c.nodes, c.to);
+        else
+            tree.remove(c.key);
+        break;
+    case TreeControl::Change::Removed:
+        if (forward)
+            tree.remove(c.key);
+        else
+            tree.insertSubtree(c.nodes, c.from);
+        break;
+    case TreeControl::Change::Text:
+        tree.setText(c.key, value);
+        break;
+    case TreeControl::Change::Image:
+        tree.setImage(c.key, value);
+        break;
+    case TreeControl::Change::ToolTip:
+        tree.setToolTip(c.key, value);
+        break;
+    case TreeControl::Change::Greyed:
+        tree.setGreyed(c.key, forward ? c.newGreyed : c.oldGreyed);
+        break;
+    case TreeControl::Change::Moved: // recorded as runs
+    case TreeControl::Change::Cleared: // never recorded
+        break;
+    }
+}
+
+void History::apply(const ListControl::Change &c, bool forward)
+{
+    ListControl &list = *m_main.ListView1;
+    // A reload gives the rows new ids: then the row is the one the command names.
+    std::optional<ListControl::RowId> row = c.row;
+    if (!list.exists(c.row) || list.cellText(c.row, 1) != c.name)
+        row = m_main.Commands().firstByName(c.name);
+    if (!row)
+        return;
+    const QString &text = forward ? c.newText : c.oldText;
+    const QColor &colour = forward ? c.newColour : c.oldColour;
+    switch (c.kind) {
+    case ListControl::Change::Key:
+        // After a reload another row may carry the key; keys stay unique.
+        if (!list.setKey(*row, text)) {
+            if (const auto holder = list.rowByKey(text))
+                list.setKey(*holder, QString());
+            list.setKey(*row, text);
+        }
+        break;
+    case ListControl::Change::Text:
+        list.setText(*row, text);
+        break;
+    case ListControl::Change::TextColour:
+        list.setTextColour(*row, colour);
+        break;
+    case ListControl::Change::CellColour:
+        list.setCellColour(*row, c.cell, colour);
+        break;
+    case ListControl::Change::Picture:
+        list.setSmallIcon(*row, forward ? c.newPicture : c.oldPicture);
+        break;
+    case ListControl::Change::Reloaded:
+        break;
+    }
+}
+
+void History::relink()
+{
+    // Rows are found by command, and a reload of the list between a step and
+    // its undo keys them afresh: a marked row must still name a live item of
+    // its command, the last one as marking chooses.
+    const TreeControl &tree = *m_main.TreeView1;
+    ListControl &list = *m_main.ListView1;
+    const std::vector<QString> keys = std::exchange(m_comeOrGone, {});
+    QSet<QString> seen;
+    for (const QString &key : keys) {
+        const QString tag = nodekey::itemTag(key).toLower();
+        if (!tag.startsWith(QLatin1String("cm_")))
+            continue;
+        const QString name = nodekey::commandName(tag);
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        auto row = list.rowByKey(key);
+        if (!row || tree.exists(key))
+            row = m_main.Commands().firstByName(name);
+        if (!row || list.smallIcon(*row) != 1 || tree.exists(list.key(*row).value_or(QString())))
+            continue;
+        QString live;
+        tree.forEachNode([&](const QString &node) {
+            const QString nodeTag = nodekey::itemTag(node).toLower();
+            if (nodeTag.startsWith(QLatin1String("cm_")) && nodekey::commandName(nodeTag) == name)
+                live = node;
+        });
+        list.setKey(*row, live);
+    }
+}
+
+void History::begin()
+{
+    if (m_depth++ > 0 || m_applying || !m_enabled)
+        return;
+    m_recording = std::make_unique<EditStep>(*this);
+    m_recording->before = view();
+}
+
+void History::end(const QString &name)
+{
+    if (--m_depth > 0 || !m_recording)
+        return;
+    std::unique_ptr<EditStep> step = std::move(m_recording);
+    step->after = view();
+    keepChangedLooks(*step);
+    step->changes.shrink_to_fit();
+    if (step->empty() && !step->after.checksDiffer(step->before))
+        return;
+    step->setText(name);
+    m_stack.push(step.release());
+}
+
+EditScope::EditScope(frmMain &main, QString name)
+    : m_history(main.history())
+    , m_name(std::move(name))
+{
+    m_history.begin();
+}
+
+EditScope::~EditScope()
+{
+    m_history.end(m_name);
+}
+
+void frmMain::mnuEditUndo_Click()
+{
+    history().undo();
+}
+
+void frmMain::mnuEditRedo_Click()
+{
+    history().redo();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "controls/ListControl.h"
+#include "controls/TreeControl.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <memory>
+#include <variant>
+#include <vector>
+
+class frmMain;
+class QAction;
+class EditStep;
+
+// The undo history of the document: one step for each command that changed the
+// tree, the list's marks or the marker check marks. A step is what the controls
+// reported while the command ran, undone by applying the inverses in reverse
+// order; no step holds a copy of the document.
+class History : public QObject
+{
+    Q_OBJECT
+public:
+    explicit History(frmMain &main);
+    ~History() override;
+
+    // Keeps the two actions' texts and enabled states with the history.
+    void attach(QAction *undo, QAction *redo);
+    void undo();
+    void redo();
+    // A new document: nothing to undo, and this state is the saved one.
+    void clear();
+    // The document as it stands is the one last written.
+    void markClean();
+    // Off, commands make no steps: how the benchmarks measure an edit without the history.
+    void setEnabled(bool on) { m_enabled = on; }
+    // How many steps are done: the place in the history.
+    int position() const { return m_stack.index(); }
+
+    // A step's name for a command on an item: the command and the caption in
+    // quotes, a long caption cut short.
+    static QString named(const QString &command, const QString &caption);
+
+private:
+    friend class EditScope;
+    friend class EditStep;
+
+    // The state outside the controls that a step puts back.
+    struct View
+    {
+        QString selected, current, treeSelected;
+        TreeControl::Relationship insertRelation = TreeControl::Child;
+        TreeControl::Colours selectedColours = TreeControl::Colours::Plain;
+        TreeControl::Colours currentColours = TreeControl::Colours::Plain;
+        bool currentBold = false;
+        bool startChecked = false, breakChecked = false;
+        bool checksDiffer(const View &other) const
+        {
+            return startChecked != other.startChecked || breakChecked != other.breakChecked;
+        }
+    };
+    // Items moved one after another from one menu to one place.
+    struct MoveRun
+    {
+        std::optional<QString> fromParent;
+        TreeControl::Position to;
+        std::vector<QString> keys;
+        // Where the last of them stood.
+        std::optional<QString> lastPrevious;
+    };
+    using Change = std::variant<TreeControl::Change, ListControl::Change, MoveRun>;
+    // A row's colour and picture before and after the command that runs.
+    struct Look
+    {
+        ListControl::RowId row = 0;
+        QColor oldColour{}, newColour{};
+        int oldPicture = 0, newPicture = 0;
+        bool colour = false, picture = false;
+    };
+    void record(const TreeControl::Change &change);
+    void record(const ListControl::Change &change);
+    void keepChangedLooks(EditStep &step);
+    void apply(const TreeControl::Change &change, bool forward);
+    void apply(const MoveRun &run, bool forward);
+    void apply(const ListControl::Change &change, bool forward);
+    void relink();
+    View view() const;
+    void show(const View &v);
+    void begin();
+    void end(const QString &name);
+    void followClean();
+
+    frmMain &m_main;
+    QUndoStack m_stack;
+    // The step being recorded while a command runs, and how many scopes are open.
+    std::unique_ptr<EditStep> m_recording;
+    int m_depth = 0;
+    // Set while a step is applied, so that its own changes are not recorded again.
+    bool m_applying = false;
+    bool m_enabled = true;
+    // The looks recorded while a command runs, and where each row's is.
+    std::vector<Look> m_looks;
+    QHash<ListControl::RowId, size_t> m_lookAt;
+    // The items a step being applied put back or took away.
+    std::vector<QString> m_comeOrGone;
+};
+
+// Makes everything one user command changes a single undo step: it starts
+// recording where it is made and pushes the step where it ends, if anything
+// changed. Scopes nest; only the outermost one makes a step, so a handler that
+// calls others is still one step. Make one at the top of a handler:
+//     EditScope step(*this, History::named(u"Delete"_s, caption));
+class EditScope
+{
+public:
+    EditScope(frmMain &main, QString name);
+    ~EditScope();
+    EditScope(const EditScope &) = delete;
+    EditScope &operator=(const EditScope &) = delete;
+    // For a command whose name is known only once it has run.
+    void setName(QString name) { m_name = std::move(name); }
+
+private:
+    History &m_history;
+    QString m_name;
+};

@@ -3,6 +3,7 @@
 #include "EditorSession.h"
 #include "controls/FilterBox.h"
 #include "controls/TreeControl.h"
+#include "core/History.h"
 #include "editing/frmMoveTo.h"
 
 #include <QCoreApplication>
@@ -499,6 +500,77 @@ public:
                       "the statistics were not shown");
     }
 };
+// An edit measured against its history: done with the history off, or
+// undone, or redone. The edit itself is run untimed where it has to be.
+class Historic : public Operation
+{
+public:
+    enum Mode { Without, Undo, Redo };
+    Historic(std::unique_ptr<Operation> edit, Mode mode)
+        : m_edit(std::move(edit))
+        , m_mode(mode)
+    {
+    }
+    QString id() const override
+    {
+        static const char *const suffixes[] = {"NoHistory", "Undo", "Redo"};
+        return m_edit->id() + QLatin1String(suffixes[m_mode]);
+    }
+    QString title() const override
+    {
+        static const char *const forms[]
+            = {"%1, without the history", "Undo of: %1", "Redo of: %1"};
+        return QString::fromLatin1(forms[m_mode]).arg(m_edit->title());
+    }
+    void setUp(EditorSession &s) override { m_edit->setUp(s); }
+    void prepare(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        m_edit->prepare(s);
+        if (m_mode == Without) {
+            w.history().setEnabled(false);
+            return;
+        }
+        m_before = w.TreeView1->count();
+        m_selected = w.SelectedNode;
+        m_edit->run(s);
+        m_after = w.TreeView1->count();
+        if (m_mode == Redo)
+            w.mnuEditUndo_Click();
+        m_position = w.history().position();
+    }
+    void run(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        if (m_mode == Without)
+            m_edit->run(s);
+        else if (m_mode == Undo)
+            w.mnuEditUndo_Click();
+        else
+            w.mnuEditRedo_Click();
+    }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        w.history().setEnabled(true);
+        if (m_mode == Without)
+            return m_edit->finish(s);
+        const int moved = w.history().position() - m_position;
+        if (m_mode == Redo)
+            return moved == 1 && w.TreeView1->count() == m_after
+                ? m_edit->finish(s)
+                : QStringLiteral("the edit was not redone");
+        return unless(moved == -1 && w.TreeView1->count() == m_before
+                          && w.SelectedNode == m_selected,
+                      "the edit was not undone");
+    }
+
+private:
+    std::unique_ptr<Operation> m_edit;
+    Mode m_mode;
+    int m_before = 0, m_after = 0, m_position = 0;
+    QString m_selected;
+};
 } // namespace
 
 void Operation::setUp(EditorSession &s)
@@ -526,6 +598,11 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(std::make_unique<DoubleClick>(true));
     ops.push_back(std::make_unique<DoubleClick>(false));
     ops.push_back(std::make_unique<MoveUp>());
+    for (const auto mode : {Historic::Without, Historic::Undo, Historic::Redo}) {
+        ops.push_back(std::make_unique<Historic>(std::make_unique<DeleteMenu>(), mode));
+        ops.push_back(std::make_unique<Historic>(std::make_unique<DoubleClick>(true), mode));
+        ops.push_back(std::make_unique<Historic>(std::make_unique<MoveUp>(), mode));
+    }
     ops.push_back(std::make_unique<MoveTo>());
     ops.push_back(std::make_unique<DefinitionFromList>());
     ops.push_back(std::make_unique<DefinitionFromTree>(false));

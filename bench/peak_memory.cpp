@@ -2,13 +2,16 @@
 // runs every measured operation once and reports its peak resident size.
 #include "EditorSession.h"
 #include "Operations.h"
+#include "core/History.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 // The kernel's high-water mark of the resident set, in kB; 0 where it is not known.
@@ -23,6 +26,80 @@ long peakResidentKb()
     rusage usage{};
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
 }
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The last top-level menu; once only the first one and the big one are
+// left, their last items in turn.
+QString deleteTarget(EditorSession &s, const QString &big)
+{
+    const TreeControl &tree = *s.window().TreeView1;
+    const int top = tree.children(s.window().RootNode).value_or(0);
+    if (top > 2)
+        return s.topMenu(top - 1);
+    const QString other = s.topMenu(0) == big ? s.topMenu(1) : s.topMenu(0);
+    const std::vector<QString> items
+        = tree.childKeys(tree.children(other).value_or(0) > 0 ? other : big);
+    return items.empty() ? QString() : items.back();
+}
+
+// What a history of this many edits holds on to: the double-click add, Move
+// Up or Down of the big menu and Delete of a top-level menu in turn, on the
+// menu with the big menu. Measured as what clearing the history gives back to
+// the system, in kB; -1 when an edit made no step.
+long historyKb(EditorSession &s, int edits)
+{
+    frmMain &w = s.window();
+    s.open(EditorSession::bigMenuName);
+    s.restoreStartOrder();
+    QString big = s.topMenu(1);
+    const auto lastRow = s.lastRow();
+    if (!lastRow)
+        return -1;
+    s.settle();
+    for (int n = 0; n < edits; ++n) {
+        const int position = w.history().position();
+        switch (n % 3) {
+        case 0:
+            // In and out in turn, so that each double-click makes a step.
+            w.TreeView1_NodeClick(s.topMenu(0));
+            w.ListView1_ItemClick(*lastRow);
+            w.ListView1_DblClick();
+            break;
+        case 1:
+            w.TreeView1_NodeClick(w.TreeView1->exists(big) ? big : w.SelectedNode);
+            if (n % 2)
+                w.mnuEditMoveUp_Click();
+            else
+                w.mnuEditMoveDown_Click();
+            break;
+        case 2:
+            w.TreeView1_NodeClick(deleteTarget(s, big));
+            s.prompts().messageAnswers.push_back(Prompts::Yes);
+            w.mnuEditDelete_Click();
+            s.prompts().messageAnswers.clear();
+            break;
+        }
+        if (w.history().position() != position + 1) {
+            std::fprintf(stderr, "edit %d made no step\n", n);
+            return -1;
+        }
+        if (n % 3 == 1)
+            big = w.SelectedNode;
+    }
+    s.settle();
+    malloc_trim(0);
+    const long held = residentKb();
+    w.history().clear();
+    malloc_trim(0);
+    return held - residentKb();
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -35,6 +112,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     const BenchSize &size = benchSizes.back();
+    constexpr int edits = 1000;
+    long historyHeldKb = 0;
     {
         EditorSession s(size);
         for (const auto &op : makeOperations()) {
@@ -47,9 +126,17 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
+        historyHeldKb = historyKb(s, edits);
+        if (historyHeldKb < 0) {
+            std::fprintf(stderr, "an edit of the history run made no step\n");
+            return 1;
+        }
     }
     std::printf(
         "Peak memory at the %s size (%d commands, %d items), every operation run once: %.1f MB\n",
         size.name, size.commands, size.items, double(peakResidentKb()) / 1024.0);
+    std::printf("A history of %d edits (add, Move Up or Down, Delete of a menu) at that size "
+                "holds %.1f MB\n",
+                edits, double(historyHeldKb) / 1024.0);
     return 0;
 }

@@ -249,3 +249,16 @@ TEST_F(MenuCheckFile, ExitCodes)
     EXPECT_TRUE(r.err.contains("not checked")) << r.err.toStdString();
     EXPECT_EQ(run(unknown, inc).code, 1);
 }
+
+TEST_F(MenuCheckFile, TheUsersOwnCommandsBesideTheCommandListAreKnown)
+{
+    const QString menu = write("m.mnu",
+                               "POPUP \"&Files\"\r\n"
+                               "    MENUITEM \"&Mine\",em_Mine\r\n"
+                               "    MENUITEM \"&Other\",em_Other\r\n"
+                               "END_POPUP\r\n");
+    write("usercmd.ini", "[em_mine]\r\ncmd=notepad\r\n");
+    const Run r = run(menu, inc);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, menu + ":3: The command \"em_Other\" is not in the command list\n");
+}

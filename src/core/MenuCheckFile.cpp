@@ -3,11 +3,14 @@
 #include "catalogue/CommandWord.h"
 #include "catalogue/IncLine.h"
 #include "catalogue/NumberReading.h"
+#include "catalogue/UserCommandFile.h"
 #include "controls/Platform.h"
 #include "core/MenuCheck.h"
 #include "core/MenuOutline.h"
 #include "core/TextFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 
@@ -42,6 +45,26 @@ KnownCommands readKnownCommands(const QString &text)
     return known;
 }
 
+// The user's own commands count as known: usercmd.ini beside Totalcmd.inc, or
+// else the file chosen in the editor.
+void addUserCommands(KnownCommands &known, const QString &commandFile)
+{
+    QString path = platform::resolveFixedName(
+        QDir::toNativeSeparators(QFileInfo(commandFile).path()) + platform::separator(),
+        QStringLiteral("usercmd.ini"));
+    if (!QFileInfo::exists(path))
+        path = QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
+                   .value(QStringLiteral("Setting/User Commands File"))
+                   .toString();
+    if (path.isEmpty())
+        return;
+    const TextFile file = readTextFileOrUtf16(path);
+    if (file.status != TextFile::Ok)
+        return;
+    for (const UserCommand &command : parseUserCommands(file.text))
+        known.names.insert(command.name.toLower());
+}
+
 QString storedCommandFile()
 {
     const QSettings store(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
@@ -66,6 +89,7 @@ int checkMenuFile(const QString &menuPath, const std::optional<QString> &command
     const TextFile commands = commandFile.isEmpty() ? TextFile() : readTextFile(commandFile);
     if (commands.status == TextFile::Ok) {
         known = readKnownCommands(commands.text);
+        addUserCommands(*known, commandFile);
     } else if (commandsPath) {
         err << *commandsPath << ": " << commands.error << Qt::endl;
         return 2;

@@ -1,6 +1,7 @@
 #include "core/MenuCheck.h"
 
 #include <QHash>
+#include <QStringList>
 #include <utility>
 
 CaptionParts splitCaption(const QString &caption)
@@ -52,67 +53,87 @@ bool hasCaption(NodeKind kind)
 }
 } // namespace
 
+std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
+{
+    std::vector<QStringList> found(items.size());
+    // Per folded access key, the items that carry it.
+    QHash<char32_t, std::vector<size_t>> keys;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SiblingItem &item = items[i];
+        if (item.kind == NodeKind::Menu && item.children == 0)
+            found[i] << QStringLiteral("The menu is empty");
+        if (item.kind == NodeKind::KeptLine)
+            found[i] << QStringLiteral("The command \"%1\" is not in the command list")
+                            .arg(item.command);
+        if (!hasCaption(item.kind))
+            continue;
+        if (endsInLoneAmpersand(item.caption))
+            found[i] << QStringLiteral("The caption ends in a lone \"&\"");
+        if (const auto key = splitCaption(item.caption).accessKey)
+            keys[key->toCaseFolded().unicode()].push_back(i);
+    }
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        const std::vector<size_t> &same = it.value();
+        if (same.size() < 2)
+            continue;
+        for (size_t k = 0; k < same.size(); ++k) {
+            const size_t other = same[k == 0 ? 1 : 0];
+            const auto mine = splitCaption(items[same[k]].caption).accessKey;
+            found[same[k]] << QStringLiteral(
+                                  "The access key \"%1\" is also used by \"%2\" in the same menu")
+                                  .arg(mine.value_or(QChar()), items[other].caption);
+        }
+    }
+    return found;
+}
+
+QString repeatedMarkerProblem(NodeKind kind)
+{
+    return kind == NodeKind::StartMenu ? QStringLiteral("STARTMENU is given more than once")
+                                       : QStringLiteral("HELP_BREAK is given more than once");
+}
+
 std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes)
 {
-    std::vector<std::vector<MenuProblem>> found(nodes.size());
+    // The items of each menu, the top level last.
+    std::vector<std::vector<int>> members(nodes.size() + 1);
     std::vector<int> children(nodes.size(), 0);
-    // Per menu and folded access key, the items that carry it.
-    QHash<std::pair<int, char32_t>, std::vector<int>> keys;
     int startMenus = 0;
     int helpBreaks = 0;
-
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const CheckNode &node = nodes[i];
-        const int at = int(i);
-        if (node.parent >= 0 && size_t(node.parent) < nodes.size())
-            ++children[size_t(node.parent)];
-        switch (node.kind) {
-        case NodeKind::StartMenu:
-            if (++startMenus > 1)
-                found[i].push_back({at, QStringLiteral("STARTMENU is given more than once")});
-            break;
-        case NodeKind::HelpBreak:
-            if (++helpBreaks > 1)
-                found[i].push_back({at, QStringLiteral("HELP_BREAK is given more than once")});
-            break;
-        case NodeKind::KeptLine:
-            found[i].push_back({at,
-                                QStringLiteral("The command \"%1\" is not in the command list")
-                                    .arg(node.command)});
-            break;
-        default:
-            break;
-        }
-        if (!hasCaption(node.kind))
-            continue;
-        if (endsInLoneAmpersand(node.caption))
-            found[i].push_back({at, QStringLiteral("The caption ends in a lone \"&\"")});
-        if (const auto key = splitCaption(node.caption).accessKey) {
-            const char32_t folded = key->toCaseFolded().unicode();
-            keys[{node.parent, folded}].push_back(at);
-        }
+        const int parent = nodes[i].parent;
+        const bool inside = parent >= 0 && size_t(parent) < nodes.size();
+        members[inside ? size_t(parent) : nodes.size()].push_back(int(i));
+        if (inside)
+            ++children[size_t(parent)];
+        startMenus += nodes[i].kind == NodeKind::StartMenu;
+        helpBreaks += nodes[i].kind == NodeKind::HelpBreak;
     }
 
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-        const std::vector<int> &items = it.value();
-        if (items.size() < 2)
+    std::vector<QStringList> found(nodes.size());
+    for (const std::vector<int> &menu : members) {
+        if (menu.empty())
             continue;
-        for (size_t k = 0; k < items.size(); ++k) {
-            const int other = items[k == 0 ? 1 : 0];
-            const auto mine = splitCaption(nodes[size_t(items[k])].caption).accessKey;
-            found[size_t(items[k])].push_back(
-                {items[k],
-                 QStringLiteral("The access key \"%1\" is also used by \"%2\" in the same menu")
-                     .arg(mine.value_or(QChar()), nodes[size_t(other)].caption)});
+        std::vector<SiblingItem> items;
+        items.reserve(menu.size());
+        for (const int i : menu) {
+            const CheckNode &node = nodes[size_t(i)];
+            items.push_back({node.kind, node.caption, node.command, children[size_t(i)]});
         }
+        std::vector<QStringList> problems = siblingProblems(items);
+        for (size_t k = 0; k < menu.size(); ++k)
+            found[size_t(menu[k])] = std::move(problems[k]);
     }
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].kind == NodeKind::Menu && children[i] == 0)
-            found[i].insert(found[i].begin(), {int(i), QStringLiteral("The menu is empty")});
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const NodeKind kind = nodes[i].kind;
+        if ((kind == NodeKind::StartMenu && startMenus > 1)
+            || (kind == NodeKind::HelpBreak && helpBreaks > 1))
+            found[i] << repeatedMarkerProblem(kind);
+    }
 
     std::vector<MenuProblem> problems;
-    for (auto &list : found)
-        for (auto &problem : list)
-            problems.push_back(std::move(problem));
+    for (size_t i = 0; i < nodes.size(); ++i)
+        for (QString &message : found[i])
+            problems.push_back({int(i), std::move(message)});
     return problems;
 }

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -43,3 +44,17 @@ struct MenuProblem
 // the command list (a kept line), an empty menu, a marker given twice. Runs in
 // time linear in the number of nodes; problems come in node order.
 std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes);
+
+// One item of a menu as its own problems depend on it.
+struct SiblingItem
+{
+    NodeKind kind = NodeKind::Other;
+    QString caption;
+    QString command; // kept lines: the command as written
+    int children = 0; // menus
+};
+// The problems of each item of one menu (or of the top level), in item order;
+// all but a marker given twice, which depends on the whole tree.
+std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items);
+// The problem of every marker of a kind given more than once.
+QString repeatedMarkerProblem(NodeKind kind);

@@ -203,3 +203,52 @@ TEST_F(PreviewOfFile, KeptLinesAreGreyedAndChecksListEveryProblem)
     QCoreApplication::processEvents();
     EXPECT_EQ(check->lstProblems->count(), 3);
 }
+
+TEST_F(PreviewOfFile, WarningsOnTheTreeFollowEachEdit)
+{
+    openBytes("m.mnu",
+              crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha",
+                    "    MENUITEM \"&Again\",cm_Nowhere", "    POPUP \"Empty &\"", "    END_POPUP",
+                    "END_POPUP", "POPUP \"&Help\"", "    MENUITEM \"&Beta\",cm_Beta", "END_POPUP",
+                    "STARTMENU"}));
+    QCoreApplication::processEvents();
+    const QString files = w->TreeView1->childKeys(w->RootNode)[0];
+    const auto items = w->TreeView1->childKeys(files);
+    ASSERT_EQ(items.size(), 3u);
+    const QString alpha = items[0], again = items[1], empty = items[2];
+    auto warning = [this](const QString &key) { return w->TreeView1->warning(key).value_or("?"); };
+    EXPECT_EQ(warning(alpha), "The access key \"A\" is also used by \"&Again\" in the same menu");
+    EXPECT_EQ(warning(again),
+              "The command \"cm_Nowhere\" is not in the command list\n"
+              "The access key \"A\" is also used by \"&Alpha\" in the same menu");
+    EXPECT_EQ(warning(empty), "The menu is empty\nThe caption ends in a lone \"&\"");
+    EXPECT_EQ(warning(files), "");
+    // The picture and the tooltip show it; the item's own tooltip stays first.
+    const QModelIndex index = w->TreeView1->modelIndex(again);
+    EXPECT_TRUE(index.data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(w->TreeView1->toolTip(again).value_or("?")));
+    EXPECT_TRUE(index.data(Qt::ToolTipRole).toString().contains("is not in the command list"));
+
+    // A rename, a command put into the empty menu, a second marker.
+    w->TreeView1->setText(alpha, QStringLiteral("A&lpha"));
+    w->TreeView1_NodeClick(empty);
+    w->ListView1_ItemClick(*rowOf("cm_Gamma"));
+    w->ListView1_DblClick();
+    w->TreeView1_NodeClick(w->RootNode);
+    w->mnuEditInsStart->setChecked(false);
+    w->mnuEditInsStart->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warning(alpha), "");
+    EXPECT_EQ(warning(again), "The command \"cm_Nowhere\" is not in the command list");
+    EXPECT_EQ(warning(empty), "The caption ends in a lone \"&\"");
+    const auto top = w->TreeView1->childKeys(w->RootNode);
+    EXPECT_EQ(warning(top[2]), "STARTMENU is given more than once");
+    EXPECT_EQ(warning(top.back()), "STARTMENU is given more than once");
+
+    // Taking the second marker away clears the first one's warning too.
+    w->TreeView1_NodeClick(top.back());
+    w->mnuEditDelete->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warning(top[2]), "");
+}

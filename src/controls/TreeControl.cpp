@@ -237,12 +237,18 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole: {
         if (!c->m_images)
             return {};
+        if (!n->warning.isEmpty())
+            if (const auto icon = c->m_images->iconByKey(QStringLiteral("warning")))
+                return *icon;
         const bool current = !n->selectedImage.isEmpty() && c->m_view->currentIndex() == index;
         if (const auto icon = c->m_images->iconByKey(current ? n->selectedImage : n->image))
             return *icon;
         return {};
     }
     case Qt::ToolTipRole:
+        if (!n->warning.isEmpty())
+            return n->toolTip + QStringLiteral("<p style='white-space:pre'>")
+                + n->warning.toHtmlEscaped() + QStringLiteral("</p>");
         return n->toolTip.isEmpty() ? QVariant() : QVariant(n->toolTip);
     case Qt::FontRole:
         if (n->bold) {
@@ -507,6 +513,7 @@ int TreeControl::newNode(const NodeRecord &record)
     n.image = record.image;
     n.selectedImage = record.selectedImage;
     n.toolTip = record.toolTip;
+    n.warning.clear();
     n.greyed = record.greyed;
     n.expanded = record.expanded;
     n.alive = true;
@@ -779,6 +786,27 @@ bool TreeControl::setToolTip(const QString &key, const QString &tip)
     dataChanged(at, Qt::ToolTipRole);
     emit changed(Change{.kind = Change::ToolTip, .key = key, .oldValue = before, .newValue = tip});
     return true;
+}
+
+bool TreeControl::setWarning(const QString &key, const QString &warning)
+{
+    const int at = slot(key);
+    if (at < 0)
+        return false;
+    QString &field = m_store[size_t(at)].warning;
+    if (field == warning)
+        return true;
+    field = warning;
+    dataChanged(at, Qt::DecorationRole);
+    dataChanged(at, Qt::ToolTipRole);
+    return true;
+}
+
+std::optional<QString> TreeControl::warning(const QString &key) const
+{
+    if (const Node *n = node(key))
+        return n->warning;
+    return std::nullopt;
 }
 
 std::optional<QString> TreeControl::toolTip(const QString &key) const

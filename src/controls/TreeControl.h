@@ -119,6 +119,10 @@ public:
     std::optional<QString> selectedImage(const QString &key) const;
     bool setImage(const QString &key, const QString &image);
     bool setToolTip(const QString &key, const QString &tip);
+    // A warning is the view's business, like the selection: it shows as the
+    // warning picture, with its text in the tooltip, and is no reported change.
+    bool setWarning(const QString &key, const QString &warning);
+    std::optional<QString> warning(const QString &key) const;
     std::optional<QString> toolTip(const QString &key) const;
     std::optional<bool> expanded(const QString &key) const;
     // Fails, too, for a node too deep to be expanded.
@@ -192,6 +196,7 @@ private:
         QString image;
         QString selectedImage;
         QString toolTip;
+        QString warning;
         std::vector<int> children;
         int parent = -1;
         int row = 0;

@@ -1,4 +1,5 @@
 #include "core/frmMain.h"
+#include "shell/MenuWarnings.h"
 
 #include "catalogue/CommandIndex.h"
 #include "controls/MySplitter.h"
@@ -30,7 +31,7 @@ QStringList resourcePaths(const char *folder, std::initializer_list<const char *
 
 const std::initializer_list<const char *> treeImageKeys{"root",      "closedmenu", "openedmenu",
                                                         "command",   "separator",  "startmenu",
-                                                        "helpbreak", "unresolved"};
+                                                        "helpbreak", "unresolved", "warning"};
 
 ImageList treeImages()
 {
@@ -80,6 +81,7 @@ frmMain::frmMain()
     m_history = std::make_unique<History>(*this);
     buildMenus();
     connectControls();
+    new MenuWarnings(*this);
     buildFilterBox();
     setGeometry(twips::toPixels(180), twips::toPixels(990), twips::toPixels(11550),
                 twips::toPixels(7380));

@@ -1,0 +1,200 @@
+#include "shell/MenuWarnings.h"
+
+#include "catalogue/CommandWord.h"
+#include "core/MenuCheck.h"
+#include "core/NodeKey.h"
+#include "core/frmMain.h"
+
+#include <QTimer>
+
+MenuWarnings::MenuWarnings(frmMain &owner)
+    : QObject(&owner)
+    , m_owner(owner)
+{
+    connect(owner.TreeView1, &TreeControl::changed, this, &MenuWarnings::follow);
+    schedule();
+}
+
+void MenuWarnings::follow(const TreeControl::Change &change)
+{
+    const TreeControl &tree = *m_owner.TreeView1;
+    switch (change.kind) {
+    case TreeControl::Change::Cleared:
+        m_all = true;
+        break;
+    case TreeControl::Change::Added:
+        if (m_all)
+            break;
+        touch(change.to.parent.value_or(QString()));
+        // A subtree put back brings menus whose items were never checked here.
+        for (const TreeControl::NodeRecord &node : change.nodes)
+            if (nodekey::kindOf(node.key) == NodeKind::Menu)
+                touch(node.key);
+        m_markers |= countMarkers(change.nodes, true);
+        break;
+    case TreeControl::Change::Removed:
+        if (m_all)
+            break;
+        touch(change.from.parent.value_or(QString()));
+        for (const TreeControl::NodeRecord &node : change.nodes)
+            m_emptyMenus.remove(node.key);
+        m_markers |= countMarkers(change.nodes, false);
+        break;
+    case TreeControl::Change::Moved:
+        touch(change.from.parent.value_or(QString()));
+        touch(change.to.parent.value_or(QString()));
+        break;
+    case TreeControl::Change::Text:
+    case TreeControl::Change::Greyed:
+        touch(tree.parent(change.key).value_or(QString()));
+        break;
+    case TreeControl::Change::Image:
+    case TreeControl::Change::ToolTip:
+        return;
+    }
+    schedule();
+}
+
+bool MenuWarnings::countMarkers(const std::vector<TreeControl::NodeRecord> &nodes, bool added)
+{
+    bool changed = false;
+    for (const TreeControl::NodeRecord &node : nodes) {
+        const NodeKind kind = nodekey::kindOf(node.key);
+        QSet<QString> *markers = kind == NodeKind::StartMenu ? &m_startMenus
+            : kind == NodeKind::HelpBreak                    ? &m_helpBreaks
+                                                             : nullptr;
+        if (!markers)
+            continue;
+        changed = true;
+        if (added)
+            markers->insert(node.key);
+        else
+            markers->remove(node.key);
+    }
+    return changed;
+}
+
+void MenuWarnings::touch(const QString &menu)
+{
+    if (!menu.isEmpty())
+        m_dirty.insert(menu);
+}
+
+void MenuWarnings::schedule()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_scheduled)
+            flush();
+    });
+}
+
+void MenuWarnings::flush()
+{
+    m_scheduled = false;
+    if (m_all) {
+        recheckAll();
+        return;
+    }
+    // A menu that became empty, or stopped being so, changes its own menu's check.
+    while (!m_dirty.isEmpty()) {
+        const QString menu = *m_dirty.cbegin();
+        m_dirty.erase(m_dirty.cbegin());
+        recheck(menu);
+    }
+    if (m_markers)
+        recheckMarkers();
+}
+
+void MenuWarnings::recheck(const QString &menu)
+{
+    TreeControl &tree = *m_owner.TreeView1;
+    if (!tree.exists(menu))
+        return;
+    const std::vector<QString> keys = tree.childKeys(menu);
+    std::vector<SiblingItem> items;
+    items.reserve(keys.size());
+    for (const QString &key : keys) {
+        SiblingItem item;
+        item.kind = nodekey::kindOf(key);
+        item.caption = tree.text(key).value_or(QString());
+        if (item.kind == NodeKind::KeptLine)
+            item.command = commandWord(nodekey::keptLine(nodekey::itemTag(key))).written;
+        if (item.kind == NodeKind::Menu) {
+            item.children = tree.children(key).value_or(0);
+            if ((item.children == 0) != m_emptyMenus.contains(key)) {
+                if (item.children == 0)
+                    m_emptyMenus.insert(key);
+                else
+                    m_emptyMenus.remove(key);
+            }
+        }
+        items.push_back(std::move(item));
+    }
+    const std::vector<QStringList> problems = siblingProblems(items);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        QStringList text = problems[i];
+        const NodeKind kind = items[i].kind;
+        if ((kind == NodeKind::StartMenu && m_startMenus.size() > 1)
+            || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1))
+            text << repeatedMarkerProblem(kind);
+        tree.setWarning(keys[i], text.join(u'\n'));
+    }
+    // The menu's own emptiness is checked among its siblings.
+    if (menu != m_owner.RootNode) {
+        const bool empty = keys.empty();
+        if (empty != m_emptyMenus.contains(menu)) {
+            if (empty)
+                m_emptyMenus.insert(menu);
+            else
+                m_emptyMenus.remove(menu);
+            touch(tree.parent(menu).value_or(QString()));
+        }
+    }
+}
+
+void MenuWarnings::recheckMarkers()
+{
+    m_markers = false;
+    TreeControl &tree = *m_owner.TreeView1;
+    for (const QSet<QString> *markers : {&m_startMenus, &m_helpBreaks})
+        for (const QString &key : *markers)
+            tree.setWarning(
+                key, markers->size() > 1 ? repeatedMarkerProblem(nodekey::kindOf(key)) : QString());
+}
+
+void MenuWarnings::recheckAll()
+{
+    m_all = false;
+    m_dirty.clear();
+    m_emptyMenus.clear();
+    m_startMenus.clear();
+    m_helpBreaks.clear();
+    TreeControl &tree = *m_owner.TreeView1;
+    // The markers first, so that each menu's check knows whether one is repeated.
+    std::vector<QString> menus;
+    tree.forEachNode([&](const QString &key) {
+        switch (nodekey::kindOf(key)) {
+        case NodeKind::Root:
+        case NodeKind::Menu:
+            menus.push_back(key);
+            break;
+        case NodeKind::StartMenu:
+            m_startMenus.insert(key);
+            break;
+        case NodeKind::HelpBreak:
+            m_helpBreaks.insert(key);
+            break;
+        default:
+            break;
+        }
+    });
+    for (const QString &menu : menus)
+        if (tree.children(menu).value_or(0) == 0)
+            m_emptyMenus.insert(menu);
+    for (const QString &menu : menus)
+        recheck(menu);
+    m_dirty.clear();
+}

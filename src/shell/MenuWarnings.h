@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controls/TreeControl.h"
+
+#include <QObject>
+#include <QSet>
+
+class frmMain;
+
+// Keeps the checks' warnings on the tree's items. A change rechecks only the
+// menus it touched, once the command that made it is done, so an edit costs
+// the size of those menus and not of the whole tree.
+class MenuWarnings : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MenuWarnings(frmMain &owner);
+
+    // Rechecks what changed now instead of when the event loop comes back.
+    void flush();
+
+private:
+    void follow(const TreeControl::Change &change);
+    void touch(const QString &menu);
+    void schedule();
+    void recheck(const QString &menu);
+    void recheckMarkers();
+    void recheckAll();
+    // Whether a marker set changed, after records came or went.
+    bool countMarkers(const std::vector<TreeControl::NodeRecord> &nodes, bool added);
+
+    frmMain &m_owner;
+    QSet<QString> m_dirty;
+    QSet<QString> m_emptyMenus;
+    QSet<QString> m_startMenus;
+    QSet<QString> m_helpBreaks;
+    bool m_all = true;
+    bool m_markers = false;
+    bool m_scheduled = false;
+};

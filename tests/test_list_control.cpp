@@ -2,6 +2,7 @@
 
 #include "TestPrinters.h"
 
+#include <QCoreApplication>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -176,4 +177,103 @@ TEST_F(ListReports, ALoadOrAClearIsOneReport)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].kind, Change::Reloaded);
     EXPECT_EQ(seen[1].kind, Change::Reloaded);
+}
+
+namespace {
+struct ListRows : ::testing::Test
+{
+    ListControl list;
+    std::vector<RowId> rows;
+
+    void SetUp() override
+    {
+        for (int i = 0; i < 4; ++i)
+            list.addColumn(QString("c%1").arg(i), 1000);
+    }
+    void load(const QStringList &texts)
+    {
+        list.beginBulkAdd();
+        for (int i = 0; i < texts.size(); ++i) {
+            rows.push_back(list.addRow(texts[i], 2));
+            list.addCell(rows.back(), QString::number(i + 1));
+        }
+        list.endBulkAdd();
+    }
+    // The first cells in display order.
+    QStringList order() const
+    {
+        QStringList out;
+        list.forEachRow([&](RowId row) { out << *list.cellText(row, 1); });
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(ListRows, ChangedRowsReachTheViewAsOneSignalForEachRunOfRows)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<int> changed; // positions, from 0
+        int hidden; // a position the filter hides, or -1
+        std::vector<std::pair<int, int>> signalled; // first and last view rows
+    } cases[] = {
+        {"one row", {5}, -1, {{5, 5}}},
+        {"a run and a lone row", {2, 3, 4, 7}, -1, {{2, 4}, {7, 7}}},
+        {"changed in any order, some twice", {4, 2, 7, 3, 2}, -1, {{2, 4}, {7, 7}}},
+        {"every row", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, -1, {{0, 9}}},
+        {"a hidden row joins its neighbours' runs", {2, 4}, 3, {{2, 3}}},
+        {"a hidden row is not signalled", {3}, 3, {}},
+    };
+    load({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString hidden = c.hidden >= 0 ? *list.text(rows[size_t(c.hidden)]) : QString();
+        list.setRowFilter(c.hidden >= 0
+                              ? ListControl::RowFilter([hidden](const QString &text, const auto &) {
+                                    return text != hidden;
+                                })
+                              : ListControl::RowFilter());
+        QCoreApplication::processEvents();
+        std::vector<std::pair<int, int>> seen;
+        QObject listening;
+        QObject::connect(list.widget()->model(), &QAbstractItemModel::dataChanged, &listening,
+                         [&](const QModelIndex &from, const QModelIndex &to) {
+                             seen.push_back({from.row(), to.row()});
+                         });
+        for (int at : c.changed) {
+            // A mark changes two fields of a row.
+            list.setSmallIcon(rows[size_t(at)], *list.smallIcon(rows[size_t(at)]) == 1 ? 2 : 1);
+            list.setTextColour(rows[size_t(at)],
+                               *list.textColour(rows[size_t(at)]) == Qt::black ? Qt::blue
+                                                                               : Qt::black);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(seen, c.signalled);
+    }
+}
+
+TEST_F(ListRows, SortingKeepsTheOrderOfRowsThatCompareEqual)
+{
+    load({"b", "A", "b", "a", "c", "B"});
+    struct Case
+    {
+        const char *name;
+        int key;
+        int order;
+        QStringList expected;
+    } cases[] = {
+        {"by text, ascending", 0, 0, {"2", "4", "1", "3", "6", "5"}},
+        {"then descending", 0, 1, {"5", "1", "3", "6", "2", "4"}},
+        {"by the first cell", 1, 0, {"1", "2", "3", "4", "5", "6"}},
+    };
+    list.setSorted(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list.setSortKey(c.key);
+        list.setSortOrder(c.order);
+        EXPECT_EQ(order(), c.expected);
+        for (int n = 1; n <= list.count(); ++n)
+            EXPECT_EQ(list.number(*list.row(n)), n);
+    }
 }

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <utility>
 
 class ListModel : public QAbstractTableModel
@@ -84,23 +86,23 @@ public:
 
     void reset(bool begin)
     {
-        if (begin)
+        if (begin) {
+            c->tellChangedRows();
             beginResetModel();
-        else
+        } else
             endResetModel();
     }
     void inserted(int at, bool begin)
     {
-        if (begin)
+        if (begin) {
+            c->tellChangedRows();
             beginInsertRows({}, at, at);
-        else
+        } else
             endInsertRows();
     }
-    void changedRow(int at)
+    void changedRows(int first, int last)
     {
-        const int shown = c->toView(at);
-        if (shown >= 0)
-            emit dataChanged(index(shown, 0), index(shown, columnCount({}) - 1));
+        emit dataChanged(index(first, 0), index(last, columnCount({}) - 1));
     }
     void changedHeader() { emit headerDataChanged(Qt::Horizontal, 0, columnCount({}) - 1); }
     void columnsAdded(int at, bool begin)
@@ -114,6 +116,7 @@ public:
     // Re-sorting moves rows; the view's current and selected rows follow them.
     template<typename Reorder> void relayout(Reorder reorder)
     {
+        c->tellChangedRows();
         emit layoutAboutToBeChanged();
         const QModelIndexList before = persistentIndexList();
         std::vector<ListControl::RowId> ids;
@@ -189,7 +192,13 @@ private:
 
 class ListViewWidget : public QTableView
 {
+    // First, as the view hears of its own members being made.
+    ListControl *c;
+
 public:
+    // Set once the control is whole; the view has events before that.
+    bool live = false;
+
     ListViewWidget(ListControl *control, QWidget *parent)
         : QTableView(parent)
         , c(control)
@@ -208,6 +217,20 @@ public:
     ListHeader *m_header = new ListHeader(this);
 
 protected:
+    // The view draws and answers with the changed rows known to it.
+    bool event(QEvent *event) override
+    {
+        if (live)
+            c->tellChangedRows();
+        return QTableView::event(event);
+    }
+    bool viewportEvent(QEvent *event) override
+    {
+        if (live)
+            c->tellChangedRows();
+        return QTableView::viewportEvent(event);
+    }
+
     // The list's accessible interface numbers its cells itself and announces the change.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
     {
@@ -281,9 +304,6 @@ protected:
         }
         return QTableView::eventFilter(watched, event);
     }
-
-private:
-    ListControl *c;
 };
 
 namespace {
@@ -346,9 +366,13 @@ ListControl::ListControl(QWidget *parent)
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { emit columnClick(section + 1); });
     accessibility::expose(this);
+    m_view->live = true;
 }
 
-ListControl::~ListControl() = default;
+ListControl::~ListControl()
+{
+    m_view->live = false;
+}
 
 QTableView *ListControl::widget() const
 {
@@ -430,14 +454,38 @@ void ListControl::reindex(int from)
         m_index.insert(m_rows[size_t(i)].id, i);
 }
 
+void ListControl::sortInPlace()
+{
+    // The rows are large: sort their positions, then move each row once.
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return lessThan(m_rows[size_t(a)], m_rows[size_t(b)]);
+    });
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        Row held = std::move(m_rows[start]);
+        size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const size_t from = size_t(order[at]);
+            if (from == start) {
+                m_rows[at] = std::move(held);
+                break;
+            }
+            m_rows[at] = std::move(m_rows[from]);
+            at = from;
+        }
+    }
+    reindex();
+}
+
 void ListControl::sortRows()
 {
     ++m_generation;
-    m_model->relayout([this] {
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [this](const Row &a, const Row &b) { return lessThan(a, b); });
-        reindex();
-    });
+    m_model->relayout([this] { sortInPlace(); });
 }
 
 ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
@@ -488,11 +536,8 @@ void ListControl::endBulkAdd()
     if (!m_bulk)
         return;
     m_bulk = false;
-    if (m_sorted) {
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [this](const Row &a, const Row &b) { return lessThan(a, b); });
-        reindex();
-    }
+    if (m_sorted)
+        sortInPlace();
     if (m_filter)
         for (Row &r : m_rows)
             r.shown = passes(r);
@@ -559,8 +604,54 @@ ListControl::Row *ListControl::find(RowId row)
 
 void ListControl::rowChanged(RowId row)
 {
-    if (!m_bulk)
-        m_model->changedRow(m_index.value(row));
+    if (m_bulk)
+        return;
+    const int at = m_index.value(row);
+    if (m_changed.size() != m_rows.size())
+        m_changed.assign(m_rows.size(), false);
+    m_changed[size_t(at)] = true;
+    m_firstChanged = std::min(m_firstChanged, at);
+    m_lastChanged = std::max(m_lastChanged, at);
+    // The view hears of the changed rows before it next draws, and at the
+    // latest once the event loop runs again.
+    if (!m_tellPosted) {
+        m_tellPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_tellPosted = false;
+                tellChangedRows();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ListControl::tellChangedRows()
+{
+    if (m_firstChanged > m_lastChanged)
+        return;
+    // One signal for each run of rows next to each other in the view.
+    int runStart = -1;
+    int runEnd = -1;
+    for (int at = m_firstChanged; at <= m_lastChanged; ++at) {
+        if (!m_changed[size_t(at)])
+            continue;
+        m_changed[size_t(at)] = false;
+        const int shown = toView(at);
+        if (shown < 0)
+            continue;
+        if (runStart >= 0 && shown == runEnd + 1) {
+            runEnd = shown;
+            continue;
+        }
+        if (runStart >= 0)
+            m_model->changedRows(runStart, runEnd);
+        runStart = runEnd = shown;
+    }
+    if (runStart >= 0)
+        m_model->changedRows(runStart, runEnd);
+    m_firstChanged = std::numeric_limits<int>::max();
+    m_lastChanged = -1;
 }
 
 void ListControl::report(Change change, const Row &row)

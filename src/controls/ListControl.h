@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -176,8 +177,11 @@ private:
     const QString &sortText(const Row &row) const;
     bool lessThan(const Row &a, const Row &b) const;
     void sortRows();
+    void sortInPlace();
     void reindex(int from = 0);
     void rowChanged(RowId row);
+    // Tells the view of the rows changed since it was last told.
+    void tellChangedRows();
     void report(Change change, const Row &row);
     void updateRowHeight();
     bool passes(const Row &row) const;
@@ -197,6 +201,11 @@ private:
     QHash<QString, RowId> m_keys;
     RowId m_nextId = 1;
     quint64 m_generation = 0;
+    // Rows whose cells changed since the view was last told, by position.
+    std::vector<bool> m_changed;
+    int m_firstChanged = std::numeric_limits<int>::max();
+    int m_lastChanged = -1;
+    bool m_tellPosted = false;
     bool m_bulk = false;
     RowFilter m_filter;
     // Positions in m_rows of the shown rows, in order, while there is a filter.

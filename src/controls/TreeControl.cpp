@@ -109,6 +109,8 @@ public:
 
     bool editing() const { return state() == EditingState; }
     using QTreeView::edit;
+    // Set once the control is whole; the view has events before that.
+    bool live = false;
 
     // The view expands every menu above the item it scrolls to, also when the
     // current item changes; it must stop at the depth that may be expanded.
@@ -124,12 +126,14 @@ protected:
     // Whatever the view does, it does on the nodes as they are now.
     bool event(QEvent *event) override
     {
-        m_control->settle();
+        if (live)
+            m_control->settle();
         return QTreeView::event(event);
     }
     bool viewportEvent(QEvent *event) override
     {
-        m_control->settle();
+        if (live)
+            m_control->settle();
         return QTreeView::viewportEvent(event);
     }
 
@@ -398,10 +402,12 @@ TreeControl::TreeControl(QWidget *parent)
             });
     applyStyle();
     accessibility::expose(this);
+    m_view->live = true;
 }
 
 TreeControl::~TreeControl()
 {
+    m_view->live = false;
     m_view->disconnect(this);
     m_view->selectionModel()->disconnect(this);
     dropAll();

@@ -1,12 +1,29 @@
 #include "core/NodeKey.h"
 
+#include <algorithm>
+
 namespace nodekey {
 
 std::optional<QString> format(qint64 serial, const QString &tag)
 {
     if (serial < 0 || serial > 2147483647)
         return std::nullopt;
-    return QStringLiteral("key_%1_").arg(serial, 10, 10, QLatin1Char('0')) + tag;
+    // Written digit by digit: a key is made for every node read, and arg()
+    // parses its pattern each time.
+    QString key(15 + tag.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    *out++ = u'k';
+    *out++ = u'e';
+    *out++ = u'y';
+    *out++ = u'_';
+    for (int place = 9; place >= 0; --place) {
+        out[place] = QChar(u'0' + char16_t(serial % 10));
+        serial /= 10;
+    }
+    out += 10;
+    *out++ = u'_';
+    std::copy(tag.cbegin(), tag.cend(), out);
+    return key;
 }
 
 QString itemTag(const QString &key)

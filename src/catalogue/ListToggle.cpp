@@ -1,5 +1,6 @@
 #include "controls/Prompts.h"
 #include "core/History.h"
+#include "core/MenuLine.h"
 #include "core/frmMain.h"
 
 void frmMain::ToggleCurrentItem()
@@ -17,28 +18,8 @@ void frmMain::ToggleCurrentItem()
                                   ListView1->text(item).value_or(QString())));
 
     if (!inMenu(item)) {
-        const auto reference = ResolveCommand(ListView1->cellText(item, 1).value_or(QString()));
-        if (!reference || !TreeView1->exists(SelectedNode)) {
-            prompts().beep();
-            return;
-        }
-        const auto key = MakeNodeKey(*reference);
-        const QString text = ListView1->text(item).value_or(QString());
-        // A caption ends at the first double quote when the file is read again.
-        QString caption = text;
-        caption.replace(u'"', u'\'');
-        if (!key
-            || !TreeView1->add(SelectedNode, InsertRelation, *key, caption,
-                               QStringLiteral("command"))) {
-            prompts().beep();
-            return;
-        }
-        Modified = true;
-        TreeView1->ensureVisible(*key);
-        TreeView1_NodeClick(*key);
-        TreeView1->setSelected(*key);
-        SelectedNode = *key;
-        markRow(item, text, *key);
+        if (const auto key = addRowCommand(item, SelectedNode, InsertRelation))
+            markRow(item, ListView1->text(item).value_or(QString()), *key);
         return;
     }
 
@@ -52,4 +33,26 @@ void frmMain::ToggleCurrentItem()
         RemoveSelectedNode();
     }
     unmarkRow(item);
+}
+
+std::optional<QString> frmMain::addRowCommand(ListControl::RowId row, const QString &relative,
+                                              TreeControl::Relationship relationship)
+{
+    const auto reference = ResolveCommand(ListView1->cellText(row, 1).value_or(QString()));
+    if (!reference || !TreeView1->exists(relative)) {
+        prompts().beep();
+        return std::nullopt;
+    }
+    const auto key = MakeNodeKey(*reference);
+    const QString caption = captionOf(ListView1->text(row).value_or(QString()));
+    if (!key || !TreeView1->add(relative, relationship, *key, caption, QStringLiteral("command"))) {
+        prompts().beep();
+        return std::nullopt;
+    }
+    Modified = true;
+    TreeView1->ensureVisible(*key);
+    TreeView1_NodeClick(*key);
+    TreeView1->setSelected(*key);
+    SelectedNode = *key;
+    return key;
 }

@@ -19,6 +19,15 @@ QChar separator()
 #endif
 }
 
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
 int ansiCodePage()
 {
 #ifdef Q_OS_WIN

@@ -10,6 +10,8 @@
 namespace platform {
 // The folder separator in the program's own paths: "\" on Windows, "/" elsewhere.
 QChar separator();
+// The line end of text handed to other programs: CR LF on Windows, LF elsewhere.
+QString lineEnd();
 // The Windows code page of text files without a byte-order mark: the system's
 // ANSI code page on Windows; elsewhere the one the Windows emulation layer picks
 // for the user's locale.

@@ -73,6 +73,11 @@ QString GetQuotedCaption(const QString &line)
     return close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
 }
 
+QString captionOf(QString text)
+{
+    return text.replace(u'"', u'\'');
+}
+
 std::optional<QString> replaceQuotedCaption(const QString &line, const QString &caption)
 {
     const qsizetype open = line.indexOf(u'"');

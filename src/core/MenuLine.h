@@ -25,6 +25,10 @@ QStringView trimBlanks(QStringView text);
 // double quote, the rest of the line; with none, the empty string.
 QString GetQuotedCaption(const QString &line);
 
+// A text made a caption: a double quote, which would end the caption when the
+// file is read again, becomes a single quote.
+QString captionOf(QString text);
+
 // A kept command line with its caption replaced; nullopt when the line has no
 // pair of double quotes to hold a caption.
 std::optional<QString> replaceQuotedCaption(const QString &line, const QString &caption);

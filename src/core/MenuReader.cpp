@@ -4,6 +4,8 @@
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
+#include <QAction>
+
 namespace {
 const QString separatorText(32, QLatin1Char('-'));
 } // namespace
@@ -44,7 +46,7 @@ void frmMain::fillMenuTree(const TextFile &file)
     CurrentMenu = RootNode;
     // The old selection's key may name a node of the new tree.
     SelectedNode = RootNode;
-    addOutline(readMenuOutline(file.text), RootNode);
+    addOutline(readMenuOutline(file.text), RootNode, TreeControl::Child, OutlineMarkers::All);
     SetDocumentEncoding(file.encoding);
 
     TreeView1->setExpanded(RootNode, true);
@@ -54,21 +56,44 @@ void frmMain::fillMenuTree(const TextFile &file)
 }
 
 std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
-                                         const QString &parent)
+                                         const QString &relative,
+                                         TreeControl::Relationship relationship,
+                                         OutlineMarkers markers)
 {
-    // The node made for each item; an item whose node could not be made hands
-    // its place to its menu, so that its contents still find a parent.
+    const bool placeTopLevel = relationship == TreeControl::Child
+        ? relative == RootNode
+        : TreeView1->parent(relative) == RootNode;
+    // The node made for each item, empty where none was. Where each item's
+    // contents go: into its node, or, when it has none, where it would have
+    // gone itself, so that they still find a place; nullopt is the top level.
     std::vector<QString> keys(items.size());
+    std::vector<std::optional<QString>> menus(items.size());
+    // The top-level items go one after the other, the first where asked.
+    QString anchor = relative;
+    TreeControl::Relationship anchorRelationship = relationship;
     auto addNode = [&](size_t at, const QString &tag, const QString &text, const QString &image,
                        const QString &selectedImage = QString()) -> std::optional<QString> {
         const int up = items[at].parent;
-        const QString &menu = up < 0 ? parent : keys[size_t(up)];
-        keys[at] = menu;
+        const std::optional<QString> menu = up < 0 ? std::nullopt : menus[size_t(up)];
+        menus[at] = menu;
         const auto key = MakeNodeKey(tag);
-        if (!key || !TreeView1->add(menu, TreeControl::Child, *key, text, image, selectedImage))
+        if (!key
+            || !(menu ? TreeView1->add(*menu, TreeControl::Child, *key, text, image, selectedImage)
+                      : TreeView1->add(anchor, anchorRelationship, *key, text, image,
+                                       selectedImage)))
             return std::nullopt;
+        if (!menu) {
+            anchor = *key;
+            anchorRelationship = TreeControl::Next;
+        }
         keys[at] = *key;
+        menus[at] = *key;
         return key;
+    };
+    // A pasted marker stands only at the top level, and only as the document's first of its kind.
+    auto markerWanted = [&](size_t at, const QAction *check) {
+        return markers == OutlineMarkers::All
+            || (items[at].parent < 0 && placeTopLevel && !check->isChecked());
     };
 
     for (size_t at = 0; at < items.size(); ++at) {
@@ -78,13 +103,15 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
             addNode(at, nodekey::separatorTag, separatorText, QStringLiteral("separator"));
             break;
         case MenuLineKind::StartMenu:
-            if (addNode(at, nodekey::startMenuTag, QStringLiteral("STARTMENU"),
-                        QStringLiteral("startmenu")))
+            if (markerWanted(at, mnuEditInsStart)
+                && addNode(at, nodekey::startMenuTag, QStringLiteral("STARTMENU"),
+                           QStringLiteral("startmenu")))
                 mnuEditInsStart->setChecked(true);
             break;
         case MenuLineKind::HelpBreak:
-            if (addNode(at, nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"),
-                        QStringLiteral("helpbreak")))
+            if (markerWanted(at, mnuEditInsbreak)
+                && addNode(at, nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"),
+                           QStringLiteral("helpbreak")))
                 mnuEditInsbreak->setChecked(true);
             break;
         case MenuLineKind::PopupStart:

@@ -42,7 +42,7 @@ bool frmMain::SaveMenuFile()
     return true;
 }
 
-void frmMain::WriteMenuLevel(const QString &first, QStringList &lines)
+void frmMain::WriteMenuLevel(const QString &first, QStringList &lines, bool withSiblings)
 {
     // One frame per open menu instead of one call, so that no depth of nesting
     // can exhaust the stack.
@@ -54,15 +54,20 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines)
     };
     if (!TreeView1->exists(first))
         return;
-    const auto firstParent = TreeView1->parent(first);
-    std::vector<QString> siblings
-        = firstParent ? TreeView1->childKeys(*firstParent) : std::vector<QString>{first};
-    const auto at = std::find(siblings.begin(), siblings.end(), first);
-    if (at == siblings.end())
-        return;
-    const size_t start = size_t(at - siblings.begin());
     std::vector<Level> levels;
-    levels.push_back(Level{firstParent, std::move(siblings), start});
+    if (!withSiblings) {
+        // No menu is open around the item, so none is closed after it.
+        levels.push_back(Level{std::nullopt, {first}, 0});
+    } else {
+        const auto firstParent = TreeView1->parent(first);
+        std::vector<QString> siblings
+            = firstParent ? TreeView1->childKeys(*firstParent) : std::vector<QString>{first};
+        const auto at = std::find(siblings.begin(), siblings.end(), first);
+        if (at == siblings.end())
+            return;
+        const size_t start = size_t(at - siblings.begin());
+        levels.push_back(Level{firstParent, std::move(siblings), start});
+    }
 
     auto indent = [this] { return QString(IndentLevel, QLatin1Char(' ')); };
     while (!levels.empty()) {

@@ -181,6 +181,19 @@ void frmMain::buildMenus()
         = action(mnuedit, QStringLiteral("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")),
                  &frmMain::mnuEditInsbreak_Click);
     mnuedit->addSeparator();
+    mnuEditCut
+        = action(mnuedit, QStringLiteral("&Cut"), QKeySequence(), &frmMain::mnuEditCut_Click);
+    mnuEditCopy
+        = action(mnuedit, QStringLiteral("Cop&y"), QKeySequence(), &frmMain::mnuEditCopy_Click);
+    mnuEditPaste
+        = action(mnuedit, QStringLiteral("P&aste"), QKeySequence(), &frmMain::mnuEditPaste_Click);
+    // The menu shows the first key of each; the second is the classic one.
+    mnuEditCut->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
+    mnuEditCopy->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))});
+    mnuEditPaste->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
     mnuEditDelete = action(mnuedit, QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete),
                            &frmMain::mnuEditDelete_Click);
     mnuEditRename = action(mnuedit, QStringLiteral("&Rename"),

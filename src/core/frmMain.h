@@ -78,6 +78,7 @@ public:
             *mnuEditDelete = nullptr, *mnuEditRename = nullptr, *mnuEditMoveUp = nullptr,
             *mnuEditMoveDown = nullptr, *mnuEditMoveTo = nullptr, *mnuEditDefinition = nullptr;
     QAction *mnuEditUndo = nullptr, *mnuEditRedo = nullptr;
+    QAction *mnuEditCut = nullptr, *mnuEditCopy = nullptr, *mnuEditPaste = nullptr;
     QAction *mnuViewToolbar = nullptr, *mnuViewVerticalPanels = nullptr,
             *mnuViewSwapPanels = nullptr, *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr,
             *mnuViewOptions = nullptr;
@@ -130,7 +131,8 @@ public:
     void BuildDefaultMenu();
     void ReadMenuFile();
     bool SaveMenuFile();
-    void WriteMenuLevel(const QString &first, QStringList &lines);
+    // Writes first with the siblings after it, or, withSiblings false, the one item.
+    void WriteMenuLevel(const QString &first, QStringList &lines, bool withSiblings = true);
     // AskSaveChanges' answers, in the codes of the message box's buttons.
     enum SaveAnswer : qint16 { NothingToAsk = 0, MustStop = 2, Saved = 6, NotSaved = 7 };
     SaveAnswer AskSaveChanges();
@@ -200,6 +202,14 @@ public:
     void mnuEditFindInMenu_Click();
     void mnuEditFindNext_Click();
     void mnuEditFindPrevious_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    // The menu-file lines of an item with its subtree; of every top-level item for the root.
+    QString MenuText(const QString &node);
+    // Puts the items of menu-file text at a place; false when it held none.
+    bool PasteMenuText(const QString &text, const QString &relative,
+                       TreeControl::Relationship relationship);
     // Selects the next (or previous) item after the selection that the last text
     // finds, wrapping around once; false, with a beep, when none does.
     bool FindInMenu(bool forward);
@@ -251,6 +261,11 @@ private:
     // Reads the user commands unless they were read from the same file already.
     void updateUserCommands();
     void addUserCommandRows();
+    // Adds the command of a row at a place and selects it; the row's mark is the caller's.
+    std::optional<QString> addRowCommand(ListControl::RowId row, const QString &relative,
+                                         TreeControl::Relationship relationship);
+    // Delete without the question.
+    void removeSelectedItem();
     void toggleMarker(const QString &tag, const QString &text, const QString &image,
                       QAction *command);
     void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
@@ -263,9 +278,13 @@ private:
     std::optional<TextFile> readMenuText(const QString &path);
     // Replaces the tree by the menu of a file that was read.
     void fillMenuTree(const TextFile &file);
-    // Makes the nodes of menu-file items under a parent, resolving their commands;
-    // gives the node made for each item.
-    std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &parent);
+    // Makes the nodes of menu-file items, resolving their commands: the first
+    // top-level item relative to a node, the next ones each after the one before.
+    // Gives the node made for each item, empty where none was. A pasted marker
+    // is made only at the top level and only where the document has none.
+    enum class OutlineMarkers { All, Pasted };
+    std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &relative,
+                                    TreeControl::Relationship relationship, OutlineMarkers markers);
     // Open's work once a file is chosen: nothing changes when it cannot be read.
     void openMenuFile(const QString &path);
     // Open's work once the file is read: the tree, the list's marks, the flags.

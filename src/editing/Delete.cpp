@@ -17,6 +17,18 @@ void frmMain::mnuEditDelete_Click()
     EditScope step(*this,
                    History::named(QStringLiteral("Delete"),
                                   TreeView1->text(SelectedNode).value_or(QString())));
+    if (nodekey::kindOf(SelectedNode) == NodeKind::Menu
+        && TreeView1->children(SelectedNode).value_or(0) > 0
+        && prompts().message(TreeView1->text(SelectedNode).value_or(QString())
+                                 + QStringLiteral("  Menu is not empty\nAre You Sure?"),
+                             Prompts::Buttons::YesNo, Prompts::Icon::Question)
+            != Prompts::Yes)
+        return;
+    removeSelectedItem();
+}
+
+void frmMain::removeSelectedItem()
+{
     switch (nodekey::kindOf(SelectedNode)) {
     case NodeKind::StartMenu:
         RemoveSelectedNode();
@@ -30,17 +42,11 @@ void frmMain::mnuEditDelete_Click()
         TreeView1_NodeClick(RootNode);
         prompts().beep();
         break;
-    case NodeKind::Menu:
-        if (TreeView1->children(SelectedNode).value_or(0) == 0) {
-            RemoveSelectedNode();
-            break;
-        }
-        if (prompts().message(TreeView1->text(SelectedNode).value_or(QString())
-                                  + QStringLiteral("  Menu is not empty\nAre You Sure?"),
-                              Prompts::Buttons::YesNo, Prompts::Icon::Question)
-            != Prompts::Yes)
-            break;
+    case NodeKind::Menu: {
+        const bool empty = TreeView1->children(SelectedNode).value_or(0) == 0;
         RemoveSelectedNode();
+        if (empty)
+            break;
         // The menu may have held the item a row was keyed to while the same
         // command stands elsewhere too: mark again from what is left.
         ClearMarks();
@@ -51,6 +57,7 @@ void frmMain::mnuEditDelete_Click()
                 showInMenu(*row);
         });
         break;
+    }
     case NodeKind::Command:
         if (const auto row = ListView1->rowByKey(SelectedNode))
             unmarkRow(*row);

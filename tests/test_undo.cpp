@@ -2,6 +2,7 @@
 #include "core/History.h"
 #include "editing/frmMoveTo.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -55,6 +56,7 @@ public:
     using ListWindowTest::clickRow;
     using ListWindowTest::doubleClickRow;
     using MainWindowTest::folder;
+    using MainWindowTest::nodeByText;
     using MainWindowTest::prompts;
     using MainWindowTest::w;
     QString files, alphaHere, user, deep, betaDeep, deeper, gamma, net, alphaAgain, empty;
@@ -224,6 +226,15 @@ const Command commands[] = {
      "Undo Remove \"Gamma\""},
     {"Repeat an item", [](Undo &t) { t.select(t.alphaHere); }, [](Undo &t) { t.press("Ctrl+C"); },
      "Undo Repeat \"Alpha here\""},
+    {"Cut a menu with its items and their marks", [](Undo &t) { t.select(t.files); },
+     [](Undo &t) { t.press("Ctrl+X"); }, "Undo Cut \"&&Files\""},
+    {"Paste a menu with a command and a marker after the start marker",
+     [](Undo &t) {
+         t.select(t.nodeByText("STARTMENU"));
+         QGuiApplication::clipboard()->setText(
+             "POPUP \"Pasted\"\nMENUITEM \"Delta\",cm_Delta\nEND_POPUP\nHELP_BREAK\n");
+     },
+     [](Undo &t) { t.press("Shift+Ins"); }, "Undo Paste"},
 };
 } // namespace
 
@@ -308,6 +319,14 @@ TEST_F(Undo, CommandsThatChangeNothingAddNoStep)
              ASSERT_NE(editor, nullptr);
              QTest::keyClick(editor, Qt::Key_Escape);
              QCoreApplication::processEvents();
+         }},
+        {"Copy", [](Undo &t) { t.select(t.files), t.press("Ctrl+Shift+C"); }},
+        {"Cut of the root", [](Undo &t) { t.select(t.w->RootNode), t.press("Ctrl+X"); }},
+        {"Paste of text without an item",
+         [](Undo &t) {
+             QGuiApplication::clipboard()->setText("END_POPUP\nSTARTMENU\nnothing else");
+             t.select(t.files);
+             t.press("Ctrl+V");
          }},
         {"Sorted List off and on",
          [](Undo &t) {

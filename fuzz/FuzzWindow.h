@@ -18,7 +18,8 @@
 
 namespace fuzzing {
 
-// Answers every prompt at once (Ok, Cancel, an empty text, no file) and counts them.
+// Answers every prompt at once (Ok, Cancel, an empty text, no file unless an
+// open dialog is given one) and counts them.
 class CountingPrompts : public Prompts
 {
 public:
@@ -28,6 +29,7 @@ public:
     int beeps = 0;
     int ends = 0;
     QString lastText;
+    std::optional<QString> openAnswer;
 
     int total() const { return messages + inputs + dialogs + beeps + ends; }
     void reset()
@@ -51,7 +53,7 @@ public:
     std::optional<QString> openFile(const FileRequest &) override
     {
         ++dialogs;
-        return std::nullopt;
+        return openAnswer;
     }
     std::optional<QString> saveFile(const FileRequest &) override
     {

@@ -20,3 +20,8 @@ struct UserCommand
 // sections and malformed lines are skipped; of two sections with the same name,
 // and of two equal keys in a section, the first wins.
 std::vector<UserCommand> parseUserCommands(QStringView text);
+
+// The usercmd.ini the user's commands come from: the one in the installation
+// folder (given with its closing separator), else the one chosen last with
+// Load User Commands; empty when there is neither.
+QString userCommandsFile(const QString &installationFolder);

@@ -38,14 +38,17 @@ bool frmMain::isUserCommandRow(ListControl::RowId row) const
     return nodekey::isUserCommandName(ListView1->cellText(row, 1).value_or(QString()));
 }
 
-QString frmMain::userCommandsPath() const
+QString userCommandsFile(const QString &installationFolder)
 {
-    if (m_userCommandsChosen)
-        return *m_userCommandsChosen;
-    const QString beside = platform::resolveFixedName(strTCFolder, fileName);
+    const QString beside = platform::resolveFixedName(installationFolder, fileName);
     if (QFileInfo::exists(beside))
         return beside;
     return store().value(fileSetting, QString()).toString();
+}
+
+QString frmMain::userCommandsPath() const
+{
+    return m_userCommandsChosen ? *m_userCommandsChosen : userCommandsFile(strTCFolder);
 }
 
 void frmMain::updateUserCommands()

@@ -49,13 +49,8 @@ KnownCommands readKnownCommands(const QString &text)
 // else the file chosen in the editor.
 void addUserCommands(KnownCommands &known, const QString &commandFile)
 {
-    QString path = platform::resolveFixedName(
-        QDir::toNativeSeparators(QFileInfo(commandFile).path()) + platform::separator(),
-        QStringLiteral("usercmd.ini"));
-    if (!QFileInfo::exists(path))
-        path = QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
-                   .value(QStringLiteral("Setting/User Commands File"))
-                   .toString();
+    const QString folder = QDir::toNativeSeparators(QFileInfo(commandFile).path());
+    const QString path = userCommandsFile(folder + platform::separator());
     if (path.isEmpty())
         return;
     const TextFile file = readTextFileOrUtf16(path);

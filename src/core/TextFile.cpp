@@ -318,7 +318,7 @@ TextFile readTextFileOrUtf16(const QString &path)
 {
     QFile file(path);
     // Whatever keeps the mark from being seen is for readTextFile to report.
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly) || file.peek(2) != utf16LeMark)
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.peek(2) != utf16LeMark)
         return readTextFile(path);
     TextFile result;
     const QByteArray bytes = file.readAll();

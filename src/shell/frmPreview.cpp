@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const filledProperty = "menuvellFilled";
 const char *const keyProperty = "menuvellKey";
 } // namespace
 
@@ -44,6 +43,7 @@ void frmPreview::rebuild()
         menu->deleteLater();
     m_topLevel.clear();
     m_menus.clear();
+    m_filled.clear();
     const TreeControl &tree = *m_owner.TreeView1;
     if (!tree.exists(m_owner.RootNode))
         return;
@@ -95,7 +95,7 @@ void frmPreview::childrenChanged(const QString &parent, const QString &key)
     }
     const QPointer<QMenu> menu = m_menus.value(parent);
     // A menu never opened holds no items yet: it reads the tree when it opens.
-    if (!menu || !menu->property(filledProperty).toBool())
+    if (!menu || !m_filled.contains(parent))
         return;
     empty(menu);
     if (menu->isVisible())
@@ -136,15 +136,15 @@ void frmPreview::empty(QMenu *menu)
     for (QMenu *sub : menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
         sub->deleteLater();
     menu->clear();
-    menu->setProperty(filledProperty, false);
+    m_filled.remove(menu->property(keyProperty).toString());
 }
 
 void frmPreview::fill(QMenu *menu)
 {
-    if (menu->property(filledProperty).toBool())
-        return;
-    menu->setProperty(filledProperty, true);
     const QString key = menu->property(keyProperty).toString();
+    if (m_filled.contains(key))
+        return;
+    m_filled.insert(key);
     for (const QString &child : m_owner.TreeView1->childKeys(key))
         if (QAction *item = makeItem(menu, child))
             menu->addAction(item);
@@ -159,6 +159,7 @@ QAction *frmPreview::makeItem(QWidget *owner, const QString &key)
         auto *menu = new QMenu(text, owner);
         menu->setProperty(keyProperty, key);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { fill(menu); });
+        m_filled.remove(key);
         m_menus.insert(key, menu);
         return menu->menuAction();
     }

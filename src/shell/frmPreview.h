@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class frmMain;
@@ -49,5 +50,8 @@ private:
     // The bar's action of each top-level node, and the menu made for each menu node.
     QHash<QString, QAction *> m_topLevel;
     QHash<QString, QPointer<QMenu>> m_menus;
+    // The menu nodes whose items are in their menu; a flag on the menu itself
+    // would be a dynamic property, slow to look up.
+    QSet<QString> m_filled;
     bool m_rebuildPending = false;
 };

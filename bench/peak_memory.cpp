@@ -112,8 +112,6 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     const BenchSize &size = benchSizes.back();
-    constexpr int edits = 1000;
-    long historyHeldKb = 0;
     {
         EditorSession s(size);
         for (const auto &op : makeOperations()) {
@@ -126,17 +124,20 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
-        historyHeldKb = historyKb(s, edits);
-        if (historyHeldKb < 0) {
-            std::fprintf(stderr, "an edit of the history run made no step\n");
-            return 1;
-        }
     }
     std::printf(
         "Peak memory at the %s size (%d commands, %d items), every operation run once: %.1f MB\n",
         size.name, size.commands, size.items, double(peakResidentKb()) / 1024.0);
+    // A window of its own, so that no state the operations left matters.
+    constexpr int edits = 1000;
+    EditorSession s(size);
+    const long held = historyKb(s, edits);
+    if (held < 0) {
+        std::fprintf(stderr, "an edit of the history run made no step\n");
+        return 1;
+    }
     std::printf("A history of %d edits (add, Move Up or Down, Delete of a menu) at that size "
                 "holds %.1f MB\n",
-                edits, double(historyHeldKb) / 1024.0);
+                edits, double(held) / 1024.0);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "controls/FilterBox.h"
 #include "controls/MySplitter.h"
 #include "controls/ToolbarControl.h"
 #include "controls/Twips.h"
@@ -259,6 +260,25 @@ TEST_F(Accessibility, TheListReportsItsThreeShownColumnsOnly)
         EXPECT_EQ(shown, rows[size_t(r)]) << r;
     }
     EXPECT_EQ(cells->cellAt(0, 3), nullptr);
+
+    // The filter box, once shown, comes before the header cells.
+    w->mnuViewFilterCommands_Click();
+    ASSERT_EQ(table->childCount(), 1 + 3 * 5);
+    QAccessibleInterface *box = table->child(0);
+    EXPECT_EQ(box->object(), w->txtFilter);
+    EXPECT_EQ(table->indexOfChild(box), 0);
+    QTest::keyClicks(focused(), "zz"); // shows its clear button
+    EXPECT_EQ(unnamed(box), QStringList());
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    bool edit = false;
+    for (QAccessibleInterface *c : children(box))
+        edit = edit || (c->role() == QAccessible::EditableText && name(c) == "Filter commands");
+    EXPECT_TRUE(edit);
+    EXPECT_EQ(table->indexOfChild(table->child(1)), 1);
+    EXPECT_EQ(name(table->child(1)), "Description");
+    EXPECT_EQ(table->indexOfChild(cells->cellAt(0, 0)), 4);
+    w->TreeView1->widget()->setFocus(); // an empty box hides as it loses the focus
+    EXPECT_EQ(table->childCount(), 3 * 5);
 
     // Sorting moves the rows and their cells with them.
     w->ListView1_ColumnClick(3);

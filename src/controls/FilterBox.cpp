@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
     : QWidget(parent)
@@ -14,6 +15,9 @@ FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
     setAutoFillBackground(true);
     m_edit->setPlaceholderText(placeholder);
     m_edit->setClearButtonEnabled(true);
+    // The clear button is the line edit's own, made by the call above.
+    for (QToolButton *clear : m_edit->findChildren<QToolButton *>())
+        clear->setAccessibleName(QStringLiteral("Clear"));
     m_edit->setAccessibleName(placeholder);
     m_edit->installEventFilter(this);
     auto *layout = new QHBoxLayout(this);

@@ -421,16 +421,31 @@ public:
         return cell(*id, columns.contains(column) ? column : columns.first());
     }
 
+    // Widgets shown above the column headers, such as a filter box; they come first.
+    QList<QWidget *> extras() const
+    {
+        QList<QWidget *> out;
+        const QHeaderView *top = m_list->widget()->horizontalHeader();
+        for (QWidget *w : top->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != top->viewport() && w->isVisible())
+                out.append(w);
+        return out;
+    }
+
     int childCount() const override
     {
         const auto columns = int(shown().size());
-        return columns * (1 + m_list->count());
+        return int(extras().size()) + columns * (1 + m_list->count());
     }
     QAccessibleInterface *child(int index) const override
     {
+        const QList<QWidget *> above = extras();
+        if (index >= 0 && index < above.size())
+            return QAccessible::queryAccessibleInterface(above[index]);
+        index -= int(above.size());
         const QList<int> columns = shown();
         const auto width = int(columns.size());
-        if (index < 0 || width == 0 || index >= childCount())
+        if (index < 0 || width == 0 || index >= width * (1 + m_list->count()))
             return nullptr;
         auto *self = const_cast<ListAccessible *>(this);
         if (index < width)
@@ -440,16 +455,22 @@ public:
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (!child || child->parent() != this
+        if (!child)
+            return -1;
+        const QList<QWidget *> above = extras();
+        if (child->object())
+            return int(above.indexOf(qobject_cast<QWidget *>(child->object())));
+        if (child->parent() != this
             || (child->role() != QAccessible::Cell && child->role() != QAccessible::ColumnHeader))
             return -1;
         const auto *cell = static_cast<const ListCellAccessible *>(child);
         const auto width = int(shown().size());
         const int column = cell->columnIndex();
+        const auto first = int(above.size());
         if (cell->header())
-            return column;
+            return first + column;
         const int row = cell->modelRow();
-        return row < 0 ? -1 : width * (row + 1) + column;
+        return row < 0 ? -1 : first + width * (row + 1) + column;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {

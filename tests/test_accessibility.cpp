@@ -403,6 +403,25 @@ TEST_F(Accessibility, TabGoesFromPaneToBarToPane)
     }
 }
 
+TEST_F(Accessibility, TheTreeKeepsTheFocusThroughItsBulkChanges)
+{
+    // The tree hides itself while it changes many items; the focus must not go on to the bar.
+    const std::vector<std::pair<const char *, std::function<void(frmMain &)>>> cases{
+        {"Expand All Menus", [](frmMain &m) { m.mnuViewExpandAll_Click(); }},
+        {"Move Down of a menu with items",
+         [this](frmMain &m) {
+             m.TreeView1_NodeClick(files);
+             m.mnuEditMoveDown_Click();
+         }},
+    };
+    for (const auto &[command, run] : cases) {
+        w->TreeView1->widget()->setFocus();
+        ASSERT_EQ(focused(), w->TreeView1->widget());
+        run(*w);
+        EXPECT_EQ(focused(), w->TreeView1->widget()) << command;
+    }
+}
+
 TEST_F(Accessibility, TheFocusedBarMovesWithTheArrowKeysWithinTheDragLimits)
 {
     QWidget *tree = w->TreeView1->widget();

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <utility>
 
 namespace {
 enum Role {
@@ -1143,8 +1144,13 @@ bool TreeControl::ensureVisible(const QString &key)
 void TreeControl::setVisible(bool visible)
 {
     settle();
+    // Hidden for a bulk change, the tree hands the focus on; it takes it back when shown.
+    if (!visible && m_view->hasFocus())
+        m_focusWhenShown = true;
     m_view->setUpdatesEnabled(visible);
     m_view->setVisible(visible);
+    if (visible && std::exchange(m_focusWhenShown, false))
+        m_view->setFocus();
 }
 
 bool TreeControl::isVisible() const

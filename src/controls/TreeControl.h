@@ -248,4 +248,5 @@ private:
     // they are all in: at the first thing that needs the view.
     mutable bool m_resetPending = false;
     int m_style = 7;
+    bool m_focusWhenShown = false;
 };

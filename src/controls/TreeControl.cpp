@@ -127,14 +127,18 @@ protected:
     // Whatever the view does, it does on the nodes as they are now.
     bool event(QEvent *event) override
     {
-        if (live)
+        if (live) {
             m_control->settle();
+            m_control->tellChanged();
+        }
         return QTreeView::event(event);
     }
     bool viewportEvent(QEvent *event) override
     {
-        if (live)
+        if (live) {
             m_control->settle();
+            m_control->tellChanged();
+        }
         return QTreeView::viewportEvent(event);
     }
 
@@ -399,7 +403,7 @@ TreeControl::TreeControl(QWidget *parent)
             [this](const QModelIndex &now, const QModelIndex &before) {
                 for (const QModelIndex &index : {before, now})
                     if (const int at = m_model->slotOf(index); at >= 0)
-                        dataChanged(at, Qt::DecorationRole);
+                        dataChanged(at);
             });
     applyStyle();
     accessibility::expose(this);
@@ -613,12 +617,53 @@ std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
     return out;
 }
 
-void TreeControl::dataChanged(int at, int role)
+void TreeControl::dataChanged(int at)
 {
-    if (m_resetPending)
+    Node &n = m_store[size_t(at)];
+    if (m_resetPending || n.changed)
         return;
-    const QModelIndex index = indexOf(at);
-    emit m_model->dataChanged(index, index, {role});
+    n.changed = true;
+    m_changed.push_back(at);
+    // The view hears of the changed nodes before it next draws, and at the
+    // latest once the event loop runs again.
+    if (!m_tellPosted) {
+        m_tellPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_tellPosted = false;
+                tellChanged();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TreeControl::tellChanged()
+{
+    if (m_changed.empty())
+        return;
+    // One signal for each run of siblings next to each other: a view looks up
+    // every single changed node among the rows it shows.
+    std::vector<std::pair<int, int>> places;
+    places.reserve(m_changed.size());
+    for (int at : m_changed) {
+        Node &n = m_store[size_t(at)];
+        if (n.alive && n.changed)
+            places.push_back({n.parent, n.row});
+        n.changed = false;
+    }
+    m_changed.clear();
+    std::sort(places.begin(), places.end());
+    for (size_t i = 0; i < places.size();) {
+        size_t last = i;
+        while (last + 1 < places.size() && places[last + 1].first == places[i].first
+               && places[last + 1].second == places[last].second + 1)
+            ++last;
+        const std::vector<int> &rows = siblings(places[i].first);
+        emit m_model->dataChanged(indexOf(rows[size_t(places[i].second)]),
+                                  indexOf(rows[size_t(places[last].second)]));
+        i = last + 1;
+    }
 }
 
 void TreeControl::settle() const
@@ -715,6 +760,7 @@ void TreeControl::dropAll()
     m_top.clear();
     m_slots.clear();
     m_firstAdded = m_lastAdded = -1;
+    m_changed.clear();
 }
 
 void TreeControl::forEachNode(const std::function<void(const QString &)> &visit) const
@@ -748,7 +794,7 @@ bool TreeControl::setText(const QString &key, const QString &text)
     if (field == text)
         return true;
     const QString before = std::exchange(field, text);
-    dataChanged(at, Qt::DisplayRole);
+    dataChanged(at);
     emit changed(Change{.kind = Change::Text, .key = key, .oldValue = before, .newValue = text});
     return true;
 }
@@ -776,7 +822,7 @@ bool TreeControl::setImage(const QString &key, const QString &image)
     if (field == image)
         return true;
     const QString before = std::exchange(field, image);
-    dataChanged(at, Qt::DecorationRole);
+    dataChanged(at);
     emit changed(Change{.kind = Change::Image, .key = key, .oldValue = before, .newValue = image});
     return true;
 }
@@ -790,7 +836,7 @@ bool TreeControl::setToolTip(const QString &key, const QString &tip)
     if (field == tip)
         return true;
     const QString before = std::exchange(field, tip);
-    dataChanged(at, Qt::ToolTipRole);
+    dataChanged(at);
     emit changed(Change{.kind = Change::ToolTip, .key = key, .oldValue = before, .newValue = tip});
     return true;
 }
@@ -804,8 +850,8 @@ bool TreeControl::setWarning(const QString &key, const QString &warning)
     if (field == warning)
         return true;
     field = warning;
-    dataChanged(at, Qt::DecorationRole);
-    dataChanged(at, Qt::ToolTipRole);
+    dataChanged(at);
+    dataChanged(at);
     return true;
 }
 
@@ -854,7 +900,7 @@ bool TreeControl::setBold(const QString &key, bool bold)
     if (at < 0)
         return false;
     if (std::exchange(m_store[size_t(at)].bold, bold) != bold)
-        dataChanged(at, Qt::FontRole);
+        dataChanged(at);
     return true;
 }
 
@@ -871,7 +917,7 @@ bool TreeControl::setColours(const QString &key, Colours colours)
     if (at < 0)
         return false;
     if (std::exchange(m_store[size_t(at)].colours, colours) != colours)
-        dataChanged(at, ColoursRole);
+        dataChanged(at);
     return true;
 }
 
@@ -883,7 +929,7 @@ bool TreeControl::setGreyed(const QString &key, bool greyed)
     const bool before = std::exchange(m_store[size_t(at)].greyed, greyed);
     if (before == greyed)
         return true;
-    dataChanged(at, GreyedRole);
+    dataChanged(at);
     emit changed(
         Change{.kind = Change::Greyed, .key = key, .oldGreyed = before, .newGreyed = greyed});
     return true;

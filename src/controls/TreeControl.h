@@ -207,6 +207,7 @@ private:
         bool bold = false;
         bool expanded = false;
         bool alive = false;
+        bool changed = false;
     };
 
     int slot(const QString &key) const;
@@ -228,7 +229,9 @@ private:
     void detach(int at);
     void freeSubtree(int root);
     std::vector<NodeRecord> records(int root) const;
-    void dataChanged(int at, int role);
+    void dataChanged(int at);
+    // Tells the view of the nodes changed since it was last told.
+    void tellChanged();
     void showExpanded(int root);
     void settle() const;
     void dropAll();
@@ -247,6 +250,8 @@ private:
     // After a clear the view is told of the new nodes in one reset, once
     // they are all in: at the first thing that needs the view.
     mutable bool m_resetPending = false;
+    std::vector<int> m_changed;
+    bool m_tellPosted = false;
     int m_style = 7;
     bool m_focusWhenShown = false;
 };

@@ -12,11 +12,14 @@ struct BenchSize
     int items; // nodes of the menu below its root
 };
 
-inline constexpr std::array<BenchSize, 3> benchSizes{{
+inline constexpr std::array<BenchSize, 4> benchSizes{{
     {"typical", 600, 300},
     {"middle", 2000, 2000},
     {"large", 20000, 20000},
+    {"huge", 80000, 80000},
 }};
+// The size that the goals against the floors are set for.
+inline constexpr size_t largeSize = 2;
 
 // The items of the extra menu that Move Up carries.
 inline constexpr int bigMenuItems = 1000;

@@ -65,22 +65,27 @@ void startUp(benchmark::State &state, const BenchSize &size)
     const StartupFolders folders(size);
     const QString launcher = QStringLiteral(MENUVELL_STARTUP_PROGRAM);
     const QString minimal = QStringLiteral(MINIMAL_QT_PROGRAM);
+    const QString fair = QStringLiteral(STARTUP_FLOOR_PROGRAM);
     std::vector<double> editor;
     std::vector<double> floor;
+    std::vector<double> fairFloor;
     for (auto _ : state) {
-        // In turns, so that both see the same load of the machine.
+        // In turns, so that all see the same load of the machine.
         const double m = launch(minimal, {}, folders.installation.path());
+        const double f = launch(fair, {}, folders.installation.path());
         const double e = launch(launcher, {folders.settings.path()}, folders.installation.path());
-        if (m < 0 || e < 0) {
+        if (m < 0 || f < 0 || e < 0) {
             state.SkipWithError("a program did not start and end cleanly");
             break;
         }
         state.SetIterationTime(e);
         editor.push_back(e);
         floor.push_back(m);
+        fairFloor.push_back(f);
     }
     state.counters["menuvell_median_s"] = median(editor);
     state.counters["minimal_qt_median_s"] = median(floor);
+    state.counters["fair_floor_median_s"] = median(fairFloor);
 }
 } // namespace
 

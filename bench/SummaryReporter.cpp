@@ -9,7 +9,9 @@
 namespace {
 constexpr double ratioGoal = 12;
 constexpr double sortingRatioGoal = 14;
-constexpr double startupGoal = 1.3;
+constexpr double perItemGoal = 1.5;
+constexpr double openGoal = 2;
+constexpr double startupGoal = 1.1;
 
 std::string milliseconds(double seconds)
 {
@@ -57,20 +59,28 @@ void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
 
 void SummaryReporter::printSummary(std::ostream &out) const
 {
-    out << "\nResults on " << std::thread::hardware_concurrency()
-        << " cores; time per operation.\n\n";
-    out << "| Operation |";
-    for (const BenchSize &size : benchSizes)
-        out << ' ' << size.name << " (" << size.commands << " / " << size.items << ") |";
-    out << " large / middle | goal |\n|---|---:|---:|---:|---:|---|\n";
     auto time = [this](const std::string &name) -> std::optional<double> {
         const auto it = m_seconds.find(name);
         if (it == m_seconds.end())
             return std::nullopt;
         return it->second;
     };
+    const BenchSize &middleSize = benchSizes[1];
+    const BenchSize &large = benchSizes[largeSize];
+    const BenchSize &huge = benchSizes.back();
+
+    out << "\nResults on " << std::thread::hardware_concurrency()
+        << " cores; time per operation, the median of five.\n\n";
+    out << "| Operation |";
+    for (const BenchSize &size : benchSizes)
+        out << ' ' << size.name << " (" << size.commands << " / " << size.items << ") |";
+    out << ' ' << large.name << " / " << middleSize.name << " | goal | per item, " << huge.name
+        << " / " << large.name << " | goal |\n|---|";
+    for (size_t i = 0; i < benchSizes.size(); ++i)
+        out << "---:|";
+    out << "---:|---|---:|---|\n";
     for (const Operation &op : m_operations) {
-        if (!time(op.id + "/" + benchSizes[0].name) && !time(op.id + "/" + benchSizes[2].name))
+        if (!time(op.id + "/" + benchSizes[0].name) && !time(op.id + "/" + large.name))
             continue;
         out << "| " << op.title << " |";
         for (const BenchSize &size : benchSizes) {
@@ -78,19 +88,48 @@ void SummaryReporter::printSummary(std::ostream &out) const
             const auto t = time(name);
             out << ' ' << (t ? milliseconds(*t) : m_errors.count(name) ? "failed" : "-") << " |";
         }
-        const auto middle = time(op.id + "/" + benchSizes[1].name);
-        const auto large = time(op.id + "/" + benchSizes[2].name);
+        const auto middle = time(op.id + "/" + middleSize.name);
+        const auto l = time(op.id + "/" + large.name);
+        const auto h = time(op.id + "/" + huge.name);
         const double goal = op.sorts ? sortingRatioGoal : ratioGoal;
-        if (middle && large && *middle > 0) {
-            const double ratio = *large / *middle;
+        if (middle && l && *middle > 0) {
+            const double ratio = *l / *middle;
             out << ' ' << number(ratio) << " | <= " << goal
-                << (ratio <= goal ? ": met" : ": NOT met") << " |\n";
+                << (ratio <= goal ? ": met" : ": NOT met") << " |";
         } else {
-            out << " - | <= " << goal << " |\n";
+            out << " - | <= " << goal << " |";
+        }
+        if (l && h && *l > 0) {
+            const double ratio = (*h / huge.items) / (*l / large.items);
+            out << ' ' << number(ratio) << " | <= " << number(perItemGoal)
+                << (ratio <= perItemGoal ? ": met" : ": NOT met") << " |\n";
+        } else {
+            out << " - | <= " << number(perItemGoal) << " |\n";
         }
     }
     for (const auto &[name, error] : m_errors)
         out << "\nFAILED " << name << ": " << error << '\n';
+
+    bool anyFloor = false;
+    for (const BenchSize &size : benchSizes)
+        anyFloor |= time(std::string("Floor/OpenTreeView/") + size.name).has_value();
+    if (anyFloor) {
+        out << "\nOpen beside its floor, the same file read into a minimal model under a plain "
+               "tree view, in the same run:\n\n| Size | Open | floor | ratio "
+               "|\n|---|---:|---:|---:|\n";
+        for (const BenchSize &size : benchSizes) {
+            const auto open = time(std::string("Open/") + size.name);
+            const auto floor = time(std::string("Floor/OpenTreeView/") + size.name);
+            if (!open || !floor || *floor <= 0)
+                continue;
+            const double ratio = *open / *floor;
+            out << "| " << size.name << " | " << milliseconds(*open) << " | "
+                << milliseconds(*floor) << " | " << number(ratio);
+            if (&size == &large)
+                out << (ratio <= openGoal ? " (goal <= 2: met)" : " (goal <= 2: NOT met)");
+            out << " |\n";
+        }
+    }
 
     bool anyStartup = false;
     for (const BenchSize &size : benchSizes)
@@ -98,19 +137,22 @@ void SummaryReporter::printSummary(std::ostream &out) const
     if (!anyStartup)
         return;
     out << "\nStart-up, launch to the first window drawn with the list loaded (median of the "
-           "runs):\n\n"
-        << "| Size | Menuvell | minimal Qt program | ratio |\n|---|---:|---:|---:|\n";
+           "runs), beside an empty Qt window and a fair floor (a plain Qt program with the same "
+           "menu bar, 13 toolbar pictures, a tree of ten items and a 600-row table):\n\n"
+        << "| Size | Menuvell | empty window | fair floor | ratio to the fair floor |\n"
+           "|---|---:|---:|---:|---:|\n";
     for (const BenchSize &size : benchSizes) {
         const auto it = m_counters.find(std::string("StartUp/") + size.name);
         if (it == m_counters.end())
             continue;
         const double editor = it->second.at("menuvell_median_s");
-        const double floor = it->second.at("minimal_qt_median_s");
-        const double ratio = floor > 0 ? editor / floor : 0;
-        out << "| " << size.name << " | " << milliseconds(editor) << " | " << milliseconds(floor)
-            << " | " << number(ratio);
+        const double empty = it->second.at("minimal_qt_median_s");
+        const double fair = it->second.at("fair_floor_median_s");
+        const double ratio = fair > 0 ? editor / fair : 0;
+        out << "| " << size.name << " | " << milliseconds(editor) << " | " << milliseconds(empty)
+            << " | " << milliseconds(fair) << " | " << number(ratio);
         if (size.name == benchSizes[0].name)
-            out << (ratio <= startupGoal ? " (goal <= 1.3: met)" : " (goal <= 1.3: NOT met)");
+            out << (ratio <= startupGoal ? " (goal <= 1.1: met)" : " (goal <= 1.1: NOT met)");
         out << " |\n";
     }
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-// The console report, and after it a table of every operation at the three
-// sizes with the large / middle ratio against its goal, the start-up figures
-// beside the minimal Qt program's, in Markdown.
+// The console report, and after it, in Markdown, a table of every operation at
+// each size with its growth against its goals, Open beside its floor, and the
+// start-up figures beside the empty window's and the fair floor's.
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:

@@ -1,16 +1,22 @@
 #include "BenchPrompts.h"
 #include "EditorSession.h"
+#include "FloorViews.h"
 #include "Operations.h"
 #include "Startup.h"
 #include "SummaryReporter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +46,40 @@ private:
     std::array<Slot, benchSizes.size()> m_slots;
 };
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Runs the measurement once; one that takes under 10 ms runs again, five at a
+// time, until its median moves by less than 1 %, and the median stands for it.
+template<typename Run> std::optional<double> stableSeconds(Run run)
+{
+    const auto once = run();
+    if (!once || *once >= 0.01)
+        return once;
+    std::vector<double> runs{*once};
+    double previous = -1;
+    double current = *once;
+    double spent = *once;
+    while (runs.size() < 10 || std::abs(current - previous) > 0.01 * current) {
+        if (runs.size() >= 500 || spent > 3)
+            break;
+        for (int i = 0; i < 5; ++i) {
+            const auto next = run();
+            if (!next)
+                return std::nullopt;
+            runs.push_back(*next);
+            spent += *next;
+        }
+        previous = current;
+        current = median(runs);
+    }
+    return current;
+}
+
 void measure(benchmark::State &state, Operation &op, Sessions &sessions, size_t size)
 {
     EditorSession &s = sessions.get(size, op);
@@ -47,13 +87,52 @@ void measure(benchmark::State &state, Operation &op, Sessions &sessions, size_t 
     op.setUp(s);
     s.settle();
     for (auto _ : state) {
-        double seconds = 0;
-        const QString error = runOnce(op, s, seconds);
-        state.SetIterationTime(seconds);
-        if (!error.isEmpty()) {
+        QString error;
+        const auto seconds = stableSeconds([&]() -> std::optional<double> {
+            double t = 0;
+            error = runOnce(op, s, t);
+            return error.isEmpty() ? std::optional<double>(t) : std::nullopt;
+        });
+        if (!seconds) {
             state.SkipWithError(qPrintable(error));
             break;
         }
+        state.SetIterationTime(*seconds);
+    }
+}
+
+// The floor of Open, in the same run: the same menu file read into a minimal
+// model under a plain tree view, drawn once, with none of the editor's code.
+void floorOpen(benchmark::State &state, const BenchSize &size)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("menu.mnu"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(menudata::menuFile(size.items, size.commands)) < 0) {
+        state.SkipWithError("cannot write the menu file");
+        return;
+    }
+    file.close();
+    FloorTree floor;
+    auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    settle();
+    for (auto _ : state) {
+        int nodes = 0;
+        const auto seconds = stableSeconds([&]() -> std::optional<double> {
+            const auto start = std::chrono::steady_clock::now();
+            nodes = floor.open(path);
+            settle();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
+        if (nodes != size.items + 1) {
+            state.SkipWithError("the floor read another number of nodes");
+            break;
+        }
+        state.SetIterationTime(*seconds);
     }
 }
 } // namespace
@@ -85,13 +164,21 @@ int main(int argc, char **argv)
                                          size)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.15)
+                ->Iterations(1)
                 // The median of five, so that a burst of other work on the machine
                 // does not stand for the operation.
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true);
         }
     }
+    for (const BenchSize &size : benchSizes)
+        benchmark::RegisterBenchmark((std::string("Floor/OpenTreeView/") + size.name).c_str(),
+                                     floorOpen, size)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
 
     SummaryReporter reporter(std::move(rows),
                              isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular

@@ -1,14 +1,19 @@
 // Peak memory at the large size: a process of its own that makes the window,
-// runs every measured operation once and reports its peak resident size.
+// runs every measured operation once and reports its peak resident size,
+// beside the floor's: the same menu and command list read into minimal models
+// under plain views by a process of its own (this program with --floor).
 #include "EditorSession.h"
+#include "FloorViews.h"
 #include "Operations.h"
 #include "core/History.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -25,6 +30,31 @@ long peakResidentKb()
     }
     rusage usage{};
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Prints the floor's peak in kB.
+int floorPeak(const BenchSize &size)
+{
+    QTemporaryDir dir;
+    const QString menu = dir.filePath(QStringLiteral("menu.mnu"));
+    const QString list = dir.filePath(QStringLiteral("Totalcmd.inc"));
+    if (!writeFile(menu, menudata::menuFile(size.items, size.commands))
+        || !writeFile(list, menudata::commandList(size.commands)))
+        return 1;
+    FloorTree tree;
+    FloorTable table;
+    if (tree.open(menu) != size.items + 1 || table.load(list) != size.commands)
+        return 1;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    std::printf("%ld\n", peakResidentKb());
+    return 0;
 }
 
 long residentKb()
@@ -111,7 +141,9 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
-    const BenchSize &size = benchSizes.back();
+    const BenchSize &size = benchSizes[largeSize];
+    if (argc > 1 && std::strcmp(argv[1], "--floor") == 0)
+        return floorPeak(size);
     {
         EditorSession s(size);
         for (const auto &op : makeOperations()) {
@@ -125,9 +157,20 @@ int main(int argc, char **argv)
             }
         }
     }
-    std::printf(
-        "Peak memory at the %s size (%d commands, %d items), every operation run once: %.1f MB\n",
-        size.name, size.commands, size.items, double(peakResidentKb()) / 1024.0);
+    const double editor = double(peakResidentKb()) / 1024.0;
+    QProcess floor;
+    floor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--floor")});
+    if (!floor.waitForFinished(120000) || floor.exitCode() != 0) {
+        std::fprintf(stderr, "the floor did not end cleanly\n");
+        return 1;
+    }
+    const double floorMb = floor.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+    const double ratio = floorMb > 0 ? editor / floorMb : 0;
+    std::printf("Peak memory at the %s size (%d commands, %d items), every operation run once: "
+                "%.1f MB; the floor's, the same data in minimal models under plain views: %.1f MB; "
+                "ratio %.2f (goal <= 1.3: %s)\n",
+                size.name, size.commands, size.items, editor, floorMb, ratio,
+                ratio > 0 && ratio <= 1.3 ? "met" : "NOT met");
     // A window of its own, so that no state the operations left matters.
     constexpr int edits = 1000;
     EditorSession s(size);

@@ -446,9 +446,12 @@ public:
         const ListControl &list = *s.window().ListView1;
         const QString count
             = QStringLiteral("%1 of %2 commands").arg(list.shownCount()).arg(s.size().commands);
-        return unless(list.shownCount() > 0 && list.shownCount() < list.count()
-                          && s.window().txtFilter->count() == count,
-                      "the list was not filtered");
+        const QString error = unless(list.shownCount() > 0 && list.shownCount() < list.count()
+                                         && s.window().txtFilter->count() == count,
+                                     "the list was not filtered");
+        // The operations after it find every row shown.
+        s.window().txtFilter->lineEdit()->clear();
+        return error;
     }
 };
 

@@ -18,9 +18,12 @@ public:
     void setUp(EditorSession &s) override { m_edit->setUp(s); }
     void prepare(EditorSession &s) override
     {
-        m_edit->prepare(s);
+        // Shown and settled first: a window that appears moves the activation,
+        // which must not fall between the edit's preparation and the edit.
         if (!s.window().previewWindow())
             s.window().mnuViewPreview_Click();
+        s.settle();
+        m_edit->prepare(s);
     }
     void run(EditorSession &s) override { m_edit->run(s); }
     QString finish(EditorSession &s) override

@@ -7,6 +7,7 @@
 #include "controls/Prompts.h"
 #include "core/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -74,6 +75,18 @@ public:
 {
     std::fprintf(stderr, "finding: %s\n%s\n", what, qPrintable(detail));
     std::abort();
+}
+
+// What Open does after its dialog, without the dialog.
+inline void readMenu(frmMain &w, const QString &path)
+{
+    w.strMenuFile = path;
+    w.KeyCounter = 0;
+    w.mnuEditInsStart->setChecked(false);
+    w.mnuEditInsbreak->setChecked(false);
+    w.ReadMenuFile();
+    w.ClearMarks();
+    w.MarkMenuCommands();
 }
 
 inline void writeBytes(const QString &path, const uint8_t *data, size_t size)

@@ -15,6 +15,7 @@
 namespace {
 
 using fuzzing::fail;
+using fuzzing::readMenu;
 
 struct OutlineEntry
 {
@@ -72,18 +73,6 @@ QString describe(const std::vector<OutlineEntry> &entries)
                     .arg(QString::fromLatin1(e.caption.toPercentEncoding()),
                          QString::fromLatin1(e.detail.toPercentEncoding()));
     return text;
-}
-
-// What Open does after its dialog, without the dialog.
-void readMenu(frmMain &w, const QString &path)
-{
-    w.strMenuFile = path;
-    w.KeyCounter = 0;
-    w.mnuEditInsStart->setChecked(false);
-    w.mnuEditInsbreak->setChecked(false);
-    w.ReadMenuFile();
-    w.ClearMarks();
-    w.MarkMenuCommands();
 }
 
 void checkState(frmMain &w)

@@ -1,3 +1,4 @@
+#include "DropEvents.h"
 #include "ListWindowFixture.h"
 #include "core/History.h"
 #include "editing/frmMoveTo.h"
@@ -58,6 +59,7 @@ public:
     using MainWindowTest::folder;
     using MainWindowTest::nodeByText;
     using MainWindowTest::prompts;
+    using MainWindowTest::rowOf;
     using MainWindowTest::w;
     QString files, alphaHere, user, deep, betaDeep, deeper, gamma, net, alphaAgain, empty;
 
@@ -235,6 +237,20 @@ const Command commands[] = {
              "POPUP \"Pasted\"\nMENUITEM \"Delta\",cm_Delta\nEND_POPUP\nHELP_BREAK\n");
      },
      [](Undo &t) { t.press("Shift+Ins"); }, "Undo Paste"},
+    {"Drop a menu with its items onto another menu", [](Undo &t) { t.select(t.deep); },
+     [](Undo &t) {
+         const auto data = t.w->TreeView1_OLEStartDrag(t.deep);
+         ASSERT_NE(data, nullptr);
+         dropOnTree(t.w->TreeView1, *data, dropPoint(t.w->TreeView1, t.net, DropAt::Onto));
+     },
+     "Undo Drop \"Deep\""},
+    {"Drop a row of the list before an item", [](Undo &t) { t.select(t.gamma); },
+     [](Undo &t) {
+         const auto data = t.w->ListView1_OLEStartDrag(*t.rowOf("cm_Delta"));
+         ASSERT_NE(data, nullptr);
+         dropOnTree(t.w->TreeView1, *data, dropPoint(t.w->TreeView1, t.gamma, DropAt::Before));
+     },
+     "Undo Drop \"Delta command\""},
 };
 } // namespace
 

@@ -860,6 +860,14 @@ int ListControl::toView(int index) const
     return it != m_shown.end() && *it == index ? int(it - m_shown.begin()) : -1;
 }
 
+std::optional<ListControl::RowId> ListControl::rowAt(const QModelIndex &index) const
+{
+    const int at = index.isValid() && index.model() == m_model ? fromView(index.row()) : -1;
+    if (at < 0 || at >= int(m_rows.size()))
+        return std::nullopt;
+    return m_rows[size_t(at)].id;
+}
+
 int ListControl::fromView(int viewRow) const
 {
     if (!m_filter)

@@ -87,6 +87,8 @@ public:
     std::optional<RowId> row(int number) const;
     std::optional<RowId> rowByKey(const QString &key) const;
     std::optional<int> number(RowId row) const;
+    // The row an index of the view stands for.
+    std::optional<RowId> rowAt(const QModelIndex &index) const;
     void forEachRow(const std::function<void(RowId)> &visit) const;
     // Changes whenever rows are added or removed or their order changes.
     quint64 generation() const { return m_generation; }

@@ -284,6 +284,7 @@ void frmMain::connectControls()
     connect(ListView1, &ListControl::afterLabelEdit, this, &frmMain::ListView1_AfterLabelEdit);
     connect(Toolbar1, &ToolbarControl::buttonClick, this, &frmMain::Toolbar1_ButtonClick);
     connect(Toolbar1, &ToolbarControl::buttonMenuClick, this, &frmMain::Toolbar1_ButtonMenuClick);
+    connectDragDrop();
 }
 
 void frmMain::Form_Load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/UserCommandFile.h"
+#include "controls/DropPlace.h"
 #include "controls/ImageList.h"
 #include "controls/ListControl.h"
 #include "controls/TreeControl.h"
@@ -15,6 +16,7 @@
 class QAction;
 class QFrame;
 class QMenu;
+class QMimeData;
 class MySplitter;
 class ToolbarControl;
 class CommandIndex;
@@ -210,6 +212,12 @@ public:
     // Puts the items of menu-file text at a place; false when it held none.
     bool PasteMenuText(const QString &text, const QString &relative,
                        TreeControl::Relationship relationship);
+    // Dragging: what a drag from a node or a row carries (nothing for one that
+    // may not be dragged), whether it may be dropped at a place, and the drop.
+    std::unique_ptr<QMimeData> TreeView1_OLEStartDrag(const QString &node);
+    std::unique_ptr<QMimeData> ListView1_OLEStartDrag(ListControl::RowId row);
+    bool TreeView1_OLEDragOver(const QMimeData &dragged, const QString &target, DropAt at);
+    void TreeView1_OLEDragDrop(const QMimeData &dragged, const QString &target, DropAt at);
     // Selects the next (or previous) item after the selection that the last text
     // finds, wrapping around once; false, with a beep, when none does.
     bool FindInMenu(bool forward);
@@ -266,6 +274,8 @@ private:
                                          TreeControl::Relationship relationship);
     // Delete without the question.
     void removeSelectedItem();
+    void moveNodeTo(const QString &node, const QString &target, DropAt at);
+    void connectDragDrop();
     void toggleMarker(const QString &tag, const QString &text, const QString &image,
                       QAction *command);
     void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,

@@ -6,8 +6,11 @@
 #include "core/History.h"
 #include "editing/frmMoveTo.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
@@ -81,6 +84,45 @@ public:
                           && s.prompts().fileAnswers.empty(),
                       "the menu was not opened and marked");
     }
+};
+
+// The lines of the same menu file as Open reads, pasted from the clipboard into
+// a new menu: read by the same rules, resolved, marked, and one undo step.
+class Paste : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("Paste"); }
+    QString title() const override
+    {
+        return QStringLiteral("Paste the menu file's lines into a new menu");
+    }
+    void setUp(EditorSession &s) override
+    {
+        Operation::setUp(s);
+        QFile file(s.path(EditorSession::menuName));
+        if (file.open(QIODevice::ReadOnly))
+            m_text = QString::fromLatin1(file.readAll());
+    }
+    void prepare(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        w.Modified = false;
+        w.mnuFileNew_Click();
+        w.TreeView1_NodeClick(w.RootNode);
+        m_before = w.TreeView1->count();
+        QGuiApplication::clipboard()->setText(m_text);
+    }
+    void run(EditorSession &s) override { s.window().mnuEditPaste_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        return unless(w.TreeView1->count() == m_before + s.size().items && lastMarkedRow(w),
+                      "the lines were not pasted and marked");
+    }
+
+private:
+    QString m_text;
+    int m_before = 0;
 };
 
 // The same file read again in a double-byte code page, where every byte goes
@@ -587,6 +629,8 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     std::vector<std::unique_ptr<Operation>> ops;
     ops.push_back(std::make_unique<LoadCommandList>());
     ops.push_back(std::make_unique<Open>());
+    ops.push_back(std::make_unique<Paste>());
+    ops.push_back(std::make_unique<Historic>(std::make_unique<Paste>(), Historic::Without));
     ops.push_back(std::make_unique<ReopenInDoubleByte>());
     ops.push_back(std::make_unique<Save>(QStringLiteral("text"), QStringLiteral("Text")));
     ops.push_back(std::make_unique<Save>(QStringLiteral("decimal"), QStringLiteral("Decimal")));

@@ -12,6 +12,7 @@ constexpr double sortingRatioGoal = 14;
 constexpr double perItemGoal = 1.5;
 constexpr double openGoal = 2;
 constexpr double startupGoal = 1.1;
+constexpr double pasteGoal = 1.2;
 
 std::string milliseconds(double seconds)
 {
@@ -128,6 +129,25 @@ void SummaryReporter::printSummary(std::ostream &out) const
             if (&size == &large)
                 out << (ratio <= openGoal ? " (goal <= 2: met)" : " (goal <= 2: NOT met)");
             out << " |\n";
+        }
+    }
+
+    bool anyPaste = false;
+    for (const BenchSize &size : benchSizes)
+        anyPaste |= time(std::string("Paste/") + size.name).has_value();
+    if (anyPaste) {
+        out << "\nPaste beside Open of the same lines, in the same run:\n\n| Size | Paste | Open "
+               "| ratio |\n|---|---:|---:|---:|\n";
+        for (const BenchSize &size : benchSizes) {
+            const auto paste = time(std::string("Paste/") + size.name);
+            const auto open = time(std::string("Open/") + size.name);
+            if (!paste || !open || *open <= 0)
+                continue;
+            const double ratio = *paste / *open;
+            out << "| " << size.name << " | " << milliseconds(*paste) << " | "
+                << milliseconds(*open) << " | " << number(ratio)
+                << (ratio <= pasteGoal ? " (goal <= 1.2: met)" : " (goal <= 1.2: NOT met)")
+                << " |\n";
         }
     }
 

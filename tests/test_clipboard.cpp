@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTreeView>
 
 namespace {
 QString clipboardText()
@@ -276,6 +277,33 @@ TEST_P(Paste, ReadsHandWrittenTextByTheReadersRulesAtTheSelectedPlace)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Paste, ::testing::ValuesIn(pasteCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// More lines than the tree holds reach the view as one reset: what it showed
+// expanded stays expanded, and the pasted item is its current one.
+TEST_F(Clipboard, APasteLargerThanTheTreeKeepsTheViewsExpandedMenus)
+{
+    const QString files = nodeByText(QStringLiteral("&Files"));
+    const QString inner = nodeByText(QStringLiteral("In&ner"));
+    ASSERT_TRUE(w->TreeView1->setExpanded(files, true));
+    ASSERT_TRUE(w->TreeView1->setExpanded(inner, true));
+    const int lines = 3 * w->TreeView1->count();
+    QString text = QStringLiteral("POPUP \"Big\"\n");
+    for (int n = 0; n < lines; ++n)
+        text += QStringLiteral("    MENUITEM \"Item %1\",cm_Beta\n").arg(n);
+    text += QStringLiteral("END_POPUP\n");
+    setClipboard(text);
+    select(QStringLiteral("&Last"));
+    w->mnuEditPaste->trigger();
+
+    const QString big = nodeByText(QStringLiteral("Big"));
+    ASSERT_FALSE(big.isEmpty());
+    EXPECT_EQ(w->TreeView1->children(big), lines);
+    QTreeView *view = w->TreeView1->widget();
+    EXPECT_TRUE(view->isExpanded(w->TreeView1->modelIndex(files)));
+    EXPECT_TRUE(view->isExpanded(w->TreeView1->modelIndex(inner)));
+    EXPECT_EQ(view->currentIndex(), w->TreeView1->modelIndex(big));
+    EXPECT_EQ(view->model()->rowCount(w->TreeView1->modelIndex(big)), lines);
+}
 
 TEST_F(Clipboard, TextWithoutAnItemBeepsAndChangesNothing)
 {

@@ -749,12 +749,17 @@ void TreeControl::clear()
     emit changed(Change{.kind = Change::Cleared});
 }
 
-void TreeControl::dropAll()
+void TreeControl::tellAsReset()
 {
     if (!m_resetPending) {
         m_model->beginResetModel();
         m_resetPending = true;
     }
+}
+
+void TreeControl::dropAll()
+{
+    tellAsReset();
     m_store.clear();
     m_free.clear();
     m_top.clear();

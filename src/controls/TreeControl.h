@@ -106,6 +106,10 @@ public:
              const QString &text, const QString &image, const QString &selectedImage = QString());
     bool remove(const QString &key);
     void clear();
+    // The view hears of every change from here until it next asks as one reset:
+    // for a bulk change that adds more nodes than the tree holds, cheaper than
+    // a signal for each node.
+    void tellAsReset();
 
     bool exists(const QString &key) const { return m_slots.contains(key); }
     int count() const { return int(m_slots.size()); }

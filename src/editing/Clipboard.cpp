@@ -32,6 +32,8 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
         return false;
     const std::vector<OutlineItem> items = readMenuOutline(text);
     TreeView1->setVisible(false);
+    if (items.size() > size_t(TreeView1->count()))
+        TreeView1->tellAsReset();
     const std::vector<QString> made
         = addOutline(items, relative, relationship, OutlineMarkers::Pasted);
     TreeView1->setVisible(true);

@@ -150,6 +150,15 @@ TEST_F(Tree, ATooltipShowsItsTextExactlyNeverAsMarkup)
     // The node keeps the line itself, which a move or a repeat copies.
     EXPECT_EQ(tree.toolTip("root"), line);
     QToolTip::hideText();
+
+    // A warning follows the line on its own line, escaped once like the rest.
+    ASSERT_TRUE(tree.setWarning("root", "The command \"cm_Gone\" is not in the command list"));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(),
+              "<p style='white-space:pre'>MENUITEM &quot;&lt;b&gt;Tools&lt;/b&gt;"
+              "&quot;,  cm_Gone &amp; more\nThe command &quot;cm_Gone&quot; is not in the "
+              "command list</p>");
+    QToolTip::hideText();
 }
 
 static std::string describe(const std::optional<QString> &key)

@@ -255,9 +255,9 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
         return {};
     }
     case Qt::ToolTipRole:
+        // Plain text, as every tooltip: the warning's lines after the item's own.
         if (!n->warning.isEmpty())
-            return n->toolTip + QStringLiteral("<p style='white-space:pre'>")
-                + n->warning.toHtmlEscaped() + QStringLiteral("</p>");
+            return n->toolTip.isEmpty() ? n->warning : n->toolTip + u'\n' + n->warning;
         return n->toolTip.isEmpty() ? QVariant() : QVariant(n->toolTip);
     case Qt::FontRole:
         if (n->bold) {

@@ -423,6 +423,30 @@ TEST_F(Undo, ModifiedFollowsTheSavedStateAndTheClosePromptWithIt)
     prompts->expectDrained();
 }
 
+TEST_F(Undo, AChangeNoStepHoldsKeepsTheDocumentModifiedThroughUndo)
+{
+    // A new code page to save in is a change of the document, but no step.
+    const int steps = w->history().position();
+    w->mnuFileSaveIn_Click(1251);
+    ASSERT_TRUE(w->Modified);
+    ASSERT_EQ(w->history().position(), steps);
+    select(gamma);
+    press("Ctrl+H");
+    press("Ctrl+Z");
+    EXPECT_TRUE(w->Modified) << "the new code page is still to be written";
+    press("Ctrl+Shift+Z");
+    press("Ctrl+Z");
+    EXPECT_TRUE(w->Modified);
+
+    // Saved, the history's place is the saved state again.
+    prompts->fileAnswers.push_back(folder() + "saved.mnu");
+    w->mnuFileSaveAs->trigger();
+    ASSERT_FALSE(w->Modified);
+    press("Ctrl+H");
+    press("Ctrl+Z");
+    EXPECT_FALSE(w->Modified);
+}
+
 TEST_F(Undo, ANewDocumentClearsTheHistoryButACancelledOrFailedOneDoesNot)
 {
     const struct

@@ -69,6 +69,23 @@ TEST_F(UserCommandItems, RepeatCopiesTheItemRightAfterIt)
     EXPECT_TRUE(prompts->shown.empty());
 }
 
+TEST_F(UserCommandItems, UndoNamesTheAddAndLeavesTheRowOnALiveItem)
+{
+    EXPECT_EQ(w->mnuEditUndo->text(), "Undo Add \"Edit with &&Vim\"");
+    clickNode(vim);
+    w->mnueditRepeat->trigger();
+    // The reload marks the row afresh, keyed to the copy, the last of its command.
+    toggleSortedList();
+    ASSERT_NE(rowKey("em_EditWithVim"), vim);
+    w->mnuEditUndo->trigger();
+    EXPECT_EQ(rowKey("em_EditWithVim"), vim);
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserInMenuPicture);
+    // So the list's toggle takes out the item that is there.
+    doubleClickRow("em_EditWithVim");
+    EXPECT_FALSE(w->TreeView1->exists(vim));
+    EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserNotInMenuPicture);
+}
+
 TEST_F(UserCommandItems, DeleteTakesTheMarkOffItsRow)
 {
     clickNode(vim);

@@ -13,8 +13,7 @@ void frmMain::ToggleCurrentItem()
     }
     const ListControl::RowId item = *CurrentItem;
     EditScope step(*this,
-                   History::named(ListView1->smallIcon(item) == 2 ? QStringLiteral("Add")
-                                                                  : QStringLiteral("Remove"),
+                   History::named(inMenu(item) ? QStringLiteral("Remove") : QStringLiteral("Add"),
                                   ListView1->text(item).value_or(QString())));
 
     if (!inMenu(item)) {

@@ -1,6 +1,7 @@
 #include "controls/ListControl.h"
 
 #include "controls/ImageList.h"
+#include "controls/PlainToolTip.h"
 #include "controls/Twips.h"
 #include "controls/ViewAccessibility.h"
 
@@ -333,6 +334,14 @@ public:
         emit c->afterLabelEdit(cancel, *id, newText);
         if (!cancel)
             c->setText(*id, newText);
+    }
+
+    // A user command's tooltip holds lines of usercmd.ini, shown exactly.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        return showPlainToolTip(event, view, option.rect, index)
+            || QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 private:

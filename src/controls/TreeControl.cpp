@@ -1,6 +1,7 @@
 #include "controls/TreeControl.h"
 
 #include "controls/ImageList.h"
+#include "controls/PlainToolTip.h"
 #include "controls/ViewAccessibility.h"
 
 #include <QAbstractItemModel>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 #include <utility>
 
 namespace {
@@ -331,19 +331,12 @@ public:
         s->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
     }
 
-    // A tooltip holds a line of the file, shown exactly: never read as markup,
-    // its blanks kept and never wrapped.
+    // A tooltip holds a line of the file, shown exactly.
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override
     {
-        const QString tip = index.data(Qt::ToolTipRole).toString();
-        if (event->type() != QEvent::ToolTip || tip.isEmpty())
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QToolTip::showText(
-            event->globalPos(),
-            QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped()), view,
-            option.rect);
-        return true;
+        return showPlainToolTip(event, view, option.rect, index)
+            || QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
     void setModelData(QWidget *editor, QAbstractItemModel *,

@@ -100,10 +100,19 @@ QString History::named(const QString &command, const QString &caption)
     return command + QStringLiteral(" \"") + cut + u'"';
 }
 
+void History::noticeOutsideChange()
+{
+    // A change no step holds (a refused command that still counts as an edit,
+    // a new code page to save in): no undo or redo leads back to the saved file.
+    if (m_main.Modified && m_stack.isClean())
+        m_stack.resetClean();
+}
+
 void History::undo()
 {
     if (m_depth > 0 || !m_stack.canUndo())
         return;
+    noticeOutsideChange();
     m_applying = true;
     m_stack.undo();
     m_applying = false;
@@ -114,6 +123,7 @@ void History::redo()
 {
     if (m_depth > 0 || !m_stack.canRedo())
         return;
+    noticeOutsideChange();
     m_applying = true;
     m_stack.redo();
     m_applying = false;
@@ -349,7 +359,7 @@ void History::relink()
     QSet<QString> seen;
     for (const QString &key : keys) {
         const QString tag = nodekey::itemTag(key).toLower();
-        if (!tag.startsWith(QLatin1String("cm_")))
+        if (nodekey::kindOfTag(tag) != NodeKind::Command)
             continue;
         const QString name = nodekey::commandName(tag);
         if (seen.contains(name))
@@ -358,12 +368,13 @@ void History::relink()
         auto row = list.rowByKey(key);
         if (!row || tree.exists(key))
             row = m_main.Commands().firstByName(name);
-        if (!row || list.smallIcon(*row) != 1 || tree.exists(list.key(*row).value_or(QString())))
+        if (!row || !m_main.inMenu(*row) || tree.exists(list.key(*row).value_or(QString())))
             continue;
         QString live;
         tree.forEachNode([&](const QString &node) {
             const QString nodeTag = nodekey::itemTag(node).toLower();
-            if (nodeTag.startsWith(QLatin1String("cm_")) && nodekey::commandName(nodeTag) == name)
+            if (nodekey::kindOfTag(nodeTag) == NodeKind::Command
+                && nodekey::commandName(nodeTag) == name)
                 live = node;
         });
         list.setKey(*row, live);
@@ -374,6 +385,7 @@ void History::begin()
 {
     if (m_depth++ > 0 || m_applying || !m_enabled)
         return;
+    noticeOutsideChange();
     m_recording = std::make_unique<EditStep>(*this);
     m_recording->before = view();
 }

@@ -91,6 +91,7 @@ private:
     void begin();
     void end(const QString &name);
     void followClean();
+    void noticeOutsideChange();
 
     frmMain &m_main;
     QUndoStack m_stack;

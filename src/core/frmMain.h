@@ -242,6 +242,8 @@ public:
     std::vector<std::pair<QString, QString>> menuProblems() const;
     // Makes an item the selection through the node click, opening the menus above it.
     void showNode(const QString &key);
+    // A row's mark state, read from its picture.
+    bool inMenu(ListControl::RowId row) const;
 
 protected:
     bool event(QEvent *event) override;
@@ -259,8 +261,6 @@ private:
     void unmarkRow(ListControl::RowId row);
     // The in-the-menu picture and colour, leaving text and key alone.
     void showInMenu(ListControl::RowId row);
-    // A row's mark state, read from its picture.
-    bool inMenu(ListControl::RowId row) const;
     bool isUserCommandRow(ListControl::RowId row) const;
     // Clears the list and loads it again, marks included.
     void reloadCommandList();

@@ -350,6 +350,11 @@ TEST_F(Accessibility, TreeItemsSayWhatKindTheyAre)
     EXPECT_EQ(description(treeItem(tree(), "Alpha")), "Command cm_Alpha");
     EXPECT_EQ(description(treeItem(tree(), "Odd")), cases.back().expected);
     EXPECT_EQ(description(treeItem(tree(), "STARTMENU")), "Start menu marker");
+
+    // A warned item says what its warning picture and tooltip show.
+    ASSERT_TRUE(w->TreeView1->setWarning(command, "First reason\nSecond reason"));
+    EXPECT_EQ(description(treeItem(tree(), "Alpha")),
+              "Command cm_Alpha. Warning: First reason. Second reason");
 }
 
 TEST_F(Accessibility, ListRowsSayWhetherTheirCommandIsInTheMenu)

@@ -292,7 +292,8 @@ TEST_F(ListRows, ATooltipShowsItsTextExactlyNeverAsMarkup)
     const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
     QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &help);
-    EXPECT_EQ(QToolTip::text(), "<p style='white-space:pre'>cmd=&lt;b&gt;tool&lt;/b&gt;.exe\n"
-                                "param=&quot;%P&quot; &amp; more</p>");
+    EXPECT_EQ(QToolTip::text(),
+              "<p style='white-space:pre'>cmd=&lt;b&gt;tool&lt;/b&gt;.exe\n"
+              "param=&quot;%P&quot; &amp; more</p>");
     QToolTip::hideText();
 }

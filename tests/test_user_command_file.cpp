@@ -31,15 +31,11 @@ TEST(UserCommandFile, EachFixtureGivesItsCommands)
         TextEncoding encoding;
         Commands commands;
     } cases[] = {
-        {"ansi.ini",
-         ansi,
-         {{"em_Caf\u00e9", "Caf\u00e9 au lait", "notepad.exe", "%P%N"}}},
+        {"ansi.ini", ansi, {{"em_Caf\u00e9", "Caf\u00e9 au lait", "notepad.exe", "%P%N"}}},
         {"utf8-bom.ini",
          utf8WithBom,
          {{"em_Kaffee", "\u041a\u043e\u0444\u0435 \u2615", "nano", ""}}},
-        {"utf16le-bom.ini",
-         utf16,
-         {{"em_Tea", "\u0427\u0430\u0439 \u8336", "tea.exe", "-v"}}},
+        {"utf16le-bom.ini", utf16, {{"em_Tea", "\u0427\u0430\u0439 \u8336", "tea.exe", "-v"}}},
         // Spaces and tabs around names, keys and values, keys and sections in any
         // case, CR, LF and CR LF line ends, text after the closing bracket.
         {"odd-spacing.ini",

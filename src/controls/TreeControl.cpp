@@ -849,7 +849,6 @@ bool TreeControl::setWarning(const QString &key, const QString &warning)
         return true;
     field = warning;
     dataChanged(at);
-    dataChanged(at);
     return true;
 }
 

@@ -20,15 +20,20 @@ void frmMain::setUpAccessibility()
     Toolbar1->setAccessibleName(QStringLiteral("Toolbar"));
     TreeView1->widget()->setAccessibleName(QStringLiteral("Menu"));
     TreeView1->widget()->setAccessibleDescription(QStringLiteral("The menu being edited"));
-    TreeView1->setDescriber(nodekey::describe);
+    // What an item is, and what the checks found wrong with it, as its picture and tooltip show.
+    TreeView1->setDescriber([this](const QString &key) {
+        const QString warning = TreeView1->warning(key).value_or(QString());
+        return warning.isEmpty() ? nodekey::describe(key)
+                                 : nodekey::describe(key) + QStringLiteral(". Warning: ")
+                + warning.split(u'\n').join(QStringLiteral(". "));
+    });
     ListView1->widget()->setAccessibleName(QStringLiteral("Commands"));
     ListView1->widget()->setAccessibleDescription(
         QStringLiteral("Every command; a double-click or Space puts one into the menu or takes it "
                        "out again"));
     // What the blue text and the red tick show.
     ListView1->setDescriber([this](ListControl::RowId row) {
-        return ListView1->smallIcon(row) == 1 ? QStringLiteral("In the menu")
-                                              : QStringLiteral("Not in the menu");
+        return inMenu(row) ? QStringLiteral("In the menu") : QStringLiteral("Not in the menu");
     });
     Frame1->setAccessibleName(QStringLiteral("Splitter bar"));
     Frame1->setAccessibleDescription(

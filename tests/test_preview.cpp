@@ -161,6 +161,18 @@ TEST_F(Preview, ClosingTheWindowClearsTheCheckMark)
     EXPECT_EQ(w->previewWindow(), nullptr);
 }
 
+TEST_F(Preview, OpensOnTheScreenWhenTheEditorFillsIt)
+{
+    const QRect room = w->screen()->availableGeometry();
+    w->setGeometry(room);
+    QCoreApplication::processEvents();
+    const frmPreview *preview = show();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(room.contains(preview->geometry()))
+        << preview->geometry().x() << "," << preview->geometry().y() << " "
+        << preview->geometry().width() << "x" << preview->geometry().height();
+}
+
 class PreviewOfFile : public MenuFileTest
 {
 };

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,9 +30,21 @@ frmPreview::frmPreview(frmMain &owner)
     layout->addStretch();
     connect(owner.TreeView1, &TreeControl::changed, this, &frmPreview::follow);
     rebuild();
-    resize(qMax(owner.width(), 400), m_bar->sizeHint().height() + 8);
-    // Beside the editor: just below it, where the bar's menus can open.
-    move(owner.frameGeometry().bottomLeft() + QPoint(0, 8));
+    // Beside the editor: just below it, where the bar's menus can open, and
+    // on the screen, over the editor's lower edge when it fills the screen.
+    // This window's frame is not there before it is shown; the editor's is
+    // what the desktop gives a window.
+    const QRect room = owner.screen()->availableGeometry();
+    const QRect outer = owner.frameGeometry(), inner = owner.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    resize(qMin(qMax(owner.width(), 400), room.width() - frame.left() - frame.right()),
+           m_bar->sizeHint().height() + 8);
+    const QSize whole = size().grownBy(frame);
+    QPoint at = outer.bottomLeft() + QPoint(0, 8);
+    at.setX(qBound(room.left(), at.x(), room.right() + 1 - whole.width()));
+    at.setY(qBound(room.top(), at.y(), room.bottom() + 1 - whole.height()));
+    move(at);
 }
 
 void frmPreview::rebuild()

@@ -24,7 +24,18 @@ void CommandIndex::refresh()
 std::optional<ListControl::RowId> CommandIndex::firstByName(const QString &name)
 {
     refresh();
-    const auto it = m_byName.constFind(name.toLower());
+    // Command names are ASCII; anything else takes Qt's way.
+    m_lowered.resize(name.size());
+    QChar *lowered = m_lowered.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80) {
+            m_lowered = name.toLower();
+            break;
+        }
+        lowered[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+    const auto it = m_byName.constFind(m_lowered);
     if (it == m_byName.constEnd())
         return std::nullopt;
     return *it;

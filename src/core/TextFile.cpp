@@ -125,16 +125,6 @@ const CodePageTable &tableFor(int codePage)
     return it->second;
 }
 
-void append(QString &out, char32_t c)
-{
-    if (QChar::requiresSurrogates(c)) {
-        out += QChar(QChar::highSurrogate(c));
-        out += QChar(QChar::lowSurrogate(c));
-    } else {
-        out += QChar(char16_t(c));
-    }
-}
-
 // The byte or byte pair a kept character stands for.
 std::optional<quint16> keptUnit(char32_t c)
 {
@@ -197,9 +187,19 @@ QString codePointName(char32_t c)
 QString decodeText(QByteArrayView bytes, int codePage)
 {
     const CodePageTable &table = tableFor(codePage);
-    QString out;
-    out.reserve(bytes.size());
     const qsizetype n = bytes.size();
+    // Written straight into the text's own storage: one unit a byte, and room
+    // made for two once a character needs a surrogate pair.
+    QString out(n, Qt::Uninitialized);
+    QChar *units = out.data();
+    qsizetype at = 0;
+    auto roomFor = [&](qsizetype more) {
+        if (at + more <= out.size())
+            return;
+        out.resize(at);
+        out.resize(2 * n + 2);
+        units = out.data();
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const uchar b = uchar(bytes[i]);
         char32_t c = table.single[b];
@@ -214,8 +214,16 @@ QString decodeText(QByteArrayView bytes, int codePage)
                 }
             }
         }
-        append(out, c);
+        if (QChar::requiresSurrogates(c)) {
+            roomFor(2);
+            units[at++] = QChar(QChar::highSurrogate(c));
+            units[at++] = QChar(QChar::lowSurrogate(c));
+        } else {
+            roomFor(1);
+            units[at++] = QChar(char16_t(c));
+        }
     }
+    out.resize(at);
     return out;
 }
 

@@ -153,6 +153,30 @@ TEST_F(ListReports, EachChangeOfARowIsReportedWithItsNameAndItsInverseRestoresIt
     }
 }
 
+TEST_F(ListReports, WithReportsUnwantedChangesAreMadeButNotReported)
+{
+    list.setReporting(false);
+    EXPECT_TRUE(list.setText(alpha, "Changed"));
+    EXPECT_TRUE(list.setKey(alpha, "k1"));
+    EXPECT_TRUE(list.setTextColour(alpha, Qt::blue));
+    EXPECT_TRUE(list.setCellColour(alpha, 2, Qt::red));
+    EXPECT_TRUE(list.setSmallIcon(alpha, 1));
+    list.clear();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(list.count(), 0);
+
+    list.setReporting(true);
+    list.beginBulkAdd();
+    const RowId gamma = list.addRow("Gamma", 2);
+    list.addCell(gamma, "cm_Gamma");
+    list.endBulkAdd();
+    ASSERT_TRUE(list.setText(gamma, "Gamma again"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, Change::Reloaded);
+    EXPECT_EQ(seen[1].kind, Change::Text);
+    EXPECT_EQ(seen[1].name, "cm_Gamma");
+}
+
 TEST_F(ListReports, WhatChangesNothingReportsNothing)
 {
     const QStringList before = snapshot();

@@ -553,7 +553,8 @@ void ListControl::endBulkAdd()
     rebuildShown();
     ++m_generation;
     m_model->reset(false);
-    emit changed(Change{.kind = Change::Reloaded});
+    if (reporting())
+        emit changed(Change{.kind = Change::Reloaded});
 }
 
 void ListControl::clear()
@@ -565,7 +566,8 @@ void ListControl::clear()
     m_shown.clear();
     ++m_generation;
     m_model->reset(false);
-    emit changed(Change{.kind = Change::Reloaded});
+    if (reporting())
+        emit changed(Change{.kind = Change::Reloaded});
 }
 
 std::optional<ListControl::RowId> ListControl::row(int number) const
@@ -689,7 +691,8 @@ bool ListControl::setText(RowId row, const QString &text)
     // Like a classic list view, a changed text does not move the row.
     const QString before = std::exchange(r->text, text);
     rowChanged(row);
-    report(Change{.kind = Change::Text, .oldText = before, .newText = text}, *r);
+    if (reporting())
+        report(Change{.kind = Change::Text, .oldText = before, .newText = text}, *r);
     return true;
 }
 
@@ -717,7 +720,8 @@ bool ListControl::setKey(RowId row, const QString &key)
     const QString before = std::exchange(r->key, key);
     if (!key.isEmpty())
         m_keys.insert(key, row);
-    report(Change{.kind = Change::Key, .oldText = before, .newText = key}, *r);
+    if (reporting())
+        report(Change{.kind = Change::Key, .oldText = before, .newText = key}, *r);
     return true;
 }
 
@@ -736,7 +740,8 @@ bool ListControl::setSmallIcon(RowId row, int icon)
     if (r->icon != icon) {
         const int before = std::exchange(r->icon, icon);
         rowChanged(row);
-        report(Change{.kind = Change::Picture, .oldPicture = before, .newPicture = icon}, *r);
+        if (reporting())
+            report(Change{.kind = Change::Picture, .oldPicture = before, .newPicture = icon}, *r);
     }
     return true;
 }
@@ -756,7 +761,8 @@ bool ListControl::setTextColour(RowId row, const QColor &colour)
     if (r->colour != colour) {
         const QColor before = std::exchange(r->colour, colour);
         rowChanged(row);
-        report(Change{.kind = Change::TextColour, .oldColour = before, .newColour = colour}, *r);
+        if (reporting())
+            report(Change{.kind = Change::TextColour, .oldColour = before, .newColour = colour}, *r);
     }
     return true;
 }
@@ -797,7 +803,8 @@ bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
         return true;
     const QColor before = std::exchange(slot, colour);
     rowChanged(row);
-    report(
+    if (reporting())
+        report(
         Change{.kind = Change::CellColour, .cell = cell, .oldColour = before, .newColour = colour},
         *r);
     return true;

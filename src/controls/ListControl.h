@@ -56,6 +56,9 @@ public:
     ~ListControl() override;
 
     QTableView *widget() const;
+    // Changes are reported only while reports are wanted, as they are from the
+    // start; while they are not, nothing is built for them.
+    void setReporting(bool on) { m_reporting = on; }
     void setImageList(const ImageList *images);
     // What assistive tools read as a row's description, asked for when they read it.
     void setDescriber(std::function<QString(RowId row)> describe)
@@ -151,6 +154,8 @@ signals:
     void changed(const ListControl::Change &change);
 
 private:
+    bool reporting() const { return m_reporting; }
+    bool m_reporting = true;
     friend class ListModel;
     friend class ListViewWidget;
 

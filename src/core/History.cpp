@@ -75,6 +75,8 @@ History::History(frmMain &main)
     const auto listChange = qOverload<const ListControl::Change &>(&History::record);
     connect(main.TreeView1, &TreeControl::changed, this, treeChange);
     connect(main.ListView1, &ListControl::changed, this, listChange);
+    // The list's changes matter only while a command is recorded.
+    main.ListView1->setReporting(false);
 }
 
 History::~History() = default;
@@ -388,6 +390,7 @@ void History::begin()
     noticeOutsideChange();
     m_recording = std::make_unique<EditStep>(*this);
     m_recording->before = view();
+    m_main.ListView1->setReporting(true);
 }
 
 void History::end(const QString &name)
@@ -395,6 +398,7 @@ void History::end(const QString &name)
     if (--m_depth > 0 || !m_recording)
         return;
     std::unique_ptr<EditStep> step = std::move(m_recording);
+    m_main.ListView1->setReporting(false);
     step->after = view();
     keepChangedLooks(*step);
     step->changes.shrink_to_fit();

@@ -1,5 +1,6 @@
 #include "FilterFixture.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QToolButton>
 
@@ -146,6 +147,38 @@ TEST_F(FilterTest, DownInTheBoxMakesTheFirstShownRowTheClickedOne)
     QTest::keyClick(view(), Qt::Key_Space);
     EXPECT_EQ(childTexts(files), QStringList{"&Copy files"});
     EXPECT_EQ(icon("cm_Copy"), 1);
+}
+
+TEST_F(FilterTest, TabIntoTheFilteredListMakesTheFirstShownRowTheClickedOne)
+{
+    auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    clickRow("cm_CompareFilesByContent");
+    filter("copy");
+    ASSERT_FALSE(w->CurrentItem.has_value());
+    // Tab in the box goes on into the list, as Down does.
+    tab();
+    EXPECT_TRUE(view()->hasFocus());
+    EXPECT_EQ(w->CurrentItem, row("cm_Copy"));
+    // On out of the list, the tree next, and round through the bar into the list again.
+    tab();
+    EXPECT_TRUE(w->TreeView1->widget()->hasFocus());
+    filter("ftp");
+    ASSERT_FALSE(w->CurrentItem.has_value()) << "the filter hid the current row";
+    w->TreeView1->setFocus();
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), w->Frame1);
+    tab();
+    EXPECT_TRUE(view()->hasFocus());
+    EXPECT_EQ(w->CurrentItem, row("cm_FtpConnect"));
+    EXPECT_TRUE(w->ListActive);
+
+    // A current row still in sight stays current.
+    filter("c");
+    ASSERT_EQ(w->CurrentItem, row("cm_FtpConnect"));
+    w->TreeView1->setFocus();
+    tab();
+    tab();
+    EXPECT_EQ(w->CurrentItem, row("cm_FtpConnect"));
 }
 
 TEST_F(FilterTest, TheKeysInTheListMoveOverShownRowsOnly)

@@ -50,6 +50,21 @@ void frmMain::ApplyCommandFilter()
 void frmMain::txtFilter_Down()
 {
     ListView1->setFocus();
+    clickFirstShownRow();
+}
+
+void frmMain::ListView1_FocusEntered(Qt::FocusReason reason)
+{
+    // Moving into a filtered list puts the user on its first row, as Down in
+    // the box does, unless the row the commands act on is still in sight.
+    if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        || txtFilter->text().isEmpty() || (CurrentItem && ListView1->isShown(*CurrentItem)))
+        return;
+    clickFirstShownRow();
+}
+
+void frmMain::clickFirstShownRow()
+{
     const auto first = ListView1->firstShownRow();
     if (!first)
         return;

@@ -15,6 +15,8 @@ FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
     setAutoFillBackground(true);
     m_edit->setPlaceholderText(placeholder);
     m_edit->setClearButtonEnabled(true);
+    // Reached by its own keys or a click; Tab leaves it for the rows and passes it by.
+    m_edit->setFocusPolicy(Qt::ClickFocus);
     // The clear button is the line edit's own, made by the call above.
     for (QToolButton *clear : m_edit->findChildren<QToolButton *>())
         clear->setAccessibleName(QStringLiteral("Clear"));
@@ -97,7 +99,8 @@ bool FilterBox::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
+            if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Tab)
+                && key->modifiers() == Qt::NoModifier) {
                 emit downPressed();
                 return true;
             }

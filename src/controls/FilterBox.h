@@ -29,7 +29,7 @@ public:
 
 signals:
     void textChanged(const QString &text);
-    // Down in the box: the user goes on to what the box filters.
+    // Down or Tab in the box: the user goes on to what the box filters.
     void downPressed();
     // Escape in an empty box.
     void escapePressed();

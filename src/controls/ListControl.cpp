@@ -243,6 +243,13 @@ protected:
         QAbstractItemView::selectionChanged(selected, deselected);
     }
 
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTableView::focusInEvent(event);
+        if (live)
+            emit c->focusEntered(event->reason());
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         // A right click opens the context menu only; it leaves the highlight alone.

@@ -152,6 +152,8 @@ signals:
     void columnClick(int column);
     void afterLabelEdit(bool &cancel, ListControl::RowId row, const QString &newText);
     void changed(const ListControl::Change &change);
+    // The view took the focus, for the reason given.
+    void focusEntered(Qt::FocusReason reason);
 
 private:
     bool reporting() const { return m_reporting; }

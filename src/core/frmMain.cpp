@@ -282,6 +282,7 @@ void frmMain::connectControls()
     connect(ListView1, &ListControl::mouseUp, this, &frmMain::ListView1_MouseUp);
     connect(ListView1, &ListControl::columnClick, this, &frmMain::ListView1_ColumnClick);
     connect(ListView1, &ListControl::afterLabelEdit, this, &frmMain::ListView1_AfterLabelEdit);
+    connect(ListView1, &ListControl::focusEntered, this, &frmMain::ListView1_FocusEntered);
     connect(Toolbar1, &ToolbarControl::buttonClick, this, &frmMain::Toolbar1_ButtonClick);
     connect(Toolbar1, &ToolbarControl::buttonMenuClick, this, &frmMain::Toolbar1_ButtonMenuClick);
     connectDragDrop();

@@ -180,6 +180,10 @@ public:
     void ApplyCommandFilter();
     // Down in the filter box: the first shown row becomes the clicked one.
     void txtFilter_Down();
+    // Tab from the other pane into a filtered list whose current row is hidden.
+    void ListView1_FocusEntered(Qt::FocusReason reason);
+    // The first row the filter lets through becomes current, as a row click makes it.
+    void clickFirstShownRow();
     void mnuFileLoadUserCommands_Click();
 
     // ---- editing ----

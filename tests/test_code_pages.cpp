@@ -195,6 +195,7 @@ TEST(CodePages, UndefinedBytesReadAsPrivateUseCharacters)
         QByteArray bytes;
         int characters; // how many the bytes read as
     } cases[] = {
+        {1253, "\xAA", 1},
         {1253, "\xD2", 1},
         {1253, "\xFF", 1},
         {1255, "\xD9\xFB", 2},
@@ -241,6 +242,8 @@ TEST(CodePages, ACharacterOutsideTheCodePageIsNamed)
     } cases[] = {
         {1252, "ab\u0416c", 0x416, "U+0416"},
         {1251, "\u0416\u03A9", 0x3A9, "U+03A9"},
+        // Windows gives windows-1253 no such character, whatever a converter says.
+        {1253, "\u00AA", 0xAA, "U+00AA"},
         {936, "\u6587\U0001F600", 0x1F600, "U+1F600"},
         // Kept bytes are private use; other private-use characters are not bytes.
         {1253, "\U000F0100", 0xF0100, "U+F0100"},

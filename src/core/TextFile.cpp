@@ -63,6 +63,13 @@ std::optional<char32_t> onlyCodePoint(QStringView text)
     return std::nullopt;
 }
 
+// Bytes that Windows leaves undefined in its code page, though a converter
+// here may give them a character: 0xAA in windows-1253 reads as U+00AA in ICU.
+bool undefinedInWindows(int codePage, int byte)
+{
+    return codePage == 1253 && byte == 0xAA;
+}
+
 CodePageTable buildTable(int codePage)
 {
     CodePageTable table;
@@ -87,7 +94,8 @@ CodePageTable buildTable(int codePage)
     };
     for (int b = 0x80; b < 0x100; ++b) {
         const char byte = char(b);
-        const char32_t c = character(QByteArrayView(&byte, 1));
+        const char32_t c
+            = undefinedInWindows(codePage, b) ? undefined : character(QByteArrayView(&byte, 1));
         if (c != undefined) {
             table.single[size_t(b)] = c;
             table.unitOf.insert(c, quint16(b));

@@ -1,13 +1,10 @@
 #include "controls/ListControl.h"
 
+#include "ShownToolTip.h"
 #include "TestPrinters.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QHelpEvent>
 #include <QTableView>
-#include <QTest>
-#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -310,14 +307,7 @@ TEST_F(ListRows, ATooltipShowsItsTextExactlyNeverAsMarkup)
 {
     load({"a"});
     ASSERT_TRUE(list.setToolTip(rows[0], "cmd=<b>tool</b>.exe\nparam=\"%P\" & more"));
-    QAbstractItemView *view = list.widget();
-    view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
-    const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
-    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &help);
-    EXPECT_EQ(QToolTip::text(),
+    EXPECT_EQ(shownToolTip(list.widget()),
               "<p style='white-space:pre'>cmd=&lt;b&gt;tool&lt;/b&gt;.exe\n"
               "param=&quot;%P&quot; &amp; more</p>");
-    QToolTip::hideText();
 }

@@ -1,12 +1,11 @@
 #include "controls/TreeControl.h"
 
+#include "ShownToolTip.h"
 #include "TestPrinters.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,27 +137,18 @@ TEST_F(Tree, ATooltipShowsItsTextExactlyNeverAsMarkup)
 {
     const QString line = "MENUITEM \"<b>Tools</b>\",  cm_Gone & more";
     ASSERT_TRUE(tree.setToolTip("root", line));
-    QAbstractItemView *view = tree.widget();
-    view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
-    const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
-    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &help);
-    EXPECT_EQ(QToolTip::text(),
+    EXPECT_EQ(shownToolTip(tree.widget()),
               "<p style='white-space:pre'>MENUITEM &quot;&lt;b&gt;Tools&lt;/b&gt;"
               "&quot;,  cm_Gone &amp; more</p>");
     // The node keeps the line itself, which a move or a repeat copies.
     EXPECT_EQ(tree.toolTip("root"), line);
-    QToolTip::hideText();
 
     // A warning follows the line on its own line, escaped once like the rest.
     ASSERT_TRUE(tree.setWarning("root", "The command \"cm_Gone\" is not in the command list"));
-    QApplication::sendEvent(view->viewport(), &help);
-    EXPECT_EQ(QToolTip::text(),
+    EXPECT_EQ(shownToolTip(tree.widget()),
               "<p style='white-space:pre'>MENUITEM &quot;&lt;b&gt;Tools&lt;/b&gt;"
               "&quot;,  cm_Gone &amp; more\nThe command &quot;cm_Gone&quot; is not in the "
               "command list</p>");
-    QToolTip::hideText();
 }
 
 static std::string describe(const std::optional<QString> &key)

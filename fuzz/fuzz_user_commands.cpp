@@ -36,9 +36,9 @@ void checkCommands(const std::vector<UserCommand> &commands)
     for (const UserCommand &c : commands) {
         if (!nodekey::isUserCommandName(c.name) || c.name.size() <= 3 || c.name.contains(u','))
             fail("a command has a name no menu line can use", c.name);
-        if (names.contains(c.name.toLower()))
+        if (names.contains(nodekey::foldedName(c.name)))
             fail("two commands have the same name", c.name);
-        names.insert(c.name.toLower());
+        names.insert(nodekey::foldedName(c.name));
         for (const QString *field : {&c.name, &c.menu, &c.cmd, &c.param})
             if (field->contains(u'\r') || field->contains(u'\n'))
                 fail("a field holds a line end", *field);

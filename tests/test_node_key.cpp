@@ -59,3 +59,28 @@ TEST(NodeKey, KeptLinesRoundTripWithoutCommas)
         EXPECT_EQ(nodekey::keptLine(tag), line);
     }
 }
+
+TEST(NodeKey, NamesFoldTheSameWayWhateverElseTheyHold)
+{
+    const struct
+    {
+        QString name, folded;
+    } cases[] = {
+        {"cm_CopyFiles", "cm_copyfiles"},
+        {"EM_ÄRGER", "em_ärger"},
+        {QString::fromUtf8("em_\U00010400x"), QString::fromUtf8("em_\U00010428x")},
+        // A lone surrogate stays, with capitals beside it or without.
+        {QStringLiteral("EM_A") + QChar(0xDFFF), QStringLiteral("em_a") + QChar(0xDFFF)},
+        {QStringLiteral("em_a") + QChar(0xDFFF), QStringLiteral("em_a") + QChar(0xDFFF)},
+        {QStringLiteral("em_") + QChar(0xD801) + u'B', QStringLiteral("em_") + QChar(0xD801) + u'b'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(nodekey::foldedName(c.name), c.folded);
+    }
+    // The kept string is filled afresh each time, shorter or longer.
+    QString kept;
+    nodekey::foldName(QStringLiteral("em_LONGER_NAME"), kept);
+    nodekey::foldName(QStringLiteral("CM_X"), kept);
+    EXPECT_EQ(kept, "cm_x");
+}

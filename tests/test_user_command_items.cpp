@@ -150,6 +150,28 @@ TEST_F(UserCommandItems, DefinitionLeadsBothWays)
     EXPECT_TRUE(prompts->shown.empty());
 }
 
+// usercmd.ini read as UTF-16 keeps a lone surrogate in a name; the name is
+// still found from a line that writes its letters in another case.
+TEST_F(UserCommandsTest, ANameWithBrokenTextResolvesInAnyCase)
+{
+    // No capital in the section's name, capitals in the line's.
+    const QString name = QStringLiteral("em_odd") + QChar(0xDFFF) + QStringLiteral("name");
+    QString text = QStringLiteral("[") + name + QStringLiteral("]\r\ncmd=odd.exe\r\n");
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    writeFile(QStringLiteral("odd.ini"), bytes);
+    loadUserCommands(folder() + "odd.ini");
+    QString flipped = name;
+    for (QChar &c : flipped)
+        if (c.isLetter() && c.unicode() < 0x80)
+            c = c.isUpper() ? c.toLower() : c.toUpper();
+    EXPECT_EQ(w->ResolveCommand(QStringLiteral("MENUITEM \"x\", ") + flipped), name + u',');
+    EXPECT_EQ(w->ResolveCommand(QStringLiteral("MENUITEM \"x\", ") + name), name + u',');
+}
+
 TEST_F(UserCommandsTest, MenuLinesNameTheirCommandInAnyCase)
 {
     openMenu("user.mnu",

@@ -1,6 +1,7 @@
 #include "catalogue/CommandIndex.h"
 
 #include "catalogue/NumberReading.h"
+#include "core/NodeKey.h"
 
 void CommandIndex::refresh()
 {
@@ -11,7 +12,7 @@ void CommandIndex::refresh()
     m_byName.reserve(m_list.count());
     m_byCode.reserve(m_list.count());
     m_list.forEachRow([this](ListControl::RowId row) {
-        const QString name = m_list.cellText(row, 1).value_or(QString()).toLower();
+        const QString name = nodekey::foldedName(m_list.cellText(row, 1).value_or(QString()));
         if (!m_byName.contains(name))
             m_byName.insert(name, row);
         const qint64 code = readWholeNumber(m_list.cellText(row, 2).value_or(QString()));
@@ -24,17 +25,7 @@ void CommandIndex::refresh()
 std::optional<ListControl::RowId> CommandIndex::firstByName(const QString &name)
 {
     refresh();
-    // Command names are ASCII; anything else takes Qt's way.
-    m_lowered.resize(name.size());
-    QChar *lowered = m_lowered.data();
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        if (c >= 0x80) {
-            m_lowered = name.toLower();
-            break;
-        }
-        lowered[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
-    }
+    nodekey::foldName(name, m_lowered);
     const auto it = m_byName.constFind(m_lowered);
     if (it == m_byName.constEnd())
         return std::nullopt;

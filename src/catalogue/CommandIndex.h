@@ -26,7 +26,7 @@ private:
     const ListControl &m_list;
     quint64 m_generation = ~quint64(0);
     QHash<QString, ListControl::RowId> m_byName;
-    // The name looked for, in lower case: kept, so that a look-up allocates nothing.
+    // The name looked for, folded: kept, so that a look-up allocates nothing.
     QString m_lowered;
     QHash<qint64, ListControl::RowId> m_byCode;
 };

@@ -46,7 +46,7 @@ std::vector<UserCommand> parseUserCommands(QStringView text)
             if (close < 0)
                 return true;
             const QStringView name = trimmed(line.sliced(1, close - 1));
-            const QString folded = name.toString().toLower();
+            const QString folded = nodekey::foldedName(name);
             if (!usableName(name) || names.contains(folded))
                 return true;
             names.insert(folded);

@@ -360,7 +360,7 @@ void History::relink()
     const std::vector<QString> keys = std::exchange(m_comeOrGone, {});
     QSet<QString> seen;
     for (const QString &key : keys) {
-        const QString tag = nodekey::itemTag(key).toLower();
+        const QString tag = nodekey::foldedName(nodekey::itemTag(key));
         if (nodekey::kindOfTag(tag) != NodeKind::Command)
             continue;
         const QString name = nodekey::commandName(tag);
@@ -374,7 +374,7 @@ void History::relink()
             continue;
         QString live;
         tree.forEachNode([&](const QString &node) {
-            const QString nodeTag = nodekey::itemTag(node).toLower();
+            const QString nodeTag = nodekey::foldedName(nodekey::itemTag(node));
             if (nodekey::kindOfTag(nodeTag) == NodeKind::Command
                 && nodekey::commandName(nodeTag) == name)
                 live = node;

@@ -7,6 +7,7 @@
 #include "controls/Platform.h"
 #include "core/MenuCheck.h"
 #include "core/MenuOutline.h"
+#include "core/NodeKey.h"
 #include "core/TextFile.h"
 
 #include <QDir>
@@ -17,13 +18,14 @@
 namespace {
 struct KnownCommands
 {
-    QSet<QString> names; // lower-cased
+    QSet<QString> names; // folded
     QSet<qint64> codes;
 
     bool knows(const QString &line) const
     {
         const CommandWord word = commandWord(line);
-        return word.code != 0 ? codes.contains(word.code) : names.contains(word.text.toLower());
+        return word.code != 0 ? codes.contains(word.code)
+                              : names.contains(nodekey::foldedName(word.text));
     }
 };
 
@@ -37,7 +39,7 @@ KnownCommands readKnownCommands(const QString &text)
         if (line.kind == IncLineKind::Malformed)
             return false;
         if (line.kind == IncLineKind::Command) {
-            known.names.insert(line.name.toLower());
+            known.names.insert(nodekey::foldedName(line.name));
             known.codes.insert(readWholeNumber(line.code));
         }
         return true;
@@ -57,7 +59,7 @@ void addUserCommands(KnownCommands &known, const QString &commandFile)
     if (file.status != TextFile::Ok)
         return;
     for (const UserCommand &command : parseUserCommands(file.text))
-        known.names.insert(command.name.toLower());
+        known.names.insert(nodekey::foldedName(command.name));
 }
 
 QString storedCommandFile()

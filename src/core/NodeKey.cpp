@@ -31,6 +31,36 @@ QString itemTag(const QString &key)
     return key.mid(15);
 }
 
+void foldName(QStringView name, QString &folded)
+{
+    folded.resize(name.size());
+    QChar *out = folded.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c < 0x80) {
+            out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, name[i + 1].unicode()));
+            const bool pair = QChar::requiresSurrogates(lower);
+            out[i] = pair ? QChar(QChar::highSurrogate(lower)) : QChar(c);
+            out[i + 1] = pair ? QChar(QChar::lowSurrogate(lower)) : name[i + 1];
+            ++i;
+            continue;
+        }
+        const char32_t lower = QChar::toLower(char32_t(c));
+        out[i] = QChar::requiresSurrogates(lower) ? QChar(c) : QChar(char16_t(lower));
+    }
+}
+
+QString foldedName(QStringView name)
+{
+    QString folded;
+    foldName(name, folded);
+    return folded;
+}
+
 bool isUserCommandName(QStringView name)
 {
     return name.startsWith(u"em_", Qt::CaseInsensitive);

@@ -22,6 +22,12 @@ inline const QString keptLinePrefix = QStringLiteral("keptline:");
 // file manager or with "em_" for one the user defined in usercmd.ini.
 bool isUserCommandName(QStringView name);
 bool isCommandName(QStringView name);
+// Command names are compared in this form: each character in lower case on its
+// own, so that a name always gives the same form, broken text included (a lone
+// surrogate stays as it is, where QString::toLower changes it only when
+// something else in the text changes). The second form fills a kept string.
+void foldName(QStringView name, QString &folded);
+QString foldedName(QStringView name);
 
 // The key for a serial and a tag; nullopt for a serial outside 0..2147483647.
 std::optional<QString> format(qint64 serial, const QString &tag);

@@ -1,22 +1,9 @@
 // The floor of start-up: a Qt Widgets program that shows one empty main window
 // and ends as soon as the window has been drawn.
-#include <QApplication>
-#include <QEvent>
-#include <QMainWindow>
-#include <QTimer>
+#include "QuitWhenDrawn.h"
 
-namespace {
-class QuitWhenDrawn : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
+#include <QApplication>
+#include <QMainWindow>
 
 int main(int argc, char **argv)
 {

@@ -3,32 +3,21 @@
 // and shortcuts, the code page lists as fifteen choices each), a toolbar of the
 // same 13 pictures, a tree of ten items and a 600-row table of three text
 // columns. It ends as soon as the table has been drawn.
+#include "QuitWhenDrawn.h"
+
 #include <QAbstractTableModel>
 #include <QActionGroup>
 #include <QApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <vector>
 
 namespace {
-class QuitWhenDrawn : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 class Table : public QAbstractTableModel
 {
 public:

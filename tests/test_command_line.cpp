@@ -10,6 +10,39 @@ QString native(const char *path)
 }
 
 const QString tryHelp = QStringLiteral("Try 'menuvell --help' for more information.\n");
+
+// An environment where no display can be reached.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+// The program run with some arguments, and what it must give back.
+struct ProgramRun
+{
+    QStringList arguments;
+    int exitCode;
+    QByteArray out, err;
+};
+
+void expectRuns(const std::vector<ProgramRun> &runs, const QProcessEnvironment &environment)
+{
+    for (const ProgramRun &run : runs) {
+        SCOPED_TRACE(run.arguments.join(u' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MENUVELL_PROGRAM), run.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), run.exitCode);
+        EXPECT_EQ(program.readAllStandardOutput(), run.out);
+        EXPECT_EQ(program.readAllStandardError(), run.err);
+    }
+}
 } // namespace
 
 TEST(CommandLine, TheFileToOpenAbsoluteAndNative)
@@ -76,12 +109,7 @@ TEST(CommandLine, PrintingAndRefusing)
 // must end it before it needs one.
 TEST(CommandLine, TheProgramPrintsAndEndsWithoutAWindow)
 {
-    const struct
-    {
-        QStringList arguments;
-        int exitCode;
-        QByteArray out, err;
-    } cases[] = {
+    const std::vector<ProgramRun> cases{
         {{"--version"}, 0, "Menuvell 1.0.0\n", ""},
         {{"a.mnu", "b.mnu"},
          1,
@@ -89,21 +117,8 @@ TEST(CommandLine, TheProgramPrintsAndEndsWithoutAWindow)
          "menuvell: Only one menu file can be opened at a time.\n" + tryHelp.toUtf8()},
         {{"--bogus"}, 1, "", "menuvell: Unknown option 'bogus'.\n" + tryHelp.toUtf8()},
     };
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(MENUVELL_PROGRAM), c.arguments);
-        ASSERT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), c.exitCode);
-        EXPECT_EQ(program.readAllStandardOutput(), c.out);
-        EXPECT_EQ(program.readAllStandardError(), c.err);
-    }
+    QProcessEnvironment environment = withoutDisplay();
+    expectRuns(cases, environment);
     QProcess help;
     help.setProcessEnvironment(environment);
     help.start(QStringLiteral(MENUVELL_PROGRAM), {QStringLiteral("--help")});
@@ -286,17 +301,9 @@ TEST(CommandLine, TheCheckRunsWithoutADisplay)
                               crlf({"POPUP \"&Files\"", "    MENUITEM \"&Beta\",cm_Beta",
                                     "END_POPUP", "POPUP \"&Fresh\"", "END_POPUP"}));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
-    const struct
-    {
-        QStringList arguments;
-        int exitCode;
-        QByteArray out, err;
-    } cases[] = {
+    const std::vector<ProgramRun> cases{
         {{"--check", clean, "--commands", inc}, 0, "", ""},
         {{"--check", bad, "--commands", inc},
          1,
@@ -318,15 +325,5 @@ TEST(CommandLine, TheCheckRunsWithoutADisplay)
          "",
          (dir.filePath("none.mnu") + ": The file does not exist.\n").toUtf8()},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(MENUVELL_PROGRAM), c.arguments);
-        ASSERT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), c.exitCode);
-        EXPECT_EQ(program.readAllStandardOutput(), c.out);
-        EXPECT_EQ(program.readAllStandardError(), c.err);
-    }
+    expectRuns(cases, environment);
 }

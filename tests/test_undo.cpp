@@ -425,18 +425,45 @@ TEST_F(Undo, ModifiedFollowsTheSavedStateAndTheClosePromptWithIt)
 
 TEST_F(Undo, AChangeNoStepHoldsKeepsTheDocumentModifiedThroughUndo)
 {
-    // A new code page to save in is a change of the document, but no step.
-    const int steps = w->history().position();
-    w->mnuFileSaveIn_Click(1251);
-    ASSERT_TRUE(w->Modified);
-    ASSERT_EQ(w->history().position(), steps);
-    select(gamma);
-    press("Ctrl+H");
-    press("Ctrl+Z");
-    EXPECT_TRUE(w->Modified) << "the new code page is still to be written";
-    press("Ctrl+Shift+Z");
-    press("Ctrl+Z");
-    EXPECT_TRUE(w->Modified);
+    // Both count as edits of the document, and neither is a step to take back.
+    const struct
+    {
+        const char *what;
+        void (*change)(Undo &);
+    } changes[] = {
+        {"a new code page to save in", [](Undo &t) { t.w->mnuFileSaveIn_Click(1251); }},
+        {"a refused Move Up",
+         [](Undo &t) {
+             t.select(t.files);
+             t.press("Ctrl+U");
+             EXPECT_EQ(t.prompts->beeps, 1);
+         }},
+    };
+    for (const auto &c : changes) {
+        for (const bool editFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.what)
+                         + (editFirst ? ", after an edit" : ", before an edit"));
+            openFixture();
+            prompts->beeps = 0;
+            if (editFirst) {
+                select(gamma);
+                press("Ctrl+H");
+            }
+            const int steps = history().position();
+            c.change(*this);
+            ASSERT_TRUE(w->Modified);
+            ASSERT_EQ(history().position(), steps);
+            if (!editFirst) {
+                select(gamma);
+                press("Ctrl+H");
+            }
+            press("Ctrl+Z");
+            EXPECT_TRUE(w->Modified) << "the change is still to be written";
+            press("Ctrl+Shift+Z");
+            press("Ctrl+Z");
+            EXPECT_TRUE(w->Modified);
+        }
+    }
 
     // Saved, the history's place is the saved state again.
     prompts->fileAnswers.push_back(folder() + "saved.mnu");

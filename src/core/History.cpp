@@ -102,19 +102,10 @@ QString History::named(const QString &command, const QString &caption)
     return command + QStringLiteral(" \"") + cut + u'"';
 }
 
-void History::noticeOutsideChange()
-{
-    // A change no step holds (a refused command that still counts as an edit,
-    // a new code page to save in): no undo or redo leads back to the saved file.
-    if (m_main.Modified && m_stack.isClean())
-        m_stack.resetClean();
-}
-
 void History::undo()
 {
     if (m_depth > 0 || !m_stack.canUndo())
         return;
-    noticeOutsideChange();
     m_applying = true;
     m_stack.undo();
     m_applying = false;
@@ -125,7 +116,6 @@ void History::redo()
 {
     if (m_depth > 0 || !m_stack.canRedo())
         return;
-    noticeOutsideChange();
     m_applying = true;
     m_stack.redo();
     m_applying = false;
@@ -140,6 +130,11 @@ void History::clear()
 void History::markClean()
 {
     m_stack.setClean();
+}
+
+void History::changedOutsideSteps()
+{
+    m_stack.resetClean();
 }
 
 void History::followClean()
@@ -387,7 +382,10 @@ void History::begin()
 {
     if (m_depth++ > 0 || m_applying || !m_enabled)
         return;
-    noticeOutsideChange();
+    // Cleared for the command, so that end() sees whether the command itself
+    // counted as an edit, even one that changed nothing.
+    m_modifiedBefore = m_main.Modified;
+    m_main.Modified = false;
     m_recording = std::make_unique<EditStep>(*this);
     m_recording->before = view();
     m_main.ListView1->setReporting(true);
@@ -402,8 +400,15 @@ void History::end(const QString &name)
     step->after = view();
     keepChangedLooks(*step);
     step->changes.shrink_to_fit();
-    if (step->empty() && !step->after.checksDiffer(step->before))
+    const bool edited = m_main.Modified;
+    m_main.Modified = m_modifiedBefore || edited;
+    if (step->empty() && !step->after.checksDiffer(step->before)) {
+        // A refused command that still counts as an edit: no step to take back,
+        // and no undo makes the document the saved one again.
+        if (edited)
+            changedOutsideSteps();
         return;
+    }
     step->setText(name);
     m_stack.push(step.release());
 }

@@ -34,6 +34,9 @@ public:
     void clear();
     // The document as it stands is the one last written.
     void markClean();
+    // A change to the document that no step holds (the code page it is saved in):
+    // from here on no undo or redo leads back to the file last written.
+    void changedOutsideSteps();
     // Off, commands make no steps: how the benchmarks measure an edit without the history.
     void setEnabled(bool on) { m_enabled = on; }
     // How many steps are done: the place in the history.
@@ -91,7 +94,6 @@ private:
     void begin();
     void end(const QString &name);
     void followClean();
-    void noticeOutsideChange();
 
     frmMain &m_main;
     QUndoStack m_stack;
@@ -101,6 +103,8 @@ private:
     // Set while a step is applied, so that its own changes are not recorded again.
     bool m_applying = false;
     bool m_enabled = true;
+    // Whether the document was modified before the command being recorded began.
+    bool m_modifiedBefore = false;
     // The looks recorded while a command runs, and where each row's is.
     std::vector<Look> m_looks;
     QHash<ListControl::RowId, size_t> m_lookAt;

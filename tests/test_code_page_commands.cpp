@@ -251,6 +251,52 @@ TEST_F(CodePageTest, ACharacterTheCodePageCannotHoldOffersUtf8)
     prompts->expectDrained();
 }
 
+// A byte the code page leaves undefined goes back into any 8-bit or double-byte
+// file as it was; UTF-8 has nothing to write for it, so the menu never becomes UTF-8.
+TEST_F(CodePageTest, BytesTheCodePageLeavesUndefinedNeverBecomeUtf8)
+{
+    start();
+    openBytes("kept.mnu", crlf({"POPUP \"a\xAAz\"", "END_POPUP"}));
+    reopenIn(1253); // Greek leaves 0xAA undefined
+    ASSERT_EQ(w->DocumentEncoding, (TextEncoding{1253, false}));
+    const QString reason = u("The menu holds the byte 0xAA, which stands for no character in the "
+                             "code page it was read in; UTF-8 cannot hold it.");
+
+    prompts->messageAnswers.push_back(Prompts::Ok);
+    saveIn(utf8CodePage);
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_EQ(prompts->messages().back().text, reason + u("\nThe menu stays in windows-1253."));
+    EXPECT_EQ(prompts->messages().back().buttons, Prompts::Buttons::Ok);
+    EXPECT_EQ(prompts->messages().back().icon, Prompts::Icon::Exclamation);
+    EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1253, false}));
+    expectChecked(1253);
+    EXPECT_FALSE(w->Modified);
+
+    // A character Greek cannot hold: UTF-8 is not offered, the file stays.
+    const QString menu = *w->TreeView1->child(w->RootNode);
+    w->TreeView1->setText(menu, *w->TreeView1->text(menu) + u("\u0416"));
+    w->Modified = true;
+    prompts->messageAnswers.push_back(Prompts::Ok);
+    w->mnuFileSave->trigger();
+    ASSERT_EQ(prompts->messages().size(), 2u);
+    EXPECT_EQ(prompts->messages().back().text,
+              u("Cannot write the menu file\n") + w->strMenuFile
+                  + u("\nThe code page windows-1253 cannot hold the character U+0416.\n") + reason);
+    EXPECT_EQ(prompts->messages().back().icon, Prompts::Icon::Critical);
+    EXPECT_EQ(readFile("kept.mnu"), crlf({"POPUP \"a\xAAz\"", "END_POPUP"}));
+    EXPECT_TRUE(w->Modified);
+
+    // Another 8-bit code page writes the byte back as it was.
+    saveIn(1251);
+    w->mnuFileSave->trigger();
+    EXPECT_EQ(readFile("kept.mnu"), crlf({"POPUP \"a\xAAz\xC6\"", "END_POPUP"}));
+    prompts->messageAnswers.push_back(Prompts::Ok);
+    saveIn(utf8CodePage);
+    EXPECT_EQ(prompts->messages().size(), 3u);
+    EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1251, false}));
+    prompts->expectDrained();
+}
+
 TEST_F(CodePageTest, ReopenInReadsTheFileAgainInTheChosenCodePage)
 {
     start();

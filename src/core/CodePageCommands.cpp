@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "core/History.h"
 #include "core/frmMain.h"
 
 #include <QAction>
@@ -105,10 +106,28 @@ void frmMain::mnuFileReopenIn_Click(int codePage)
 void frmMain::mnuFileSaveIn_Click(int codePage)
 {
     const TextEncoding chosen = encodingOf(codePage);
-    if (!SaveOK)
+    if (codePage == utf8CodePage && DocumentEncoding.codePage != utf8CodePage) {
+        if (const auto kept = firstKeptBytes(MenuText(RootNode))) {
+            prompts().message(keptBytesReason(*kept)
+                                  + QStringLiteral("\nThe menu stays in %1.")
+                                        .arg(codePageName(DocumentEncoding.codePage)),
+                              Prompts::Buttons::Ok, Prompts::Icon::Exclamation);
+            return;
+        }
+    }
+    if (!SaveOK) {
         store().setValue(codePageSetting, codePage);
-    else if (chosen != DocumentEncoding)
+    } else if (chosen != DocumentEncoding) {
         // The file on disk is now in another form than the next save writes.
         Modified = true;
+        history().changedOutsideSteps();
+    }
     SetDocumentEncoding(chosen);
+}
+
+QString frmMain::keptBytesReason(quint16 kept)
+{
+    return QStringLiteral("The menu holds %1, which stands for no character in the code page "
+                          "it was read in; UTF-8 cannot hold it.")
+        .arg(keptBytesName(kept));
 }

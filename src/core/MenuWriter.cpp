@@ -17,7 +17,10 @@ bool frmMain::SaveMenuFile()
     QStringList lines;
     WriteMenuLevel(*first, lines);
     TextWriteResult written = writeTextFile(strMenuFile, lines, DocumentEncoding);
-    if (written.unwritable) {
+    if (const auto kept = written.unwritable ? firstKeptBytes(lines.join(u'\n')) : std::nullopt) {
+        // UTF-8 is no way out for bytes that stand for no character.
+        written.error += u'\n' + keptBytesReason(*kept);
+    } else if (written.unwritable) {
         const char32_t c = *written.unwritable;
         if (prompts().message(QStringLiteral("Cannot write the character %1 (%2) in %3.\n"
                                              "Save as UTF-8 with BOM instead?")

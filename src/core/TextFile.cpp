@@ -266,6 +266,25 @@ EncodedText encodeText(QStringView text, int codePage)
     return out;
 }
 
+std::optional<quint16> firstKeptBytes(QStringView text)
+{
+    // Kept characters lie outside the basic plane: each is a surrogate pair.
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
+            if (const auto unit = keptUnit(QChar::surrogateToUcs4(text[i], text[i + 1])))
+                return unit;
+    return std::nullopt;
+}
+
+QString keptBytesName(quint16 unit)
+{
+    auto hex = [](uint byte) {
+        return QStringLiteral("0x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+    };
+    return unit > 0xFF ? QStringLiteral("the bytes %1 %2").arg(hex(unit >> 8), hex(unit & 0xFF))
+                       : QStringLiteral("the byte %1").arg(hex(unit));
+}
+
 TextFile readTextFile(const QString &path, std::optional<int> codePage)
 {
     TextFile result;
@@ -343,8 +362,8 @@ TextFile readTextFileOrUtf16(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    // A cut-off last character or a lone surrogate becomes a replacement
-    // character, which the readers of such files skip as they skip other junk.
+    // A cut-off last byte becomes a replacement character and a lone surrogate
+    // stays as it is; the readers of such files take both as any other text.
     QStringDecoder utf16(QStringDecoder::Utf16LE, QStringConverter::Flag::Stateless);
     result.status = TextFile::Ok;
     result.text = utf16.decode(QByteArrayView(bytes).sliced(utf16LeMark.size()));

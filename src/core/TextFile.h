@@ -60,6 +60,14 @@ struct EncodedText
 
 EncodedText encodeText(QStringView text, int codePage);
 
+// The byte, or the lead and trail byte in one, of the first character of the text
+// that keeps bytes an 8-bit or double-byte code page leaves undefined (see
+// decodeText). Any such code page writes them back; UTF-8 has no way to.
+std::optional<quint16> firstKeptBytes(QStringView text);
+
+// "the byte 0xAA", "the bytes 0x81 0x7F".
+QString keptBytesName(quint16 unit);
+
 struct TextFile
 {
     enum Status {

@@ -153,6 +153,8 @@ public:
     void mnuFileReopenIn_Click(int codePage);
     void mnuFileSaveIn_Click(int codePage);
     void SetDocumentEncoding(TextEncoding encoding);
+    // Why a menu holding these kept bytes cannot be written as UTF-8.
+    static QString keptBytesReason(quint16 kept);
 
     // ---- catalogue ----
     void LoadCommandList();

@@ -72,7 +72,8 @@ TEST(NodeKey, NamesFoldTheSameWayWhateverElseTheyHold)
         // A lone surrogate stays, with capitals beside it or without.
         {QStringLiteral("EM_A") + QChar(0xDFFF), QStringLiteral("em_a") + QChar(0xDFFF)},
         {QStringLiteral("em_a") + QChar(0xDFFF), QStringLiteral("em_a") + QChar(0xDFFF)},
-        {QStringLiteral("em_") + QChar(0xD801) + u'B', QStringLiteral("em_") + QChar(0xD801) + u'b'},
+        {QStringLiteral("em_") + QChar(0xD801) + u'B',
+         QStringLiteral("em_") + QChar(0xD801) + u'b'},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());

@@ -769,7 +769,8 @@ bool ListControl::setTextColour(RowId row, const QColor &colour)
         const QColor before = std::exchange(r->colour, colour);
         rowChanged(row);
         if (reporting())
-            report(Change{.kind = Change::TextColour, .oldColour = before, .newColour = colour}, *r);
+            report(Change{.kind = Change::TextColour, .oldColour = before, .newColour = colour},
+                   *r);
     }
     return true;
 }
@@ -812,8 +813,9 @@ bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
     rowChanged(row);
     if (reporting())
         report(
-        Change{.kind = Change::CellColour, .cell = cell, .oldColour = before, .newColour = colour},
-        *r);
+            Change{
+                .kind = Change::CellColour, .cell = cell, .oldColour = before, .newColour = colour},
+            *r);
     return true;
 }
 

@@ -17,12 +17,16 @@ struct ListReports : ::testing::Test
     std::vector<Change> seen;
     RowId alpha = 0, beta = 0;
 
+    ListControl::Reporter reporter()
+    {
+        return [this](const Change &c) { seen.push_back(c); };
+    }
+
     void SetUp() override
     {
         for (int i = 0; i < 4; ++i)
             list.addColumn(QString("c%1").arg(i), 1000);
-        QObject::connect(&list, &ListControl::changed,
-                         [this](const Change &c) { seen.push_back(c); });
+        list.setReporter(reporter());
         list.beginBulkAdd();
         alpha = list.addRow("Alpha", 2);
         list.addCell(alpha, "cm_Alpha");
@@ -152,7 +156,7 @@ TEST_F(ListReports, EachChangeOfARowIsReportedWithItsNameAndItsInverseRestoresIt
 
 TEST_F(ListReports, WithReportsUnwantedChangesAreMadeButNotReported)
 {
-    list.setReporting(false);
+    list.setReporter({});
     EXPECT_TRUE(list.setText(alpha, "Changed"));
     EXPECT_TRUE(list.setKey(alpha, "k1"));
     EXPECT_TRUE(list.setTextColour(alpha, Qt::blue));
@@ -162,7 +166,7 @@ TEST_F(ListReports, WithReportsUnwantedChangesAreMadeButNotReported)
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(list.count(), 0);
 
-    list.setReporting(true);
+    list.setReporter(reporter());
     list.beginBulkAdd();
     const RowId gamma = list.addRow("Gamma", 2);
     list.addCell(gamma, "cm_Gamma");

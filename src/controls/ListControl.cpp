@@ -561,7 +561,7 @@ void ListControl::endBulkAdd()
     ++m_generation;
     m_model->reset(false);
     if (reporting())
-        emit changed(Change{.kind = Change::Reloaded});
+        m_reporter(Change{.kind = Change::Reloaded});
 }
 
 void ListControl::clear()
@@ -574,7 +574,7 @@ void ListControl::clear()
     ++m_generation;
     m_model->reset(false);
     if (reporting())
-        emit changed(Change{.kind = Change::Reloaded});
+        m_reporter(Change{.kind = Change::Reloaded});
 }
 
 std::optional<ListControl::RowId> ListControl::row(int number) const
@@ -678,7 +678,7 @@ void ListControl::report(Change change, const Row &row)
         return;
     change.row = row.id;
     change.name = row.cells[0];
-    emit changed(change);
+    m_reporter(change);
 }
 
 std::optional<QString> ListControl::text(RowId row) const

@@ -30,7 +30,7 @@ public:
     using RowFilter
         = std::function<bool(const QString &text, const std::array<QString, cellCount> &cells)>;
 
-    // What changed reports after each change of a row's key, text, colours or
+    // What the reporter is told after each change of a row's key, text, colours or
     // picture, with the values before and after. name is the row's first cell
     // (the editor's command name), which finds the row again after a reload
     // has given the rows new ids. Rows come and go only in a load (from
@@ -56,9 +56,11 @@ public:
     ~ListControl() override;
 
     QTableView *widget() const;
-    // Changes are reported only while reports are wanted, as they are from the
-    // start; while they are not, nothing is built for them.
-    void setReporting(bool on) { m_reporting = on; }
+    // Where the changes go while reports are wanted; nowhere at the start, and
+    // while there is no reporter nothing is built for them. A direct call, not
+    // a signal: marking the list afresh makes tens of thousands of changes.
+    using Reporter = std::function<void(const Change &change)>;
+    void setReporter(Reporter reporter) { m_reporter = std::move(reporter); }
     void setImageList(const ImageList *images);
     // What assistive tools read as a row's description, asked for when they read it.
     void setDescriber(std::function<QString(RowId row)> describe)
@@ -151,13 +153,12 @@ signals:
     void mouseUp(Qt::MouseButton button, const QPoint &globalPos);
     void columnClick(int column);
     void afterLabelEdit(bool &cancel, ListControl::RowId row, const QString &newText);
-    void changed(const ListControl::Change &change);
     // The view took the focus, for the reason given.
     void focusEntered(Qt::FocusReason reason);
 
 private:
-    bool reporting() const { return m_reporting; }
-    bool m_reporting = true;
+    bool reporting() const { return bool(m_reporter); }
+    Reporter m_reporter;
     friend class ListModel;
     friend class ListViewWidget;
 

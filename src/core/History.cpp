@@ -72,11 +72,7 @@ History::History(frmMain &main)
     : m_main(main)
 {
     const auto treeChange = qOverload<const TreeControl::Change &>(&History::record);
-    const auto listChange = qOverload<const ListControl::Change &>(&History::record);
     connect(main.TreeView1, &TreeControl::changed, this, treeChange);
-    connect(main.ListView1, &ListControl::changed, this, listChange);
-    // The list's changes matter only while a command is recorded.
-    main.ListView1->setReporting(false);
 }
 
 History::~History() = default;
@@ -388,7 +384,8 @@ void History::begin()
     m_main.Modified = false;
     m_recording = std::make_unique<EditStep>(*this);
     m_recording->before = view();
-    m_main.ListView1->setReporting(true);
+    // The list's changes matter only while a command is recorded.
+    m_main.ListView1->setReporter([this](const ListControl::Change &c) { record(c); });
 }
 
 void History::end(const QString &name)
@@ -396,7 +393,7 @@ void History::end(const QString &name)
     if (--m_depth > 0 || !m_recording)
         return;
     std::unique_ptr<EditStep> step = std::move(m_recording);
-    m_main.ListView1->setReporting(false);
+    m_main.ListView1->setReporter({});
     step->after = view();
     keepChangedLooks(*step);
     step->changes.shrink_to_fit();

@@ -2,6 +2,7 @@
 
 #include "controls/ImageList.h"
 #include "controls/PlainToolTip.h"
+#include "controls/PostOnce.h"
 #include "controls/Twips.h"
 #include "controls/ViewAccessibility.h"
 
@@ -632,16 +633,7 @@ void ListControl::rowChanged(RowId row)
     m_lastChanged = std::max(m_lastChanged, at);
     // The view hears of the changed rows before it next draws, and at the
     // latest once the event loop runs again.
-    if (!m_tellPosted) {
-        m_tellPosted = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_tellPosted = false;
-                tellChangedRows();
-            },
-            Qt::QueuedConnection);
-    }
+    postOnce(this, m_tellPosted, [this] { tellChangedRows(); });
 }
 
 void ListControl::tellChangedRows()

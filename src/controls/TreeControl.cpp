@@ -2,6 +2,7 @@
 
 #include "controls/ImageList.h"
 #include "controls/PlainToolTip.h"
+#include "controls/PostOnce.h"
 #include "controls/ViewAccessibility.h"
 
 #include <QAbstractItemModel>
@@ -619,16 +620,7 @@ void TreeControl::dataChanged(int at)
     m_changed.push_back(at);
     // The view hears of the changed nodes before it next draws, and at the
     // latest once the event loop runs again.
-    if (!m_tellPosted) {
-        m_tellPosted = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_tellPosted = false;
-                tellChanged();
-            },
-            Qt::QueuedConnection);
-    }
+    postOnce(this, m_tellPosted, [this] { tellChanged(); });
 }
 
 void TreeControl::tellChanged()

@@ -55,9 +55,7 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
     if (!last)
         return false;
     Modified = true;
-    TreeView1_NodeClick(*last);
-    TreeView1->setSelected(*last);
-    TreeView1->ensureVisible(*last);
+    showNode(*last);
     return true;
 }
 

@@ -122,9 +122,7 @@ void frmMain::moveNodeTo(const QString &node, const QString &target, DropAt at)
         return;
     }
     Modified = true;
-    TreeView1_NodeClick(node);
-    TreeView1->setSelected(node);
-    TreeView1->ensureVisible(node);
+    showNode(node);
 }
 
 void frmMain::connectDragDrop()

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -111,45 +112,36 @@ void SummaryReporter::printSummary(std::ostream &out) const
     for (const auto &[name, error] : m_errors)
         out << "\nFAILED " << name << ": " << error << '\n';
 
-    bool anyFloor = false;
-    for (const BenchSize &size : benchSizes)
-        anyFloor |= time(std::string("Floor/OpenTreeView/") + size.name).has_value();
-    if (anyFloor) {
-        out << "\nOpen beside its floor, the same file read into a minimal model under a plain "
-               "tree view, in the same run:\n\n| Size | Open | floor | ratio "
-               "|\n|---|---:|---:|---:|\n";
-        for (const BenchSize &size : benchSizes) {
-            const auto open = time(std::string("Open/") + size.name);
-            const auto floor = time(std::string("Floor/OpenTreeView/") + size.name);
-            if (!open || !floor || *floor <= 0)
-                continue;
-            const double ratio = *open / *floor;
-            out << "| " << size.name << " | " << milliseconds(*open) << " | "
-                << milliseconds(*floor) << " | " << number(ratio);
-            if (&size == &large)
-                out << (ratio <= openGoal ? " (goal <= 2: met)" : " (goal <= 2: NOT met)");
-            out << " |\n";
-        }
-    }
-
-    bool anyPaste = false;
-    for (const BenchSize &size : benchSizes)
-        anyPaste |= time(std::string("Paste/") + size.name).has_value();
-    if (anyPaste) {
-        out << "\nPaste beside Open of the same lines, in the same run:\n\n| Size | Paste | Open "
-               "| ratio |\n|---|---:|---:|---:|\n";
-        for (const BenchSize &size : benchSizes) {
-            const auto paste = time(std::string("Paste/") + size.name);
-            const auto open = time(std::string("Open/") + size.name);
-            if (!paste || !open || *open <= 0)
-                continue;
-            const double ratio = *paste / *open;
-            out << "| " << size.name << " | " << milliseconds(*paste) << " | "
-                << milliseconds(*open) << " | " << number(ratio)
-                << (ratio <= pasteGoal ? " (goal <= 1.2: met)" : " (goal <= 1.2: NOT met)")
-                << " |\n";
-        }
-    }
+    // One operation beside another, size by size, with the goal for their ratio
+    // judged at every size or at the large one only; no table without a pair.
+    auto ratioTable
+        = [&](const std::string &heading, const std::string &over, const std::string &under,
+              const std::string &overColumn, const std::string &underColumn, double goal,
+              const std::string &goalText, bool everySize) {
+              std::ostringstream rows;
+              for (const BenchSize &size : benchSizes) {
+                  const auto a = time(over + size.name);
+                  const auto b = time(under + size.name);
+                  if (!a || !b || *b <= 0)
+                      continue;
+                  const double ratio = *a / *b;
+                  rows << "| " << size.name << " | " << milliseconds(*a) << " | "
+                       << milliseconds(*b) << " | " << number(ratio);
+                  if (everySize || &size == &large)
+                      rows << " (goal <= " << goalText << (ratio <= goal ? ": met)" : ": NOT met)");
+                  rows << " |\n";
+              }
+              if (rows.tellp() > 0)
+                  out << "\n"
+                      << heading << "\n\n| Size | " << overColumn << " | " << underColumn
+                      << " | ratio |\n|---|---:|---:|---:|\n"
+                      << rows.str();
+          };
+    ratioTable("Open beside its floor, the same file read into a minimal model under a plain "
+               "tree view, in the same run:",
+               "Open/", "Floor/OpenTreeView/", "Open", "floor", openGoal, "2", false);
+    ratioTable("Paste beside Open of the same lines, in the same run:", "Paste/", "Open/", "Paste",
+               "Open", pasteGoal, "1.2", true);
 
     bool anyStartup = false;
     for (const BenchSize &size : benchSizes)

@@ -118,6 +118,9 @@ protected:
             case NodeKind::KeptLine:
                 kind = QStringLiteral("kept [") + nodekey::keptLine(tag) + u']';
                 break;
+            case NodeKind::Comment:
+                kind = QStringLiteral("comment");
+                break;
             case NodeKind::Other:
                 kind = QStringLiteral("other");
                 break;

@@ -207,7 +207,7 @@ TEST_F(HostileInput, AFiftyMegabyteFileOpensAndSaves)
     }
     ASSERT_GT(file.size(), 50 << 20);
     openBytes("big.mnu", file);
-    EXPECT_EQ(w->TreeView1->count(), 1 + 10000 * 10);
+    EXPECT_EQ(w->TreeView1->count(), 1 + 10000 * 11);
     EXPECT_EQ(childTexts(w->RootNode).size(), 10000);
     EXPECT_EQ(w->ListView1->smallIcon(*rowOf("cm_Delta")), 1);
     expectSavesReadBack({2});

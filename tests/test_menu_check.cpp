@@ -138,22 +138,27 @@ TEST(MenuCheck, OutlineFollowsTheReadersRules)
                                        u"MENUITEM SEPARATOR\r\n"
                                        u"POPUP \"Open\"\r\n"
                                        u"STARTMENU");
-    ASSERT_EQ(items.size(), 6u);
+    ASSERT_EQ(items.size(), 7u);
     EXPECT_EQ(items[0].caption, QString("&A"));
     EXPECT_EQ(items[0].parent, -1);
     EXPECT_EQ(items[1].line, QString("MENUITEM \"x, y\",cm_X"));
     EXPECT_EQ(items[1].caption, QString("x, y"));
     EXPECT_EQ(items[1].lineNumber, 2);
-    EXPECT_EQ(items[2].caption, QString("B"));
+    // A comment is an item of the menu it stands in, its text after the ";".
+    EXPECT_EQ(items[2].kind, MenuLineKind::Comment);
+    EXPECT_EQ(items[2].caption, QString(" a comment"));
     EXPECT_EQ(items[2].parent, 0);
-    EXPECT_EQ(items[2].lineNumber, 4);
+    EXPECT_EQ(items[2].lineNumber, 3);
+    EXPECT_EQ(items[3].caption, QString("B"));
+    EXPECT_EQ(items[3].parent, 0);
+    EXPECT_EQ(items[3].lineNumber, 4);
     // The unbalanced END_POPUP closes nothing; the separator is top-level.
-    EXPECT_EQ(items[3].kind, MenuLineKind::Separator);
-    EXPECT_EQ(items[3].parent, -1);
-    EXPECT_EQ(items[3].lineNumber, 8);
+    EXPECT_EQ(items[4].kind, MenuLineKind::Separator);
+    EXPECT_EQ(items[4].parent, -1);
+    EXPECT_EQ(items[4].lineNumber, 8);
     // A menu still open at the end holds what follows it.
-    EXPECT_EQ(items[5].kind, MenuLineKind::StartMenu);
-    EXPECT_EQ(items[5].parent, 4);
+    EXPECT_EQ(items[6].kind, MenuLineKind::StartMenu);
+    EXPECT_EQ(items[6].parent, 5);
 }
 
 class MenuCheckFile : public ::testing::Test
@@ -209,6 +214,10 @@ TEST_F(MenuCheckFile, PrintsEachProblemWithItsLine)
                                "    MENUITEM \"Mine\",cm_Unknown\r\n"
                                "    POPUP \"Empty\"\r\n"
                                "    END_POPUP\r\n"
+                               "    ; &Copy, a comment, is neither checked nor an item\r\n"
+                               "    POPUP \"Notes\"\r\n"
+                               "        ; only notes\r\n"
+                               "    END_POPUP\r\n"
                                "END_POPUP\r\n");
     const Run r = run(menu, inc);
     EXPECT_EQ(r.code, 1);
@@ -218,6 +227,7 @@ TEST_F(MenuCheckFile, PrintsEachProblemWithItsLine)
         ":3: The access key \"C\" is also used by \"&Copy\" in the same menu",
         ":5: The command \"cm_Unknown\" is not in the command list",
         ":6: The menu is empty",
+        ":9: The menu is empty",
     };
     EXPECT_EQ(r.out, menu + expected.join(u'\n' + menu) + u'\n');
     EXPECT_EQ(r.err, QString());

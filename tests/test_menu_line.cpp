@@ -18,6 +18,8 @@ const char *kindName(MenuLineKind kind)
         return "PopupEnd";
     case MenuLineKind::CommandItem:
         return "CommandItem";
+    case MenuLineKind::Comment:
+        return "Comment";
     case MenuLineKind::Other:
         return "Other";
     }
@@ -106,7 +108,6 @@ TEST(MenuLine, IgnoresBlankAndForeignLines)
         {"", MenuLineKind::Other},
         {"    ", MenuLineKind::Other},
         {"\t", MenuLineKind::Other},
-        {"; POPUP \"commented out\"", MenuLineKind::Other},
         {"// MENUITEM \"x\",cm_Foo", MenuLineKind::Other},
         {"ITEM \"x\",cm_Foo", MenuLineKind::Other},
         {"\"POPUP\"", MenuLineKind::Other},
@@ -114,6 +115,32 @@ TEST(MenuLine, IgnoresBlankAndForeignLines)
         {QString::fromUtf16(u"HELP_BREA\u212A"), MenuLineKind::Other},
         {QString::fromUtf16(u"\u017FTARTMENU"), MenuLineKind::Other},
     });
+}
+
+TEST(MenuLine, ASemicolonFirstMakesAComment)
+{
+    expectKinds({
+        {"; POPUP \"commented out\"", MenuLineKind::Comment},
+        {";", MenuLineKind::Comment},
+        {"  \t;MENUITEM SEPARATOR", MenuLineKind::Comment},
+        {";STARTMENU", MenuLineKind::Comment},
+        // a semicolon after other text makes no comment
+        {"MENUITEM \"a;b\",cm_Foo", MenuLineKind::CommandItem},
+        {"x ; note", MenuLineKind::Other},
+        {QString::fromUtf16(u"\u00a0; note"), MenuLineKind::Other},
+    });
+    const struct
+    {
+        QString line;
+        QString text;
+    } texts[] = {
+        {";", ""},
+        {"; translated by me  ", " translated by me  "},
+        {"\t  ;;twice", ";twice"},
+        {";\t\"quoted\"", "\t\"quoted\""},
+    };
+    for (const auto &c : texts)
+        EXPECT_EQ(commentText(c.line).toString(), c.text) << c.line.toStdString();
 }
 
 TEST(MenuLine, ClassifiesHugeLines)
@@ -127,6 +154,7 @@ TEST(MenuLine, ClassifiesHugeLines)
         {spaces + "STARTMENU", MenuLineKind::StartMenu},
         {tabs + "end_popup" + spaces, MenuLineKind::PopupEnd},
         {spaces + "MENUITEM SEPARATOR" + tabs, MenuLineKind::Separator},
+        {tabs + ";" + huge, MenuLineKind::Comment},
         {huge, MenuLineKind::Other},
         {spaces, MenuLineKind::Other},
     });

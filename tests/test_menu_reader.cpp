@@ -178,9 +178,14 @@ TEST_F(MenuReader, LineFormsTheReaderAccepts)
          "   POPUP \"  &Spaced  \"   \r\nEND_POPUP\r\n",
          {root, "  menu   &Spaced  "}},
         {"foreign lines are ignored",
-         "; a comment\r\n\r\n   \r\nFOO BAR\r\nPOPUP \"a\"\r\n\t\r\nrem MENUITEM "
+         "\r\n   \r\nFOO BAR\r\nPOPUP \"a\"\r\n\t\r\nrem MENUITEM "
          "\"x\",cm_Alpha\r\nEND_POPUP\r\n",
          {root, "  menu a"}},
+        {"comments are items where they stand",
+         "; by the translator\r\nPOPUP \"a\"\r\n\t ;; inside, \"quoted\"  \r\nMENUITEM "
+         "\"x\",cm_Alpha\r\n;\r\nEND_POPUP\r\n;END_POPUP\r\n; the end",
+         {root, "  comment  by the translator", "  menu a", "    comment ; inside, \"quoted\"  ",
+          "    command 300 x", "    comment ", "  comment END_POPUP", "  comment  the end"}},
         {"markers anywhere, twice",
          "POPUP \"a\"\r\nSTARTMENU\r\nHELP_BREAK\r\nEND_POPUP\r\nSTARTMENU\r\n",
          {root, "  menu a", "    startmenu STARTMENU", "    helpbreak HELP_BREAK",
@@ -278,7 +283,7 @@ TEST_F(MenuReader, UnresolvedCommandLinesAreKeptWhole)
 
 TEST_F(MenuReader, AFileWithNoItemSelectsTheRoot)
 {
-    const std::vector<QByteArray> files{"", "\r\n\r\n", "; only a comment\r\n",
+    const std::vector<QByteArray> files{"", "\r\n\r\n", "rem only a remark\r\n",
                                         "END_POPUP\r\nEND_POPUP\r\n"};
     for (const QByteArray &file : files) {
         SCOPED_TRACE(file.toStdString());

@@ -64,14 +64,15 @@ TEST_F(MenuWriter, TheDefaultMenuIsSixteenLines)
 
 TEST_F(MenuWriter, TheEightLineExample)
 {
-    // The same menu in a loose hand-made form: the writer puts it into its own.
+    // The same menu in a loose hand-made form: the writer puts it into its own,
+    // its comment re-indented where it stood.
     writeFile("example.mnu", fixtureBytes("example_loose.mnu"));
     openPath(pathOf("example.mnu"));
     w->mnuFileSave->trigger();
-    EXPECT_EQ(
-        readFile("example.mnu"),
-        crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "    MENUITEM SEPARATOR",
-              "    POPUP \"More\"", "    END_POPUP", "END_POPUP", "STARTMENU", "HELP_BREAK"}));
+    EXPECT_EQ(readFile("example.mnu"),
+              crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha",
+                    "    ; a separator follows", "    MENUITEM SEPARATOR", "    POPUP \"More\"",
+                    "    END_POPUP", "END_POPUP", "STARTMENU", "HELP_BREAK"}));
     prompts->expectDrained();
 }
 

@@ -161,13 +161,13 @@ static void PrintTo(const TreeControl::Change &c, std::ostream *os)
     *os << "{kind " << c.kind << " key " << c.key.toStdString() << " from "
         << describe(c.from.parent) << "/" << describe(c.from.previous) << " to "
         << describe(c.to.parent) << "/" << describe(c.to.previous) << " values "
-        << c.oldValue.toStdString() << "->" << c.newValue.toStdString() << " greyed " << c.oldGreyed
-        << "->" << c.newGreyed << " nodes";
+        << c.oldValue.toStdString() << "->" << c.newValue.toStdString() << " flag " << c.oldFlag
+        << "->" << c.newFlag << " nodes";
     for (const auto &r : c.nodes)
         *os << " [" << r.key.toStdString() << " under " << describe(r.parent) << " after "
             << describe(r.addedAfter) << " " << r.text.toStdString() << " " << r.image.toStdString()
             << " " << r.selectedImage.toStdString() << " " << r.toolTip.toStdString() << " "
-            << r.greyed << r.expanded << "]";
+            << r.greyed << r.italic << r.expanded << "]";
     *os << "}";
 }
 
@@ -189,6 +189,7 @@ QStringList snapshot(const TreeControl &tree)
                            *tree.selectedImage(key),
                            *tree.toolTip(key),
                            *tree.greyed(key) ? "greyed" : "",
+                           *tree.italic(key) ? "italic" : "",
                            *tree.expanded(key) ? "expanded" : ""}
                    .join('|');
     return out;
@@ -210,7 +211,9 @@ bool undo(TreeControl &tree, const Change &c)
     case Change::ToolTip:
         return tree.setToolTip(c.key, c.oldValue);
     case Change::Greyed:
-        return tree.setGreyed(c.key, c.oldGreyed);
+        return tree.setGreyed(c.key, c.oldFlag);
+    case Change::Italic:
+        return tree.setItalic(c.key, c.oldFlag);
     case Change::Cleared:
         break;
     }
@@ -232,6 +235,7 @@ struct Reports : Tree
         Tree::SetUp();
         ASSERT_TRUE(tree.setToolTip("a1", "kept line"));
         ASSERT_TRUE(tree.setGreyed("a1", true));
+        ASSERT_TRUE(tree.setItalic("a1", true));
         ASSERT_TRUE(tree.setExpanded("a", true));
         QObject::connect(&tree, &TreeControl::changed,
                          [this](const Change &c) { seen.push_back(c); });
@@ -244,6 +248,7 @@ TEST_F(Reports, EachChangeIsReportedOnceAndItsInverseRestoresTheTree)
     Record a1 = record("a1", "a", "b", "A1", "command");
     a1.toolTip = "kept line";
     a1.greyed = true;
+    a1.italic = true;
     Record a = record("a", "root", "root", "A", "closedmenu");
     a.expanded = true;
     const std::vector<Record> subtreeOfA{a, a1, record("a2", "a", "a1", "A2", "command")};
@@ -353,7 +358,10 @@ TEST_F(Reports, EachChangeIsReportedOnceAndItsInverseRestoresTheTree)
          {{.kind = Change::ToolTip, .key = "a1", .oldValue = "kept line", .newValue = ""}}},
         {"greyed",
          [](TreeControl &t) { return t.setGreyed("a1", false); },
-         {{.kind = Change::Greyed, .key = "a1", .oldGreyed = true, .newGreyed = false}}},
+         {{.kind = Change::Greyed, .key = "a1", .oldFlag = true, .newFlag = false}}},
+        {"italic",
+         [](TreeControl &t) { return t.setItalic("a1", false); },
+         {{.kind = Change::Italic, .key = "a1", .oldFlag = true, .newFlag = false}}},
         {"put back a removed menu elsewhere",
          [&](TreeControl &t) {
              return t.remove("a") && t.insertSubtree(subtreeOfA, {"root", "b"});
@@ -413,6 +421,7 @@ TEST_F(Reports, WhatChangesNothingReportsNothing)
         {"same picture", [](TreeControl &t) { return t.setImage("a1", "command"); }, true},
         {"same tooltip", [](TreeControl &t) { return t.setToolTip("a1", "kept line"); }, true},
         {"same greying", [](TreeControl &t) { return t.setGreyed("a1", true); }, true},
+        {"same slant", [](TreeControl &t) { return t.setItalic("a1", true); }, true},
         {"move to where it stands",
          [](TreeControl &t) {
              return t.moveTo("a2", {"a", "a1"});

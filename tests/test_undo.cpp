@@ -49,7 +49,7 @@ void PrintTo(const Selection &s, std::ostream *os)
 }
 
 // The window with tests/fixtures/undo.mnu opened: nested menus, two items of
-// one command, a kept line, the start-menu marker and an empty menu.
+// one command, a kept line, two comments, the start-menu marker and an empty menu.
 class Undo : public ListWindowTest
 {
 public:
@@ -62,6 +62,7 @@ public:
     using MainWindowTest::rowOf;
     using MainWindowTest::w;
     QString files, alphaHere, user, deep, betaDeep, deeper, gamma, net, alphaAgain, empty;
+    QString topComment, userComment;
 
     void SetUp() override
     {
@@ -88,7 +89,10 @@ public:
         net = nodeByText("&Net");
         alphaAgain = nodeByText("Alpha again");
         empty = nodeByText("Empty");
+        topComment = nodeByText(" Notes of the menu's own");
+        userComment = nodeByText(" \"User\" is my own");
         ASSERT_FALSE(empty.isEmpty());
+        ASSERT_FALSE(userComment.isEmpty());
         ASSERT_FALSE(w->Modified);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -244,6 +248,34 @@ const Command commands[] = {
          dropOnTree(t.w->TreeView1, *data, dropPoint(t.w->TreeView1, t.net, DropAt::Onto));
      },
      "Undo Drop \"Deep\""},
+    {"Delete a comment", [](Undo &t) { t.select(t.userComment); }, [](Undo &t) { t.press("Del"); },
+     "Undo Delete \" \"User\" is my own\""},
+    {"Move Down a comment", [](Undo &t) { t.select(t.topComment); },
+     [](Undo &t) { t.press("Ctrl+Y"); }, "Undo Move Down \" Notes of the menu's own\""},
+    {"Move To a comment into another menu", [](Undo &t) { t.select(t.userComment); },
+     [](Undo &t) { t.moveTo(t.deeper); }, "Undo Move To \" \"User\" is my own\""},
+    {"Rename a comment, quotes and all", [](Undo &t) { t.select(t.userComment); },
+     [](Undo &t) {
+         t.press("Ctrl+R");
+         t.typeLabel(t.w->TreeView1->widget(), " \"em_usercommand\" is mine");
+     },
+     "Undo Rename \" \"User\" is my own\""},
+    {"Cut a comment", [](Undo &t) { t.select(t.topComment); }, [](Undo &t) { t.press("Ctrl+X"); },
+     "Undo Cut \" Notes of the menu's own\""},
+    {"Paste comments inside a menu and after it",
+     [](Undo &t) {
+         t.select(t.gamma);
+         QGuiApplication::clipboard()->setText(
+             "; before\nPOPUP \"Pasted\"\n  ; inside\nEND_POPUP\n;after\n");
+     },
+     [](Undo &t) { t.press("Shift+Ins"); }, "Undo Paste"},
+    {"Drop a comment before a command", [](Undo &t) { t.select(t.userComment); },
+     [](Undo &t) {
+         const auto data = t.w->TreeView1_OLEStartDrag(t.userComment);
+         ASSERT_NE(data, nullptr);
+         dropOnTree(t.w->TreeView1, *data, dropPoint(t.w->TreeView1, t.gamma, DropAt::Before));
+     },
+     "Undo Drop \" \"User\" is my own\""},
     {"Drop a row of the list before an item", [](Undo &t) { t.select(t.gamma); },
      [](Undo &t) {
          const auto data = t.w->ListView1_OLEStartDrag(*t.rowOf("cm_Delta"));
@@ -434,7 +466,7 @@ TEST_F(Undo, AChangeNoStepHoldsKeepsTheDocumentModifiedThroughUndo)
         {"a new code page to save in", [](Undo &t) { t.w->mnuFileSaveIn_Click(1251); }},
         {"a refused Move Up",
          [](Undo &t) {
-             t.select(t.files);
+             t.select(t.topComment);
              t.press("Ctrl+U");
              EXPECT_EQ(t.prompts->beeps, 1);
          }},
@@ -577,6 +609,9 @@ TEST_F(Undo, LongRandomSequencesAlwaysComeBackToTheStateOfTheirPoint)
                 break;
             case 5:
                 press(pick(2) ? "Ctrl+U" : "Ctrl+Y");
+                // A refused move still counts as an edit: no undo leads back to the saved file.
+                if (history().position() == position)
+                    clean = -1;
                 break;
             case 6: {
                 std::vector<QString> menus{w->RootNode};

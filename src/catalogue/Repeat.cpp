@@ -32,7 +32,7 @@ void frmMain::mnueditRepeat_Click()
         return;
     if (kind == NodeKind::KeptLine) {
         TreeView1->setToolTip(*key, TreeView1->toolTip(SelectedNode).value_or(QString()));
-        TreeView1->setGreyed(*key, true);
+        showKindLook(*key);
     }
     TreeView1->ensureVisible(*key);
     TreeView1_NodeClick(*key);

@@ -261,10 +261,11 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
             return n->toolTip.isEmpty() ? n->warning : n->toolTip + u'\n' + n->warning;
         return n->toolTip.isEmpty() ? QVariant() : QVariant(n->toolTip);
     case Qt::FontRole:
-        if (n->bold) {
-            // Only the weight is set: the view's own font gives the rest.
+        if (n->bold || n->italic) {
+            // Only weight and slant are set: the view's own font gives the rest.
             QFont f;
-            f.setBold(true);
+            f.setBold(n->bold);
+            f.setItalic(n->italic);
             return f;
         }
         return {};
@@ -520,6 +521,7 @@ int TreeControl::newNode(const NodeRecord &record)
     n.toolTip = record.toolTip;
     n.warning.clear();
     n.greyed = record.greyed;
+    n.italic = record.italic;
     n.expanded = record.expanded;
     n.alive = true;
     m_slots.insert(record.key, at);
@@ -604,6 +606,7 @@ std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
             .selectedImage = n.selectedImage,
             .toolTip = n.toolTip,
             .greyed = n.greyed,
+            .italic = n.italic,
             .expanded = n.expanded,
         });
         stack.insert(stack.end(), n.children.rbegin(), n.children.rend());
@@ -910,18 +913,34 @@ bool TreeControl::setColours(const QString &key, Colours colours)
     return true;
 }
 
-bool TreeControl::setGreyed(const QString &key, bool greyed)
+bool TreeControl::setFlag(const QString &key, bool Node::*flag, Change::Kind kind, bool value)
 {
     const int at = slot(key);
     if (at < 0)
         return false;
-    const bool before = std::exchange(m_store[size_t(at)].greyed, greyed);
-    if (before == greyed)
+    const bool before = std::exchange(m_store[size_t(at)].*flag, value);
+    if (before == value)
         return true;
     dataChanged(at);
-    emit changed(
-        Change{.kind = Change::Greyed, .key = key, .oldGreyed = before, .newGreyed = greyed});
+    emit changed(Change{.kind = kind, .key = key, .oldFlag = before, .newFlag = value});
     return true;
+}
+
+bool TreeControl::setGreyed(const QString &key, bool greyed)
+{
+    return setFlag(key, &Node::greyed, Change::Greyed, greyed);
+}
+
+bool TreeControl::setItalic(const QString &key, bool italic)
+{
+    return setFlag(key, &Node::italic, Change::Italic, italic);
+}
+
+std::optional<bool> TreeControl::italic(const QString &key) const
+{
+    if (const Node *n = node(key))
+        return n->italic;
+    return std::nullopt;
 }
 
 std::optional<bool> TreeControl::greyed(const QString &key) const

@@ -52,6 +52,7 @@ public:
         QString selectedImage{};
         QString toolTip{};
         bool greyed = false;
+        bool italic = false;
         bool expanded = false;
         bool operator==(const NodeRecord &) const = default;
     };
@@ -62,21 +63,21 @@ public:
     // - Removed: the subtree (nodes, in pre-order) stood at `from`;
     //   insertSubtree(nodes, from) puts it back.
     // - Moved: `key` with its subtree went from `from` to `to`; moveTo(key, from).
-    // - Text, Image, ToolTip: oldValue became newValue; Greyed: oldGreyed became
-    //   newGreyed.
+    // - Text, Image, ToolTip: oldValue became newValue; Greyed, Italic: oldFlag
+    //   became newFlag.
     // - Cleared: every node is gone; it starts a new document and carries no records.
     // Selection, expansion, bold and colours are the view's business and are not reported.
     struct Change
     {
-        enum Kind { Added, Removed, Moved, Text, Image, ToolTip, Greyed, Cleared };
+        enum Kind { Added, Removed, Moved, Text, Image, ToolTip, Greyed, Italic, Cleared };
         Kind kind{};
         QString key{};
         Position from{};
         Position to{};
         QString oldValue{};
         QString newValue{};
-        bool oldGreyed = false;
-        bool newGreyed = false;
+        bool oldFlag = false;
+        bool newFlag = false;
         std::vector<NodeRecord> nodes{};
         bool operator==(const Change &) const = default;
     };
@@ -137,6 +138,8 @@ public:
     bool setColours(const QString &key, Colours colours);
     bool setGreyed(const QString &key, bool greyed);
     std::optional<bool> greyed(const QString &key) const;
+    bool setItalic(const QString &key, bool italic);
+    std::optional<bool> italic(const QString &key) const;
 
     // Relationships; nullopt when there is no such node.
     std::optional<QString> parent(const QString &key) const;
@@ -208,6 +211,7 @@ private:
         int addedAfter = -1;
         Colours colours = Colours::Plain;
         bool greyed = false;
+        bool italic = false;
         bool bold = false;
         bool expanded = false;
         bool alive = false;
@@ -234,6 +238,7 @@ private:
     void freeSubtree(int root);
     std::vector<NodeRecord> records(int root) const;
     void dataChanged(int at);
+    bool setFlag(const QString &key, bool Node::*flag, Change::Kind kind, bool value);
     // Tells the view of the nodes changed since it was last told.
     void tellChanged();
     void showExpanded(int root);

@@ -296,7 +296,10 @@ void History::apply(const TreeControl::Change &c, bool forward)
         tree.setToolTip(c.key, value);
         break;
     case TreeControl::Change::Greyed:
-        tree.setGreyed(c.key, forward ? c.newGreyed : c.oldGreyed);
+        tree.setGreyed(c.key, forward ? c.newFlag : c.oldFlag);
+        break;
+    case TreeControl::Change::Italic:
+        tree.setItalic(c.key, forward ? c.newFlag : c.oldFlag);
         break;
     case TreeControl::Change::Moved: // recorded as runs
     case TreeControl::Change::Cleared: // never recorded

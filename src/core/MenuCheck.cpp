@@ -104,7 +104,8 @@ std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes)
         const int parent = nodes[i].parent;
         const bool inside = parent >= 0 && size_t(parent) < nodes.size();
         members[inside ? size_t(parent) : nodes.size()].push_back(int(i));
-        if (inside)
+        // A menu of comments alone shows nothing in the file manager.
+        if (inside && nodes[i].kind != NodeKind::Comment)
             ++children[size_t(parent)];
         startMenus += nodes[i].kind == NodeKind::StartMenu;
         helpBreaks += nodes[i].kind == NodeKind::HelpBreak;

@@ -51,7 +51,7 @@ struct SiblingItem
     NodeKind kind = NodeKind::Other;
     QString caption;
     QString command; // kept lines: the command as written
-    int children = 0; // menus
+    int children = 0; // menus: their items other than comments
 };
 // The problems of each item of one menu (or of the top level), in item order;
 // all but a marker given twice, which depends on the whole tree.

@@ -115,6 +115,9 @@ int checkMenuFile(const QString &menuPath, const std::optional<QString> &command
         case MenuLineKind::PopupStart:
             node.kind = NodeKind::Menu;
             break;
+        case MenuLineKind::Comment:
+            node.kind = NodeKind::Comment;
+            break;
         default:
             node.command = commandWord(item.line).written;
             node.kind = !known || known->knows(item.line) ? NodeKind::Command : NodeKind::KeptLine;

@@ -54,6 +54,8 @@ QStringView trimBlanks(QStringView text)
 MenuLineKind classifyMenuLine(QStringView raw)
 {
     const QStringView line = trimBlanks(raw);
+    if (line.startsWith(u';'))
+        return MenuLineKind::Comment;
     for (const Rule &rule : rules) {
         const qsizetype length = qsizetype(rule.keyword.size());
         const QStringView tested
@@ -62,6 +64,12 @@ MenuLineKind classifyMenuLine(QStringView raw)
             return rule.kind;
     }
     return MenuLineKind::Other;
+}
+
+QStringView commentText(QStringView raw)
+{
+    const qsizetype semicolon = raw.indexOf(u';');
+    return semicolon < 0 ? QStringView() : raw.sliced(semicolon + 1);
 }
 
 QString GetQuotedCaption(const QString &line)

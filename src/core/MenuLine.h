@@ -11,12 +11,18 @@ enum class MenuLineKind {
     PopupStart,
     PopupEnd,
     CommandItem,
+    // A line whose first character other than spaces and tabs is ";": a note of
+    // the user's, kept where it stands.
+    Comment,
     Other
 };
 
 // Spaces and tabs around the line are ignored, keywords may be in any case; only
 // the first five characters decide a submenu start, a submenu end or a command.
 MenuLineKind classifyMenuLine(QStringView raw);
+
+// A comment line's text: everything after its ";", as read.
+QStringView commentText(QStringView raw);
 
 // The line without the spaces and tabs at its ends.
 QStringView trimBlanks(QStringView text);

@@ -26,6 +26,8 @@ std::vector<OutlineItem> readMenuOutline(QStringView text)
         item.lineNumber = lineNumber;
         if (kind == MenuLineKind::PopupStart || kind == MenuLineKind::CommandItem)
             item.caption = GetQuotedCaption(raw.toString());
+        else if (kind == MenuLineKind::Comment)
+            item.caption = commentText(raw).toString();
         if (kind == MenuLineKind::CommandItem)
             item.line = trimBlanks(raw).toString();
         items.push_back(std::move(item));

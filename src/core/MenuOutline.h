@@ -10,7 +10,9 @@
 struct OutlineItem
 {
     MenuLineKind kind = MenuLineKind::Other; // never PopupEnd or Other
-    QString caption; // menus and command items: the quoted caption of the line as read
+    // Menus and command items: the quoted caption of the line as read; comments:
+    // the text after the ";".
+    QString caption;
     QString line; // command items: the line without the blanks at its ends
     int parent = -1; // the index of the enclosing menu; -1 at the top level
     int lineNumber = 0; // from 1

@@ -55,6 +55,14 @@ void frmMain::fillMenuTree(const TextFile &file)
     TreeView1->setVisible(true);
 }
 
+void frmMain::showKindLook(const QString &key)
+{
+    const NodeKind kind = nodekey::kindOf(key);
+    // Neither is a command of the menu: kept lines and comments stand back.
+    TreeView1->setGreyed(key, kind == NodeKind::KeptLine || kind == NodeKind::Comment);
+    TreeView1->setItalic(key, kind == NodeKind::Comment);
+}
+
 std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
                                          const QString &relative,
                                          TreeControl::Relationship relationship,
@@ -130,10 +138,15 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
                 = addNode(at, nodekey::keptLineTag(item.line), GetQuotedCaption(item.line),
                           QStringLiteral("unresolved"))) {
                 TreeView1->setToolTip(*key, item.line);
-                TreeView1->setGreyed(*key, true);
+                showKindLook(*key);
             }
             break;
         }
+        case MenuLineKind::Comment:
+            if (const auto key
+                = addNode(at, nodekey::commentTag, item.caption, QStringLiteral("comment")))
+                showKindLook(*key);
+            break;
         case MenuLineKind::PopupEnd:
         case MenuLineKind::Other:
             break;

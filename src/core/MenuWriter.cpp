@@ -116,6 +116,9 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines, bool with
             lines << indent() + replaceQuotedCaption(kept, text).value_or(kept);
             break;
         }
+        case NodeKind::Comment:
+            lines << indent() + u';' + text;
+            break;
         case NodeKind::Root:
         case NodeKind::Other:
             break;

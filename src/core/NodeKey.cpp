@@ -88,6 +88,8 @@ NodeKind kindOfTag(const QString &tag)
         return NodeKind::StartMenu;
     if (lower == helpBreakTag)
         return NodeKind::HelpBreak;
+    if (lower == commentTag)
+        return NodeKind::Comment;
     return NodeKind::Other;
 }
 
@@ -129,6 +131,8 @@ QString describe(const QString &key)
     case NodeKind::KeptLine:
         return QStringLiteral("Line kept as read, its command is not in the list: ")
             + keptLine(itemTag(key));
+    case NodeKind::Comment:
+        return QStringLiteral("Comment");
     case NodeKind::Other:
         break;
     }

@@ -6,7 +6,17 @@
 
 // A node key is "key_", a ten-digit serial, "_" and the item tag; the tag tells
 // the node's kind.
-enum class NodeKind { Root, Menu, Command, Separator, StartMenu, HelpBreak, KeptLine, Other };
+enum class NodeKind {
+    Root,
+    Menu,
+    Command,
+    Separator,
+    StartMenu,
+    HelpBreak,
+    KeptLine,
+    Comment,
+    Other
+};
 
 namespace nodekey {
 inline const QString rootTag = QStringLiteral("rootnode");
@@ -14,6 +24,8 @@ inline const QString menuTag = QStringLiteral("popup");
 inline const QString separatorTag = QStringLiteral("menuitem separator");
 inline const QString startMenuTag = QStringLiteral("startmenu");
 inline const QString helpBreakTag = QStringLiteral("help_break");
+// A comment line; its text, after the ";", is the node's text.
+inline const QString commentTag = QStringLiteral("comment");
 // A command line whose command is not in the list is kept whole behind this
 // prefix; its commas are escaped so that the tag never looks like a command.
 inline const QString keptLinePrefix = QStringLiteral("keptline:");

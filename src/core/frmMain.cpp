@@ -29,9 +29,9 @@ QStringList resourcePaths(const char *folder, std::initializer_list<const char *
     return paths;
 }
 
-const std::initializer_list<const char *> treeImageKeys{"root",      "closedmenu", "openedmenu",
-                                                        "command",   "separator",  "startmenu",
-                                                        "helpbreak", "unresolved", "warning"};
+const std::initializer_list<const char *> treeImageKeys{
+    "root",      "closedmenu", "openedmenu", "command", "separator",
+    "startmenu", "helpbreak",  "unresolved", "comment", "warning"};
 
 ImageList treeImages()
 {

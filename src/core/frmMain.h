@@ -301,6 +301,8 @@ private:
     enum class OutlineMarkers { All, Pasted };
     std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &relative,
                                     TreeControl::Relationship relationship, OutlineMarkers markers);
+    // Greyed for a kept line and a comment, and italic for a comment, as their kinds are shown.
+    void showKindLook(const QString &key);
     // Open's work once a file is chosen: nothing changes when it cannot be read.
     void openMenuFile(const QString &path);
     // Open's work once the file is read: the tree, the list's marks, the flags.

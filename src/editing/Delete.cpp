@@ -65,6 +65,7 @@ void frmMain::removeSelectedItem()
         break;
     case NodeKind::Separator:
     case NodeKind::KeptLine:
+    case NodeKind::Comment:
     case NodeKind::Other:
         RemoveSelectedNode();
         break;

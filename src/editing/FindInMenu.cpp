@@ -27,6 +27,7 @@ template<typename Visit> void walkTree(const TreeControl &tree, const QString &r
         case NodeKind::StartMenu:
         case NodeKind::HelpBreak:
         case NodeKind::KeptLine:
+        case NodeKind::Comment:
             break;
         default:
             const std::vector<QString> children = tree.childKeys(key);

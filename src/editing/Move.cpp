@@ -36,7 +36,7 @@ void frmMain::MoveSelectedNode(Direction direction)
         return fail();
     // A kept line travels in its tag; its look goes with it.
     TreeView1->setToolTip(*key, *toolTip);
-    TreeView1->setGreyed(*key, nodekey::kindOfTag(tag) == NodeKind::KeptLine);
+    showKindLook(*key);
 
     if (TreeView1->children(old).value_or(0) > 0) {
         TreeView1->setVisible(false);

@@ -42,6 +42,7 @@ void frmMain::TreeView1_NodeClick(const QString &node)
         break;
     case NodeKind::Command:
     case NodeKind::KeptLine:
+    case NodeKind::Comment:
     case NodeKind::Separator:
         SelectedNode = node;
         if (const auto parent = TreeView1->parent(node)) {
@@ -83,10 +84,12 @@ void frmMain::TreeView1_BeforeLabelEdit(bool &cancel)
 void frmMain::TreeView1_AfterLabelEdit(bool &cancel, const QString &node, const QString &newText)
 {
     // A caption cannot hold a double quote: the next reading would cut it there.
-    // A kept line takes a new caption only between a pair of quotes.
-    const bool keptWithoutQuotes = nodekey::kindOf(node) == NodeKind::KeptLine
+    // A kept line takes a new caption only between a pair of quotes. A comment's
+    // text is the rest of its line, quotes and all.
+    const NodeKind kind = nodekey::kindOf(node);
+    const bool keptWithoutQuotes = kind == NodeKind::KeptLine
         && nodekey::keptLine(nodekey::itemTag(node)).count(QLatin1Char('"')) < 2;
-    if (newText.contains(QLatin1Char('"')) || keptWithoutQuotes) {
+    if ((newText.contains(QLatin1Char('"')) && kind != NodeKind::Comment) || keptWithoutQuotes) {
         cancel = true;
         prompts().beep();
         return;

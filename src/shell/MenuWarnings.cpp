@@ -6,6 +6,17 @@
 #include "core/frmMain.h"
 
 #include <QTimer>
+#include <algorithm>
+
+namespace {
+// A menu of comments alone shows nothing in the file manager: it is empty.
+int itemCount(const std::vector<QString> &children)
+{
+    return int(std::count_if(children.begin(), children.end(), [](const QString &key) {
+        return nodekey::kindOf(key) != NodeKind::Comment;
+    }));
+}
+} // namespace
 
 MenuWarnings::MenuWarnings(frmMain &owner)
     : QObject(&owner)
@@ -50,6 +61,7 @@ void MenuWarnings::follow(const TreeControl::Change &change)
         break;
     case TreeControl::Change::Image:
     case TreeControl::Change::ToolTip:
+    case TreeControl::Change::Italic:
         return;
     }
     schedule();
@@ -123,7 +135,7 @@ void MenuWarnings::recheck(const QString &menu)
         if (item.kind == NodeKind::KeptLine)
             item.command = commandWord(nodekey::keptLine(nodekey::itemTag(key))).written;
         if (item.kind == NodeKind::Menu) {
-            item.children = tree.children(key).value_or(0);
+            item.children = itemCount(tree.childKeys(key));
             if ((item.children == 0) != m_emptyMenus.contains(key)) {
                 if (item.children == 0)
                     m_emptyMenus.insert(key);
@@ -144,7 +156,7 @@ void MenuWarnings::recheck(const QString &menu)
     }
     // The menu's own emptiness is checked among its siblings.
     if (menu != m_owner.RootNode) {
-        const bool empty = keys.empty();
+        const bool empty = itemCount(keys) == 0;
         if (empty != m_emptyMenus.contains(menu)) {
             if (empty)
                 m_emptyMenus.insert(menu);
@@ -192,7 +204,7 @@ void MenuWarnings::recheckAll()
         }
     });
     for (const QString &menu : menus)
-        if (tree.children(menu).value_or(0) == 0)
+        if (itemCount(tree.childKeys(menu)) == 0)
             m_emptyMenus.insert(menu);
     for (const QString &menu : menus)
         recheck(menu);

@@ -203,6 +203,7 @@ QAction *frmPreview::makeItem(QWidget *owner, const QString &key)
         return item;
     }
     case NodeKind::Root:
+    case NodeKind::Comment:
     case NodeKind::Other:
         break;
     }

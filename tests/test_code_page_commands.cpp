@@ -297,6 +297,46 @@ TEST_F(CodePageTest, BytesTheCodePageLeavesUndefinedNeverBecomeUtf8)
     prompts->expectDrained();
 }
 
+TEST_F(CodePageTest, InEveryCodePageAnUndefinedByteIsKeptAndRefusesUtf8)
+{
+    start();
+    const struct
+    {
+        int codePage;
+        QByteArray bytes;
+        const char *named;
+    } cases[] = {
+        {1252, "\x81", "the byte 0x81"},          {1252, "\x9D", "the byte 0x9D"},
+        {1251, "\x98", "the byte 0x98"},          {1250, "\x83", "the byte 0x83"},
+        {1253, "\x88", "the byte 0x88"},          {1254, "\x8E", "the byte 0x8E"},
+        {1255, "\xD9", "the byte 0xD9"},          {1257, "\xA5", "the byte 0xA5"},
+        {1258, "\x9E", "the byte 0x9E"},          {874, "\xDB", "the byte 0xDB"},
+        {932, "\x85\x40", "the bytes 0x85 0x40"}, {936, "\xFF", "the byte 0xFF"},
+        {949, "\x85@", "the bytes 0x85 0x40"},    {950, "\x81\x80", "the bytes 0x81 0x80"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const QByteArray file = crlf({"POPUP \"a" + c.bytes + "z\"", "END_POPUP"});
+        openBytes("kept.mnu", file);
+        reopenIn(c.codePage);
+        ASSERT_EQ(w->DocumentEncoding, (TextEncoding{c.codePage, false}));
+        // An unknown character between the two letters.
+        const QString caption = topCaptions().value(0);
+        ASSERT_EQ(caption.size(), 4);
+        EXPECT_TRUE(caption[1].isHighSurrogate() && caption[2].isLowSurrogate());
+
+        prompts->messageAnswers.push_back(Prompts::Ok);
+        saveIn(utf8CodePage);
+        ASSERT_FALSE(prompts->messages().empty());
+        EXPECT_TRUE(prompts->messages().back().text.contains(u(c.named)))
+            << prompts->messages().back().text.toStdString();
+        EXPECT_EQ(w->DocumentEncoding, (TextEncoding{c.codePage, false}));
+        w->mnuFileSave->trigger();
+        EXPECT_EQ(readFile("kept.mnu"), file);
+        prompts->expectDrained();
+    }
+}
+
 TEST_F(CodePageTest, ReopenInReadsTheFileAgainInTheChosenCodePage)
 {
     start();

@@ -4,6 +4,7 @@
 #include "core/TextFile.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -15,6 +16,13 @@ std::vector<int> eightBitCodePages()
         if (page.codePage != utf8CodePage)
             out.push_back(page.codePage);
     return out;
+}
+
+// Two bytes; QByteArray{lead, trail} would be trail repeated lead times.
+QByteArray bytePair(int lead, int trail)
+{
+    const char pair[2] = {char(lead), char(trail)};
+    return QByteArray(pair, 2);
 }
 
 std::vector<char32_t> codePoints(const QString &text)
@@ -124,7 +132,7 @@ TEST(CodePages, EveryByteAndBytePairComesBack)
     QByteArray allPairs;
     for (int lead = 0x80; lead < 0x100; ++lead)
         for (int trail = 0; trail < 0x100; ++trail)
-            allPairs += QByteArray{char(lead), char(trail)};
+            allPairs += bytePair(lead, trail);
     QByteArray noise(1 << 16, '\0');
     QRandomGenerator random(15);
     for (char &b : noise)
@@ -229,6 +237,53 @@ TEST(CodePages, UndefinedBytesReadAsPrivateUseCharacters)
             EXPECT_TRUE(text.endsWith(QString::fromLatin1(after))) << codePage;
             EXPECT_EQ(codePoints(text).size(), size_t(1 + after.size())) << codePage;
         }
+}
+
+TEST(CodePages, EveryByteAWindowsCodePageLeavesUndefinedIsKept)
+{
+    // The bytes Windows gives no character, which converters pass on as C1 controls.
+    const struct
+    {
+        int codePage;
+        std::vector<int> bytes;
+    } cases[] = {
+        {1252, {0x81, 0x8D, 0x8F, 0x90, 0x9D}},
+        {1251, {0x98}},
+        {1250, {0x81, 0x83, 0x88, 0x90, 0x98}},
+        {1253,
+         {0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xAA,
+          0xD2, 0xFF}},
+        {1254, {0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E}},
+        {1255, {0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F,
+                0xCA, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xFB, 0xFC, 0xFF}},
+        {1256, {}},
+        {1257, {0x81, 0x83, 0x88, 0x8A, 0x8C, 0x90, 0x98, 0x9A, 0x9C, 0x9F, 0xA1, 0xA5}},
+        {1258, {0x81, 0x8A, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9D, 0x9E}},
+        {874, {0x81, 0x82, 0x83, 0x84, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C,
+               0x8D, 0x8E, 0x8F, 0x90, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E,
+               0x9F, 0xDB, 0xDC, 0xDD, 0xDE, 0xFC, 0xFD, 0xFE, 0xFF}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.codePage);
+        for (int b = 0x80; b < 0x100; ++b) {
+            const QByteArray one(1, char(b));
+            const auto read = codePoints(decodeText(one, c.codePage));
+            ASSERT_EQ(read.size(), 1u);
+            const bool undefined = std::find(c.bytes.begin(), c.bytes.end(), b) != c.bytes.end();
+            EXPECT_EQ(privateUse(read[0]), undefined)
+                << std::hex << b << " " << codePointName(read[0]).toStdString();
+            EXPECT_EQ(firstKeptBytes(decodeText(one, c.codePage)).has_value(), undefined) << b;
+        }
+    }
+    // No byte nor byte pair of any code page reads as a control character.
+    for (int codePage : eightBitCodePages()) {
+        SCOPED_TRACE(codePage);
+        for (int lead = 0x80; lead < 0x100; ++lead)
+            for (int trail = 0; trail < 0x100; ++trail)
+                for (char32_t ch : codePoints(decodeText(bytePair(lead, trail), codePage)))
+                    ASSERT_FALSE(ch >= 0x80 && ch < 0xA0) << std::hex << lead << " " << trail << " "
+                                                          << codePointName(ch).toStdString();
+    }
 }
 
 TEST(CodePages, ACharacterOutsideTheCodePageIsNamed)

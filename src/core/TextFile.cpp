@@ -70,6 +70,14 @@ bool undefinedInWindows(int codePage, int byte)
     return codePage == 1253 && byte == 0xAA;
 }
 
+// A single byte read as a private-use character is one the code page leaves
+// undefined too (0xDB in windows-874); byte pairs of the double-byte code pages
+// keep theirs, the characters their users define.
+bool privateUse(char32_t c)
+{
+    return c >= 0xE000 && c <= 0xF8FF;
+}
+
 CodePageTable buildTable(int codePage)
 {
     CodePageTable table;
@@ -87,15 +95,19 @@ CodePageTable buildTable(int codePage)
         const QString text = decoder.decode(unit);
         const auto c = onlyCodePoint(text);
         // A non-ASCII unit read as ASCII would be taken for a keyword or a quote.
-        if (!c || *c < 0x80 || *c == 0xFFFD)
+        // A C1 control character is how a converter passes on a byte its code
+        // page leaves undefined (0x81 in windows-1252, 0x98 in windows-1251).
+        if (!c || *c < 0xA0 || *c == 0xFFFD)
             return undefined;
         const QByteArray back = encoder.encode(text);
         return back == unit ? *c : undefined;
     };
     for (int b = 0x80; b < 0x100; ++b) {
         const char byte = char(b);
-        const char32_t c
+        char32_t c
             = undefinedInWindows(codePage, b) ? undefined : character(QByteArrayView(&byte, 1));
+        if (privateUse(c))
+            c = undefined;
         if (c != undefined) {
             table.single[size_t(b)] = c;
             table.unitOf.insert(c, quint16(b));

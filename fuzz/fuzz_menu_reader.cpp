@@ -52,7 +52,8 @@ std::vector<OutlineEntry> outline(frmMain &w)
             fileBytes(w.TreeView1->text(key).value_or(QString()), w.DocumentEncoding),
             {}};
         if (entry.kind == NodeKind::Command)
-            entry.detail = QByteArray::number(readWholeNumber(nodekey::commandCode(tag)));
+            entry.detail
+                = QByteArray::number(readWholeNumber(nodekey::commandCode(tag)).value_or(0));
         else if (entry.kind == NodeKind::KeptLine)
             entry.detail = fileBytes(nodekey::keptLine(tag), w.DocumentEncoding);
         out.push_back(std::move(entry));

@@ -104,7 +104,8 @@ protected:
                 kind = QStringLiteral("menu");
                 break;
             case NodeKind::Command:
-                kind = QStringLiteral("command %1").arg(readWholeNumber(nodekey::commandCode(tag)));
+                kind = QStringLiteral("command %1")
+                           .arg(readWholeNumber(nodekey::commandCode(tag)).value_or(0));
                 break;
             case NodeKind::Separator:
                 kind = QStringLiteral("separator");

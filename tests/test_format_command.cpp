@@ -30,8 +30,14 @@ TEST(FormatCommand, WritesEachSaveFormat)
         {"cm_Foo,", "cm_Foo", "cm_Foo", "cm_Foo"},
         {"cm_Foo,,300", "cm_Foo", "cm_Foo", "cm_Foo"},
         {"cm_NoComma", "cm_NoComma", "cm_NoComma", "cm_NoComma"},
-        // "$" takes no sign
-        {"cm_Foo,-5", "cm_Foo", "-5", "cm_Foo"},
+        // "$" takes no sign: a negative code is written in decimal
+        {"cm_Foo,-5", "cm_Foo", "-5", "-5"},
+        {"cm_Foo,&H-5", "cm_Foo", "cm_Foo", "cm_Foo"},
+        // exact past 2^53, and no code outside the 64-bit range
+        {"cm_Foo,&H20000000000001", "cm_Foo", "9007199254740993", "$20000000000001"},
+        {"cm_Foo,9223372036854775807", "cm_Foo", "9223372036854775807", "$7FFFFFFFFFFFFFFF"},
+        {"cm_Foo,-9223372036854775808", "cm_Foo", "-9223372036854775808", "-9223372036854775808"},
+        {"cm_Foo,99999999999999999999", "cm_Foo", "cm_Foo", "cm_Foo"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag.toStdString());

@@ -158,6 +158,31 @@ TEST_F(OddCodes, ACodeThatIsNoNumberIsWrittenAsTheName)
     }
 }
 
+// Totalcmd.inc may give a name twice, once with a negative code; the code then
+// tells the two apart, in every form that writes a number.
+TEST_F(OddCodes, ANegativeCodeKeepsItsRowThroughEveryNumberForm)
+{
+    writeFile(QStringLiteral("Totalcmd.inc"),
+              "cm_Twice=12;The positive one\r\ncm_Twice=-12;The negative one\r\n");
+    w->mnuViewSortList_Click(); // unsorted: the file's order, reloaded
+    openBytes("negative.mnu", "MENUITEM \"Negative\",-12\r\n");
+    ASSERT_EQ(nodekey::itemTag(nodeByText("Negative")), "cm_Twice,-12");
+    const struct
+    {
+        int format;
+        QByteArray written;
+    } cases[] = {{2, "MENUITEM \"Negative\",-12\r\n"}, {3, "MENUITEM \"Negative\",-12\r\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.format);
+        const QString name = QStringLiteral("negative%1.mnu").arg(c.format);
+        saveAsNew(c.format, name);
+        EXPECT_EQ(readFile(name), c.written);
+        openPath(pathOf(name));
+        EXPECT_EQ(readWholeNumber(nodekey::commandCode(nodekey::itemTag(nodeByText("Negative")))),
+                  -12);
+    }
+}
+
 TEST_F(MenuWriter, EditedCaptionsAreWrittenUnchanged)
 {
     openBytes(

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace {
 struct NumberCase
@@ -117,36 +118,65 @@ TEST(NumberReading, HugeAndTinyValuesStayDefined)
     }
 }
 
-TEST(NumberReading, WholeNumbersRoundHalvesToEvenAndSaturate)
+TEST(NumberReading, WholeNumbersRoundHalvesToEven)
 {
     const struct
     {
         QString text;
-        qint64 expected;
+        std::optional<qint64> expected;
     } cases[] = {
-        {"2.5", 2},
-        {"3.5", 4},
-        {"-2.5", -2},
-        {"-3.5", -4},
-        {"0.5", 0},
-        {"1.5", 2},
-        {"-0.5", 0},
-        {"2.4999", 2},
-        {"2.5001", 3},
-        {"-2.5001", -3},
-        {"-0.4", 0},
-        {"7", 7},
-        {"300abc", 300},
-        {"&H8000", 32768},
-        {"&HFFFF", 65535},
-        {"1e18", 1'000'000'000'000'000'000},
+        {"2.5", 2},        {"3.5", 4},      {"-2.5", -2},
+        {"-3.5", -4},      {"0.5", 0},      {"1.5", 2},
+        {"-0.5", 0},       {"2.4999", 2},   {"2.5001", 3},
+        {"-2.5001", -3},   {"-0.4", 0},     {"0.05", 0},
+        {"7", 7},          {"300abc", 300}, {"&H8000", 32768},
+        {"&HFFFF", 65535}, {"&O17", 15},    {"1e18", 1'000'000'000'000'000'000},
+        {"25e-1", 2},      {"1 5e-1", 2},   {"", 0},
+        {"abc", 0},        {"1e-400", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        EXPECT_EQ(readWholeNumber(c.text), c.expected);
+    }
+}
+
+// Codes past 2^53 differ in digits a double cannot hold; a value past the
+// range is no code rather than the nearest end of it.
+TEST(NumberReading, WholeNumbersAreExactAcrossTheRangeAndNoneOutsideIt)
+{
+    const struct
+    {
+        QString text;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {"9007199254740993", 9'007'199'254'740'993},
+        {"&H20000000000001", 9'007'199'254'740'993},
+        {"&h20000000000001", 9'007'199'254'740'993},
+        {"9007199254740993.5", 9'007'199'254'740'994},
+        {"9007199254740992.5", 9'007'199'254'740'992},
+        {"0.50000000000000000000001", 1},
+        {"-0.50000000000000000000001", -1},
+        {"9223372036854775807", largest},
+        {"&H7FFFFFFFFFFFFFFF", largest},
+        {"&O777777777777777777777", largest},
+        {"922337203685477580.7e1", largest},
+        {"9223372036854775806.5", 9'223'372'036'854'775'806},
         {"-9223372036854775808", smallest},
-        {"9223372036854775807", largest}, // 2^63 as a double, one past the range
-        {"1e400", largest},
-        {"-1e400", smallest},
-        {"&H" + repeated(u'F', 300), largest},
-        {"", 0},
-        {"abc", 0},
+        {"-9223372036854775808.5", smallest},
+        {"9223372036854775807.5", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"&H8000000000000000", std::nullopt},
+        {"&HFFFFFFFFFFFFFFFF", std::nullopt},
+        {"&O1000000000000000000000", std::nullopt},
+        {"1e19", std::nullopt},
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"&H" + repeated(u'F', 300), std::nullopt},
+        {repeated(u'1', 1'000'000), std::nullopt},
+        {"0." + repeated(u'0', 400) + "1e401", 1},
+        {"1" + repeated(u'0', 400) + "e-400", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.left(40).toStdString());

@@ -7,12 +7,17 @@
 namespace {
 // Duplicate names and codes on purpose: the first row in the list's current
 // order must win.
-const char *const resolveCommands = "cm_Alpha=300;Alpha command\r\n"
-                                    "cm_Beta=90;Beta command\r\n"
-                                    "cm_High=33024;A code past &H8000\r\n"
-                                    "cm_Twin=5;b first twin\r\n"
-                                    "cm_Twin=6;a second twin\r\n"
-                                    "cm_Other=5;c shares code 5\r\n";
+const char *const resolveCommands
+    = "cm_Alpha=300;Alpha command\r\n"
+      "cm_Beta=90;Beta command\r\n"
+      "cm_High=33024;A code past &H8000\r\n"
+      "cm_Twin=5;b first twin\r\n"
+      "cm_Twin=6;a second twin\r\n"
+      "cm_Other=5;c shares code 5\r\n"
+      "cm_Wide=9007199254740993;One past 2^53\r\n"
+      "cm_Far=8552510621444303583;Its hex digits summed in a double miss it\r\n"
+      "cm_Last=9223372036854775807;The largest code\r\n"
+      "cm_Beyond=99999999999999999999;Past the range\r\n";
 
 class ResolveCommand : public MainWindowTest
 {
@@ -53,7 +58,7 @@ class ResolveTable : public ResolveCommand, public ::testing::WithParamInterface
 
 TEST_P(ResolveTable, GivesTheReferenceOrFails)
 {
-    ASSERT_EQ(w->ListView1->count(), 6);
+    ASSERT_EQ(w->ListView1->count(), 10);
     EXPECT_EQ(w->ResolveCommand(QString::fromUtf8(GetParam().text)), GetParam().expected);
 }
 
@@ -74,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"299.6", QString("cm_Alpha,299.6")},
         ResolveCase{"300abc", QString("cm_Alpha,300abc")},
         ResolveCase{"$8100", QString("cm_High,&H8100")},
+        // Exact in every form past 2^53; a value past the range is no code.
+        ResolveCase{"$20000000000001", QString("cm_Wide,&H20000000000001")},
+        ResolveCase{"9007199254740993", QString("cm_Wide,9007199254740993")},
+        ResolveCase{"9007199254740992", std::nullopt},
+        ResolveCase{"$76B09F18D8F16ADF", QString("cm_Far,&H76B09F18D8F16ADF")},
+        ResolveCase{"$7FFFFFFFFFFFFFFF", QString("cm_Last,&H7FFFFFFFFFFFFFFF")},
+        ResolveCase{"99999999999999999999", std::nullopt},
+        ResolveCase{"9223372036854775808", std::nullopt},
+        ResolveCase{"cm_Beyond", QString("cm_Beyond,99999999999999999999")},
         // Menu lines: the command follows the last comma.
         ResolveCase{"MENUITEM \"Copy, move, delete\", cm_Alpha", QString("cm_Alpha,300")},
         ResolveCase{"MENUITEM \"A, b\",  $5A  ", QString("cm_Beta,&H5A")},

@@ -15,9 +15,9 @@ void CommandIndex::refresh()
         const QString name = nodekey::foldedName(m_list.cellText(row, 1).value_or(QString()));
         if (!m_byName.contains(name))
             m_byName.insert(name, row);
-        const qint64 code = readWholeNumber(m_list.cellText(row, 2).value_or(QString()));
-        if (!m_byCode.contains(code))
-            m_byCode.insert(code, row);
+        const auto code = readWholeNumber(m_list.cellText(row, 2).value_or(QString()));
+        if (code && !m_byCode.contains(*code))
+            m_byCode.insert(*code, row);
     });
     m_generation = m_list.generation();
 }

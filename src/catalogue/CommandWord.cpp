@@ -20,6 +20,6 @@ CommandWord commandWord(const QString &line)
     word.text = word.written;
     if (word.text.startsWith(u'$'))
         word.text.replace(0, 1, QStringLiteral("&H"));
-    word.code = readWholeNumber(word.text);
+    word.code = readWholeNumber(word.text).value_or(0);
     return word;
 }

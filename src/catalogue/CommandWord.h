@@ -4,7 +4,8 @@
 
 // The command of a command item line: the text after its last comma (a caption
 // may hold commas of its own) without the spaces around it, with "$" read as "&H".
-// A non-zero code means the command is looked up by code, otherwise by name.
+// A non-zero code means the command is looked up by code, otherwise by name; a
+// number outside the qint64 range is no code, and so names no command.
 struct CommandWord
 {
     QString written; // as the line gives it

@@ -1,8 +1,10 @@
 #include "catalogue/NumberReading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -69,17 +71,25 @@ double readInBase(Cursor &cursor, int base)
     return value;
 }
 
-double readDecimal(Cursor &cursor)
+// A decimal number as significant × 10^exponent, the significant without zeros
+// at either end; empty for zero and for a text that is no number.
+struct DecimalParts
 {
     bool negative = false;
+    std::string significant;
+    qint64 exponent = 0;
+};
+
+DecimalParts readDecimalParts(Cursor &cursor)
+{
+    DecimalParts parts;
     if (cursor.peek() == u'+' || cursor.peek() == u'-') {
-        negative = cursor.peek() == u'-';
+        parts.negative = cursor.peek() == u'-';
         cursor.next();
     }
 
-    // The value is significant × 10^exponent; leading zeros are dropped as read.
-    std::string significant;
-    qint64 exponent = 0;
+    std::string &significant = parts.significant;
+    qint64 &exponent = parts.exponent;
     bool anyDigit = false;
     const auto takeDigit = [&](char16_t c) {
         anyDigit = true;
@@ -99,7 +109,7 @@ double readDecimal(Cursor &cursor)
         }
     }
     if (!anyDigit)
-        return 0;
+        return {};
 
     const char16_t marker = cursor.peek();
     if (marker == u'e' || marker == u'E' || marker == u'd' || marker == u'D') {
@@ -125,6 +135,12 @@ double readDecimal(Cursor &cursor)
         significant.pop_back();
         ++exponent;
     }
+    return parts;
+}
+
+double readDecimal(Cursor &cursor)
+{
+    const auto [negative, significant, exponent] = readDecimalParts(cursor);
     if (significant.empty())
         return 0;
 
@@ -143,6 +159,56 @@ double readDecimal(Cursor &cursor)
         value = magnitude > 0 ? infinity : 0.0;
     return negative ? -value : value;
 }
+
+// A whole number is read with integers only: a double holds no more than 53 bits,
+// so two codes past 2^53 would otherwise read alike.
+constexpr quint64 maxMagnitude = quint64(1) << 63; // of a negative value; one less if positive
+
+std::optional<quint64> wholeInBase(Cursor &cursor, int base)
+{
+    quint64 value = 0;
+    bool inRange = true;
+    for (int digit = digitValue(cursor.peek()); digit >= 0 && digit < base;
+         digit = digitValue(cursor.peek())) {
+        if (value > (maxMagnitude - 1 - quint64(digit)) / quint64(base))
+            inRange = false;
+        else
+            value = value * quint64(base) + quint64(digit);
+        cursor.next();
+    }
+    return inRange ? std::optional<quint64>(value) : std::nullopt;
+}
+
+// significant × 10^exponent, rounded half to even; nullopt past limit.
+std::optional<quint64> roundedDecimal(const std::string &significant, qint64 exponent,
+                                      quint64 limit)
+{
+    const qint64 wholeDigits = qint64(significant.size()) + exponent;
+    if (wholeDigits > 20)
+        return std::nullopt;
+    quint64 value = 0;
+    for (qint64 i = 0; i < wholeDigits; ++i) {
+        const quint64 digit
+            = i < qint64(significant.size()) ? quint64(significant[size_t(i)] - '0') : 0;
+        if (value > (limit - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    // The digits after the point: the first decides, a tie goes to the even side.
+    // Trailing zeros are gone, so any digit after a 5 makes it more than a half.
+    const qint64 firstDropped = std::max<qint64>(wholeDigits, 0);
+    const bool dropsSome = firstDropped < qint64(significant.size());
+    if (wholeDigits < 0 || !dropsSome)
+        return value;
+    const char first = significant[size_t(firstDropped)];
+    const bool more = firstDropped + 1 < qint64(significant.size());
+    if (first > '5' || (first == '5' && (more || value % 2 == 1))) {
+        if (value == limit)
+            return std::nullopt;
+        ++value;
+    }
+    return value;
+}
 } // namespace
 
 double readNumber(QStringView text)
@@ -160,19 +226,26 @@ double readNumber(QStringView text)
     return 0;
 }
 
-qint64 readWholeNumber(QStringView text)
+std::optional<qint64> readWholeNumber(QStringView text)
 {
-    const double value = readNumber(text);
-    if (std::isnan(value))
-        return 0;
-    double rounded = std::floor(value);
-    const double fraction = value - rounded;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
-        rounded += 1.0;
-    constexpr double limit = 9223372036854775808.0; // 2^63
-    if (rounded >= limit)
-        return std::numeric_limits<qint64>::max();
-    if (rounded < -limit)
-        return std::numeric_limits<qint64>::min();
-    return qint64(rounded);
+    Cursor cursor(text);
+    if (cursor.peek() == u'&') {
+        cursor.next();
+        const char16_t radix = cursor.peek();
+        cursor.next();
+        const int base = radix == u'h' || radix == u'H' ? 16
+            : radix == u'o' || radix == u'O'            ? 8
+                                                        : 0;
+        if (base == 0)
+            return 0;
+        const auto value = wholeInBase(cursor, base);
+        return value ? std::optional<qint64>(qint64(*value)) : std::nullopt;
+    }
+    const DecimalParts parts = readDecimalParts(cursor);
+    const quint64 limit = parts.negative ? maxMagnitude : maxMagnitude - 1;
+    const auto magnitude = roundedDecimal(parts.significant, parts.exponent, limit);
+    if (!magnitude)
+        return std::nullopt;
+    // The magnitude of the smallest value has no positive counterpart.
+    return parts.negative ? qint64(0 - *magnitude) : qint64(*magnitude);
 }

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <QtGlobal>
+#include <optional>
 
 // The lenient reading by which every command code is turned into a number:
 // spaces, tabs and line feeds anywhere are ignored, "&H" and "&O" read in base 16
@@ -11,6 +12,6 @@
 // Too large a value reads as an infinity.
 double readNumber(QStringView text);
 
-// readNumber rounded to the nearest whole number, halves to even, saturating at
-// the ends of the qint64 range.
-qint64 readWholeNumber(QStringView text);
+// The same reading rounded to the nearest whole number, halves to even, and made
+// exactly, without a double; nullopt when the value lies outside the qint64 range.
+std::optional<qint64> readWholeNumber(QStringView text);

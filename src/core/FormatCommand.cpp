@@ -17,13 +17,12 @@ QString FormatCommand(const QString &itemTag, int saveFormat)
     if (secondComma >= 0)
         code = code.first(secondComma);
 
-    const qint64 value = readWholeNumber(code);
+    const qint64 value = readWholeNumber(code).value_or(0);
     if (value == 0)
         return name;
-    if (saveFormat == 2)
+    // "$" takes no sign, and the name may be given twice in the list: the
+    // decimal form still names this very code.
+    if (saveFormat == 2 || value < 0)
         return QString::number(value);
-    // "$" takes no sign.
-    if (value < 0)
-        return name;
     return u'$' + QString::number(value, 16).toUpper();
 }

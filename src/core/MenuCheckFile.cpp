@@ -40,7 +40,8 @@ KnownCommands readKnownCommands(const QString &text)
             return false;
         if (line.kind == IncLineKind::Command) {
             known.names.insert(nodekey::foldedName(line.name));
-            known.codes.insert(readWholeNumber(line.code));
+            if (const auto code = readWholeNumber(line.code))
+                known.codes.insert(*code);
         }
         return true;
     });

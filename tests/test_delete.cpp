@@ -3,6 +3,9 @@
 #include "core/NodeKey.h"
 
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString separatorText(32, '-');
@@ -168,9 +171,9 @@ TEST_F(Delete, AMenuWithItemsAsksFirst)
 TEST_F(Delete, MarksAfterDeletingAMenuWithCommands)
 {
     // Gamma stands in "&Mark" too; Beta's row is keyed to the item in "&Files"
-    // although another Beta item stays in "&Mark".
+    // while another Beta item stands in "&Mark".
     const QString gamma = command(mark, "cm_Gamma,100", "Gamma");
-    command(mark, "cm_Beta,90", "Beta again");
+    const QString betaAgain = command(mark, "cm_Beta,90", "Beta again");
     command(files, "cm_Gamma,100", "Gamma in Files");
     const auto alphaRow = markRow("cm_Alpha", alpha);
     const auto betaRow = markRow("cm_Beta", beta);
@@ -181,8 +184,10 @@ TEST_F(Delete, MarksAfterDeletingAMenuWithCommands)
     prompts->messageAnswers.push_back(Prompts::Yes);
     w->mnuEditDelete_Click();
     EXPECT_FALSE(marked(alphaRow));
-    // The marks follow the row keys, not the commands.
-    EXPECT_FALSE(marked(betaRow));
+    // Beta stands in the menu still: its row moves to the item that is left.
+    EXPECT_TRUE(marked(betaRow));
+    EXPECT_EQ(w->ListView1->key(betaRow), betaAgain);
+    EXPECT_EQ(w->ListView1->text(betaRow), "Beta again");
     EXPECT_TRUE(marked(gammaRow));
     EXPECT_EQ(w->ListView1->key(gammaRow), gamma);
     EXPECT_EQ(w->ListView1->key(alphaRow), alpha);
@@ -202,12 +207,30 @@ TEST_F(Delete, ARepeatedItemAndItsRow)
     EXPECT_FALSE(w->TreeView1->exists(again));
     EXPECT_TRUE(marked(row));
 
-    const QString third = command(mark, "cm_Alpha,300", "Alpha");
-    w->TreeView1_NodeClick(alpha);
-    w->mnuEditDelete_Click();
-    EXPECT_TRUE(w->TreeView1->exists(third));
-    EXPECT_FALSE(marked(row));
-    EXPECT_EQ(w->ListView1->key(row), alpha);
+    // Taking out the item it is keyed to moves the row to the copy that is left;
+    // taking out that one unmarks it. Cut takes items out as Delete does.
+    const std::vector<std::pair<const char *, std::function<void()>>> removals{
+        {"Delete", [this] { w->mnuEditDelete_Click(); }},
+        {"Cut", [this] { w->mnuEditCut_Click(); }},
+    };
+    QString keyed = alpha;
+    for (const auto &[name, remove] : removals) {
+        SCOPED_TRACE(name);
+        const QString left = command(mark, "cm_Alpha,300", QStringLiteral("Alpha by %1").arg(name));
+        markRow("cm_Alpha", keyed);
+        w->TreeView1_NodeClick(keyed);
+        remove();
+        EXPECT_FALSE(w->TreeView1->exists(keyed));
+        EXPECT_TRUE(marked(row));
+        EXPECT_EQ(w->ListView1->key(row), left);
+        EXPECT_EQ(w->ListView1->text(row), QStringLiteral("Alpha by %1").arg(name));
+
+        w->TreeView1_NodeClick(left);
+        remove();
+        EXPECT_FALSE(marked(row));
+        EXPECT_EQ(w->ListView1->key(row), left);
+        keyed = command(mark, "cm_Alpha,300", "Alpha");
+    }
 }
 
 TEST_F(Delete, DeletingAMarkerTurnsItsCheckMarkOff)

@@ -1,6 +1,9 @@
 #include "ListWindowFixture.h"
 
 #include <QLineEdit>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 using ListToggle = ListWindowTest;
@@ -202,6 +205,45 @@ TEST_F(ListToggle, TakingOutSelectsANeighbourAndLeavesOtherRowsAlone)
     EXPECT_EQ(icon("cm_Alpha"), 1);
     EXPECT_EQ(icon("cm_Gamma"), 1);
     EXPECT_EQ(colour("cm_Gamma"), blue);
+}
+
+// While a copy made by Repeat stays in the menu, the row says so: taking one
+// copy out links the row to the other, and only the last one's going unmarks it.
+TEST_F(ListToggle, TakingOutOneOfTwoCopiesKeepsTheRowMarkedOnTheOther)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> gestures{
+        {"double-click", [this] { doubleClickRow("cm_Alpha"); }},
+        {"space bar",
+         [this] {
+             clickRow("cm_Alpha");
+             QTest::keyClick(w->ListView1->widget(), Qt::Key_Space);
+         }},
+    };
+    for (const auto &[name, toggle] : gestures) {
+        SCOPED_TRACE(name);
+        doubleClickRow("cm_Alpha");
+        const QString first = rowKey("cm_Alpha");
+        clickNode(first);
+        w->mnueditRepeat->trigger();
+        const QString copy = w->SelectedNode;
+        ASSERT_NE(copy, first);
+        w->TreeView1->setText(copy, "Alpha again");
+
+        toggle();
+        EXPECT_FALSE(w->TreeView1->exists(first));
+        ASSERT_EQ(childTexts(files), QStringList{"Alpha again"});
+        EXPECT_EQ(icon("cm_Alpha"), 1);
+        EXPECT_EQ(colour("cm_Alpha"), blue);
+        EXPECT_EQ(rowKey("cm_Alpha"), copy);
+        EXPECT_EQ(rowText("cm_Alpha"), "Alpha again");
+
+        toggle();
+        EXPECT_TRUE(childTexts(files).isEmpty());
+        EXPECT_EQ(icon("cm_Alpha"), 2);
+        EXPECT_EQ(colour("cm_Alpha"), black);
+        EXPECT_EQ(rowKey("cm_Alpha"), copy);
+    }
+    EXPECT_EQ(prompts->beeps, 0);
 }
 
 TEST_F(ListToggle, ARowMarkedForAnItemNoLongerInTheTreeIsOnlyPutRight)

@@ -31,7 +31,7 @@ void frmMain::ToggleCurrentItem()
         SelectedNode = key;
         RemoveSelectedNode();
     }
-    unmarkRow(item);
+    relinkRows({item});
 }
 
 std::optional<QString> frmMain::addRowCommand(ListControl::RowId row, const QString &relative,

@@ -2,6 +2,8 @@
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
+#include <QHash>
+
 void frmMain::markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey)
 {
     // A row unmarked earlier may still hold this key (Open restarts the key
@@ -29,6 +31,39 @@ bool frmMain::inMenu(ListControl::RowId row) const
 {
     const int icon = ListView1->smallIcon(row).value_or(NotInMenuPicture);
     return icon != NotInMenuPicture && icon != UserNotInMenuPicture;
+}
+
+void frmMain::relinkRows(const std::vector<ListControl::RowId> &rows)
+{
+    std::vector<ListControl::RowId> orphaned;
+    QHash<QString, QString> remaining; // folded command name -> the item found for it
+    for (const ListControl::RowId row : rows) {
+        if (!inMenu(row) || TreeView1->exists(ListView1->key(row).value_or(QString())))
+            continue;
+        orphaned.push_back(row);
+        remaining.insert(nodekey::foldedName(ListView1->cellText(row, 1).value_or(QString())),
+                         QString());
+    }
+    if (orphaned.empty())
+        return;
+    // The copy added last, as marking the list afresh would choose.
+    TreeView1->forEachNode([&](const QString &key) {
+        const QString tag = nodekey::itemTag(key);
+        if (nodekey::kindOfTag(tag) != NodeKind::Command)
+            return;
+        const auto it = remaining.find(nodekey::foldedName(nodekey::commandName(tag)));
+        if (it != remaining.end())
+            *it = key;
+    });
+    for (const ListControl::RowId row : orphaned) {
+        const QString key
+            = remaining.value(nodekey::foldedName(ListView1->cellText(row, 1).value_or(QString())));
+        // A row of the same name that took the copy already keeps it.
+        if (key.isEmpty() || ListView1->rowByKey(key))
+            unmarkRow(row);
+        else
+            markRow(row, TreeView1->text(key).value_or(QString()), key);
+    }
 }
 
 void frmMain::MarkMenuCommands()

@@ -265,6 +265,9 @@ private:
     // Marks one row as in the menu, keyed to a node, and back.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
     void unmarkRow(ListControl::RowId row);
+    // Each marked row among these whose item has left the tree is linked to the
+    // item of its command that remains, added last, or unmarked when none does.
+    void relinkRows(const std::vector<ListControl::RowId> &rows);
     // The in-the-menu picture and colour, leaving text and key alone.
     void showInMenu(ListControl::RowId row);
     bool isUserCommandRow(ListControl::RowId row) const;

@@ -48,21 +48,19 @@ void frmMain::removeSelectedItem()
         if (empty)
             break;
         // The menu may have held the item a row was keyed to while the same
-        // command stands elsewhere too: mark again from what is left.
-        ClearMarks();
-        TreeView1->forEachNode([this](const QString &key) {
-            if (!key.contains(QLatin1Char(',')))
-                return;
-            if (const auto row = ListView1->rowByKey(key))
-                showInMenu(*row);
-        });
+        // command stands elsewhere too.
+        std::vector<ListControl::RowId> rows;
+        ListView1->forEachRow([&rows](ListControl::RowId row) { rows.push_back(row); });
+        relinkRows(rows);
         break;
     }
-    case NodeKind::Command:
-        if (const auto row = ListView1->rowByKey(SelectedNode))
-            unmarkRow(*row);
+    case NodeKind::Command: {
+        const auto row = ListView1->rowByKey(SelectedNode);
         RemoveSelectedNode();
+        if (row)
+            relinkRows({*row});
         break;
+    }
     case NodeKind::Separator:
     case NodeKind::KeptLine:
     case NodeKind::Comment:

@@ -132,7 +132,8 @@ TEST(NumberReading, WholeNumbersRoundHalvesToEven)
         {"7", 7},          {"300abc", 300}, {"&H8000", 32768},
         {"&HFFFF", 65535}, {"&O17", 15},    {"1e18", 1'000'000'000'000'000'000},
         {"25e-1", 2},      {"1 5e-1", 2},   {"", 0},
-        {"abc", 0},        {"1e-400", 0},
+        {"abc", 0},        {"1e-400", 0},   {"0e87", 0},
+        {"-0.0e999", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.left(40).toStdString());

@@ -183,6 +183,8 @@ std::optional<quint64> wholeInBase(Cursor &cursor, int base)
 std::optional<quint64> roundedDecimal(const std::string &significant, qint64 exponent,
                                       quint64 limit)
 {
+    if (significant.empty())
+        return 0;
     const qint64 wholeDigits = qint64(significant.size()) + exponent;
     if (wholeDigits > 20)
         return std::nullopt;

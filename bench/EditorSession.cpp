@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "controls/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ QString EditorSession::path(const QString &name) const
 
 void EditorSession::select()
 {
-    QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    QSettings settings = platform::settingsStore();
     settings.setValue(QStringLiteral("Setting/TC Installation Folder"),
                       QDir::toNativeSeparators(m_dir.path()) + QDir::separator());
 }

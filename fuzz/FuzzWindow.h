@@ -4,6 +4,7 @@
 // application for the whole run, the settings and files in a temporary folder,
 // a command list, and prompts that never wait for anyone.
 
+#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/frmMain.h"
 
@@ -139,7 +140,7 @@ private:
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+        QSettings settings = platform::settingsStore();
         settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
         settings.sync();
         QFile::remove(path(QStringLiteral("Totalcmd.inc")));

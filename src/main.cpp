@@ -1,3 +1,4 @@
+#include "controls/Platform.h"
 #include "core/CommandLine.h"
 #include "core/MenuCheckFile.h"
 #include "core/frmMain.h"
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = parseCommandLine(arguments, QDir::currentPath());
+    if (command.action != CommandLine::Action::Edit)
+        platform::useStartingConsole();
     if (command.action == CommandLine::Action::Exit) {
         std::fputs(command.message.toLocal8Bit().constData(),
                    command.exitCode == 0 ? stdout : stderr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowFixture.h"
+#include "controls/Platform.h"
 
 #include <QHeaderView>
 #include <QSettings>
@@ -13,10 +14,7 @@
 class CommandListTest : public MainWindowTest
 {
 protected:
-    static QSettings store()
-    {
-        return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
-    }
+    static QSettings store() { return platform::settingsStore(); }
 
     static void storeFolder(const QString &folder)
     {

@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompts.h"
 #include "TestPrinters.h"
+#include "controls/Platform.h"
 #include "core/frmMain.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ protected:
     void start(const QByteArray &commands = sampleCommands, const QString &menuFile = {})
     {
         writeFile(QStringLiteral("Totalcmd.inc"), commands);
-        QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+        QSettings settings = platform::settingsStore();
         settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
         settings.sync();
         w = std::make_unique<frmMain>();
@@ -77,7 +78,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell")).clear();
+        platform::settingsStore().clear();
     }
 
     // The list row whose Command cell is name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListWindowFixture.h"
+#include "controls/Platform.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -30,10 +31,7 @@ protected:
         ListWindowTest::SetUp();
     }
 
-    static QSettings store()
-    {
-        return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
-    }
+    static QSettings store() { return platform::settingsStore(); }
 
     static QString storedFile()
     {

@@ -1,3 +1,5 @@
+#include "controls/Platform.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +14,10 @@ int main(int argc, char **argv)
     qunsetenv("LC_ALL");
     qunsetenv("LC_CTYPE");
     qputenv("LANG", "C.UTF-8");
+#ifdef Q_OS_WIN
+    // There the system's ANSI code page decides, whatever the locale variables say.
+    platform::setAnsiCodePage(1252);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Menuvell"));

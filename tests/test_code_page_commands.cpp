@@ -1,5 +1,6 @@
 #include "LocaleScope.h"
 #include "MenuFileFixture.h"
+#include "controls/Platform.h"
 
 #include <QMenu>
 
@@ -478,8 +479,7 @@ TEST_F(CodePageTest, SaveInChangesWhatIsWrittenNotTheTree)
     EXPECT_EQ(w->DocumentEncoding, utf8WithBom);
     expectChecked(utf8CodePage);
     EXPECT_TRUE(w->Modified);
-    EXPECT_FALSE(QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
-                     .contains(codePageSetting));
+    EXPECT_FALSE(platform::settingsStore().contains(codePageSetting));
     w->mnuFileSave->trigger();
     EXPECT_TRUE(readFile("ru.mnu").startsWith(
         "\xEF\xBB\xBFPOPUP \"&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB\xD1\x8B\"\r\n"));
@@ -493,7 +493,7 @@ TEST_F(CodePageTest, TheChoiceForANewDocumentIsStoredForNew)
 {
     start();
     saveIn(1251);
-    QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    QSettings settings = platform::settingsStore();
     EXPECT_EQ(settings.value(codePageSetting).toInt(), 1251);
     EXPECT_FALSE(w->Modified);
     expectChecked(1251);

@@ -5,6 +5,7 @@
 
 #include "FaultInjection.h"
 #include "MenuFileFixture.h"
+#include "controls/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -351,14 +352,14 @@ protected:
 
     static QString storedFolder()
     {
-        return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
+        return platform::settingsStore()
             .value(QStringLiteral("Setting/TC Installation Folder"))
             .toString();
     }
 
     void storeFolder()
     {
-        QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+        QSettings settings = platform::settingsStore();
         settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
         settings.sync();
     }
@@ -407,8 +408,7 @@ TEST_F(UnreadableCommandList, AFileWithoutReadPermission)
     {
         // The unprivileged user must still read the stored folder.
         faults::OpenToEveryone reachable(dir.path());
-        faults::OpenToEveryone settings(
-            QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell")).fileName());
+        faults::OpenToEveryone settings(platform::settingsStore().fileName());
         faults::Unprivileged unprivileged;
         SKIP_UNLESS_UNPRIVILEGED(unprivileged);
         makeWindow();

@@ -1,3 +1,4 @@
+#include "controls/Platform.h"
 #include "core/MenuCheck.h"
 #include "core/MenuCheckFile.h"
 #include "core/MenuOutline.h"
@@ -194,8 +195,7 @@ protected:
     void SetUp() override
     {
         // No stored installation folder: nothing outside the test is read.
-        QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
-            .remove(QStringLiteral("Setting/TC Installation Folder"));
+        platform::settingsStore().remove(QStringLiteral("Setting/TC Installation Folder"));
         inc = write("Totalcmd.inc",
                     "[_______________File______________]=0\r\n"
                     "cm_Copy=3101;Copy files\r\n"

@@ -1,4 +1,5 @@
 #include "MenuFileFixture.h"
+#include "controls/Platform.h"
 #include "core/RecentFiles.h"
 
 TEST(RecentFileList, NewestFirstEachOnceAtMostEight)
@@ -55,9 +56,7 @@ protected:
 
     QStringList stored() const
     {
-        return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
-            .value(settingKey)
-            .toStringList();
+        return platform::settingsStore().value(settingKey).toStringList();
     }
 
     void edit() { w->mnuEditInsStart->trigger(); }
@@ -197,8 +196,7 @@ TEST_F(RecentFiles, AnAmpersandInAPathIsShownAndNotAnAccessKey)
 TEST_F(RecentFiles, AListChangedByAnotherCopyShowsWhenTheFileMenuOpens)
 {
     openBytes("a.mnu", menu);
-    QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"))
-        .setValue(settingKey, QStringList{pathOf("z.mnu"), pathOf("a.mnu")});
+    platform::settingsStore().setValue(settingKey, QStringList{pathOf("z.mnu"), pathOf("a.mnu")});
     w->mnuFile->popup(QPoint(0, 0));
     w->mnuFile->hide();
     EXPECT_EQ(entries()[0], "&1 " + pathOf("z.mnu"));

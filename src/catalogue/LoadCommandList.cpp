@@ -4,6 +4,7 @@
 #include "core/TextFile.h"
 #include "core/frmMain.h"
 
+#include <QDir>
 #include <QScopedValueRollback>
 #include <QSettings>
 
@@ -13,7 +14,7 @@ const QString commandFile = QStringLiteral("Totalcmd.inc");
 
 QSettings store()
 {
-    return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    return platform::settingsStore();
 }
 
 ListControl::RowId addCommandRow(ListControl &list, const QString &description, int icon,
@@ -39,11 +40,12 @@ void frmMain::LoadCommandList()
     strTCFolder = store().value(folderSetting, QString()).toString();
     TextFile file = readTextFile(platform::resolveFixedName(strTCFolder, commandFile));
     while (file.status == TextFile::NotFound) {
-        strTCFolder
-            = prompts()
-                  .input(QStringLiteral("Please enter Total Commander installation folder?"),
-                         platform::defaultInstallationFolder())
-                  .value_or(QString());
+        // A folder typed with "/" on Windows is kept in the system's own form.
+        strTCFolder = QDir::toNativeSeparators(
+            prompts()
+                .input(QStringLiteral("Please enter Total Commander installation folder?"),
+                       platform::defaultInstallationFolder())
+                .value_or(QString()));
         if (strTCFolder.isEmpty()) {
             // Closing also unloads the help and options windows. When the
             // save-changes prompt keeps the window open, ending anyway would

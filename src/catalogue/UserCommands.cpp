@@ -15,7 +15,7 @@ const QString fileName = QStringLiteral("usercmd.ini");
 
 QSettings store()
 {
-    return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    return platform::settingsStore();
 }
 
 // The commands of a file; nullopt, once the user has been told why, when it

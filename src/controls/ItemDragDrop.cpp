@@ -94,7 +94,9 @@ std::optional<ItemDragDrop::Place> ItemDragDrop::placeAt(const QPoint &point,
         else if (y >= row.height() - edge)
             tries = {DropAt::After, DropAt::Onto};
         else
-            tries = {DropAt::Onto, y < row.height() / 2 ? DropAt::Before : DropAt::After};
+            // The middle pixel of a row of odd height counts as its upper half,
+            // as the one above the middle of an even row does.
+            tries = {DropAt::Onto, 2 * y < row.height() ? DropAt::Before : DropAt::After};
     }
     const auto *tree = qobject_cast<const QTreeView *>(m_view);
     for (const DropAt at : tries) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
+#include <cstdio>
 #include <windows.h>
 #endif
 
@@ -28,10 +29,21 @@ QString lineEnd()
 #endif
 }
 
+#ifdef Q_OS_WIN
+namespace {
+int ansiCodePageOverride = 0;
+}
+
+void setAnsiCodePage(int codePage)
+{
+    ansiCodePageOverride = codePage;
+}
+#endif
+
 int ansiCodePage()
 {
 #ifdef Q_OS_WIN
-    return int(GetACP());
+    return ansiCodePageOverride != 0 ? ansiCodePageOverride : int(GetACP());
 #else
     return codePageForLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_CTYPE"),
                              qEnvironmentVariable("LANG"));
@@ -81,27 +93,103 @@ int codePageForLocale(const QString &lcAll, const QString &lcCtype, const QStrin
     return 1252;
 }
 
-QStringDecoder codePageDecoder(int codePage)
-{
-    const QByteArray name = "windows-" + QByteArray::number(codePage);
-    QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
 #ifdef Q_OS_WIN
-    // A Qt without ICU knows the system's own code page only.
-    if (!decoder.isValid() && codePage == ansiCodePage())
-        return QStringDecoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-#endif
-    return decoder;
+CodePageConverter::CodePageConverter(int codePage)
+    : m_codePage(unsigned(codePage))
+{
 }
 
-QStringEncoder codePageEncoder(int codePage)
+bool CodePageConverter::isValid() const
 {
-    const QByteArray name = "windows-" + QByteArray::number(codePage);
-    QStringEncoder encoder(name.constData(), QStringConverter::Flag::Stateless);
-#ifdef Q_OS_WIN
-    if (!encoder.isValid() && codePage == ansiCodePage())
-        return QStringEncoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+    // The system's conversions for UTF-7 and UTF-8 follow other rules.
+    return m_codePage != CP_UTF7 && m_codePage != CP_UTF8 && IsValidCodePage(m_codePage);
+}
+
+QString CodePageConverter::decode(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || !isValid())
+        return {};
+    // Bytes the code page leaves undefined fail the whole call.
+    const int size = MultiByteToWideChar(m_codePage, MB_ERR_INVALID_CHARS, bytes.data(),
+                                         int(bytes.size()), nullptr, 0);
+    if (size <= 0)
+        return {};
+    QString text(size, Qt::Uninitialized);
+    MultiByteToWideChar(m_codePage, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()),
+                        reinterpret_cast<wchar_t *>(text.data()), size);
+    return text;
+}
+
+QByteArray CodePageConverter::encode(QStringView text)
+{
+    if (text.isEmpty() || !isValid())
+        return {};
+    const auto *units = reinterpret_cast<const wchar_t *>(text.utf16());
+    BOOL usedDefault = FALSE;
+    const int size = WideCharToMultiByte(m_codePage, WC_NO_BEST_FIT_CHARS, units, int(text.size()),
+                                         nullptr, 0, nullptr, &usedDefault);
+    if (size <= 0 || usedDefault)
+        return {};
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(m_codePage, WC_NO_BEST_FIT_CHARS, units, int(text.size()), bytes.data(),
+                        size, nullptr, nullptr);
+    return bytes;
+}
+#else
+namespace {
+QByteArray converterName(int codePage)
+{
+    return "windows-" + QByteArray::number(codePage);
+}
+} // namespace
+
+CodePageConverter::CodePageConverter(int codePage)
+    : m_decoder(converterName(codePage).constData(), QStringConverter::Flag::Stateless)
+    , m_encoder(converterName(codePage).constData(), QStringConverter::Flag::Stateless)
+{
+}
+
+bool CodePageConverter::isValid() const
+{
+    return m_decoder.isValid() && m_encoder.isValid();
+}
+
+QString CodePageConverter::decode(QByteArrayView bytes)
+{
+    return m_decoder.decode(bytes);
+}
+
+QByteArray CodePageConverter::encode(QStringView text)
+{
+    return m_encoder.encode(text);
+}
 #endif
-    return encoder;
+
+QSettings settingsStore()
+{
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Menuvell"),
+                     QStringLiteral("Menuvell"));
+}
+
+void useStartingConsole()
+{
+#ifdef Q_OS_WIN
+    // A program without a console of its own gets no output handles unless it
+    // was started with them redirected.
+    const auto unset = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE
+            || GetFileType(handle) == FILE_TYPE_UNKNOWN;
+    };
+    const bool outUnset = unset(STD_OUTPUT_HANDLE);
+    const bool errUnset = unset(STD_ERROR_HANDLE);
+    if ((!outUnset && !errUnset) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (outUnset)
+        std::freopen("CONOUT$", "w", stdout);
+    if (errUnset)
+        std::freopen("CONOUT$", "w", stderr);
+#endif
 }
 
 QString defaultInstallationFolder()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFileDialog>
+#include <QSettings>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -16,12 +18,40 @@ QString lineEnd();
 // ANSI code page on Windows; elsewhere the one the Windows emulation layer picks
 // for the user's locale.
 int ansiCodePage();
+#ifdef Q_OS_WIN
+// Stands in for the system's ANSI code page while not 0, so that a test can
+// pick the code page a locale would give.
+void setAnsiCodePage(int codePage);
+#endif
 // That pick, from the values of LC_ALL, LC_CTYPE and LANG (the first one set
 // wins): the locale's language and territory decide, and all else is 1252.
 int codePageForLocale(const QString &lcAll, const QString &lcCtype, const QString &lang);
-// Converters for a Windows code page by its number; invalid where the system has none.
-QStringDecoder codePageDecoder(int codePage);
-QStringEncoder codePageEncoder(int codePage);
+// Text in a Windows code page by its number, converted by the system's own
+// means on Windows and by Qt's converters elsewhere. A conversion that fails,
+// or that puts a stand-in for what the code page cannot hold, gives nothing.
+class CodePageConverter
+{
+public:
+    explicit CodePageConverter(int codePage);
+    // False where the system has no conversion for the code page.
+    bool isValid() const;
+    QString decode(QByteArrayView bytes);
+    QByteArray encode(QStringView text);
+
+private:
+#ifdef Q_OS_WIN
+    unsigned m_codePage;
+#else
+    QStringDecoder m_decoder;
+    QStringEncoder m_encoder;
+#endif
+};
+// The per-user settings store: the system's own (the registry on Windows), or
+// the format a test has made the default.
+QSettings settingsStore();
+// Lets --help, --version and --check print to the console the program was
+// started from; output already sent to a file or a pipe stays there.
+void useStartingConsole();
 // The folder prompt's default answer.
 QString defaultInstallationFolder();
 // folder + name, where a differently cased name on disk stands in for a

@@ -1,3 +1,4 @@
+#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/History.h"
 #include "core/frmMain.h"
@@ -12,7 +13,7 @@ const QString codePageSetting = QStringLiteral("Setting/Code Page");
 
 QSettings store()
 {
-    return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    return platform::settingsStore();
 }
 
 TextEncoding encodingOf(int codePage)

@@ -17,8 +17,11 @@ CommandLine exitWith(int code, const QString &message)
 
 CommandLine parseCommandLine(const QStringList &arguments, const QString &startFolder)
 {
-    const QString program
+    // Named as it is typed: "menuvell", also where its file is menuvell.exe.
+    QString program
         = arguments.isEmpty() ? QStringLiteral("menuvell") : QFileInfo(arguments[0]).fileName();
+    if (program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        program.chop(4);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Edits the main-menu files of Total Commander."));

@@ -65,7 +65,7 @@ void addUserCommands(KnownCommands &known, const QString &commandFile)
 
 QString storedCommandFile()
 {
-    const QSettings store(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    const QSettings store = platform::settingsStore();
     const QString folder = store.value(QStringLiteral("Setting/TC Installation Folder")).toString();
     if (folder.isEmpty())
         return QString();

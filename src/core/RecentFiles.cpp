@@ -1,4 +1,5 @@
 #include "core/RecentFiles.h"
+#include "controls/Platform.h"
 
 #include "controls/Prompts.h"
 #include "core/frmMain.h"
@@ -14,7 +15,7 @@ const QString setting = QStringLiteral("Setting/Recent Files");
 
 QSettings settingsStore()
 {
-    return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    return platform::settingsStore();
 }
 } // namespace
 

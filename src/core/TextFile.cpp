@@ -85,21 +85,20 @@ CodePageTable buildTable(int codePage)
     // of a few control bytes does not count.
     for (char32_t b = 0; b < 0x100; ++b)
         table.single[b] = b < 0x80 ? b : undefined;
-    QStringDecoder decoder = platform::codePageDecoder(codePage);
-    QStringEncoder encoder = platform::codePageEncoder(codePage);
-    table.available = decoder.isValid() && encoder.isValid();
+    platform::CodePageConverter converter(codePage);
+    table.available = converter.isValid();
     if (!table.available)
         return table;
 
     auto character = [&](QByteArrayView unit) -> char32_t {
-        const QString text = decoder.decode(unit);
+        const QString text = converter.decode(unit);
         const auto c = onlyCodePoint(text);
         // A non-ASCII unit read as ASCII would be taken for a keyword or a quote.
         // A C1 control character is how a converter passes on a byte its code
         // page leaves undefined (0x81 in windows-1252, 0x98 in windows-1251).
         if (!c || *c < 0xA0 || *c == 0xFFFD)
             return undefined;
-        const QByteArray back = encoder.encode(text);
+        const QByteArray back = converter.encode(text);
         return back == unit ? *c : undefined;
     };
     for (int b = 0x80; b < 0x100; ++b) {
@@ -118,7 +117,7 @@ CodePageTable buildTable(int codePage)
         // no trail gives a character of its own.
         for (int trail = 0; trail < 0x100; ++trail) {
             const char probe[3] = {byte, char(trail), ' '};
-            const QString read = decoder.decode(QByteArrayView(probe, 3));
+            const QString read = converter.decode(QByteArrayView(probe, 3));
             if (read.isEmpty() || read.back() != u' ' || !onlyCodePoint(read.chopped(1)))
                 continue;
             if (!table.lead[size_t(b)]) {
@@ -187,9 +186,7 @@ int defaultCodePage()
 bool codePageAvailable(int codePage)
 {
     // Asked of the converters alone, so that a look at the menu builds no table.
-    return codePage == utf8CodePage
-        || (platform::codePageDecoder(codePage).isValid()
-            && platform::codePageEncoder(codePage).isValid());
+    return codePage == utf8CodePage || platform::CodePageConverter(codePage).isValid();
 }
 
 QString codePageName(int codePage)

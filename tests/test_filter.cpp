@@ -315,3 +315,38 @@ TEST_F(FilterTest, SortedListOffAndOnKeepsTheFilter)
     EXPECT_EQ(shownNames(), QStringList{"cm_FtpConnect"});
     EXPECT_EQ(w->txtFilter->count(), "1 of 6 commands");
 }
+
+// A marked row shows its item's caption, and keeps it once the item is out
+// again; its description from Totalcmd.inc still finds it.
+TEST_F(FilterTest, ARowIsFoundByItsDescriptionAndByTheCaptionItShows)
+{
+    doubleClickRow("cm_SrcComments");
+    const QString item = rowKey("cm_SrcComments");
+    w->mnuEditRename_Click();
+    auto *editor = w->TreeView1->widget()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Notes");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits on the next turn of the loop
+    ASSERT_EQ(rowText("cm_SrcComments"), "Notes");
+
+    const WindowFilterCase cases[] = {
+        {"show", {"cm_SrcComments"}},  {"show comments", {"cm_SrcComments"}},
+        {"notes", {"cm_SrcComments"}}, {"show notes", {"cm_SrcComments"}},
+        {"notes zebra", {}},
+    };
+    for (const bool inMenu : {true, false}) {
+        SCOPED_TRACE(inMenu ? "in the menu" : "taken out again");
+        if (!inMenu) {
+            filter(QString());
+            doubleClickRow("cm_SrcComments");
+            ASSERT_FALSE(w->TreeView1->exists(item));
+            ASSERT_EQ(rowText("cm_SrcComments"), "Notes");
+        }
+        for (const WindowFilterCase &c : cases) {
+            SCOPED_TRACE(c.text);
+            filter(QString::fromUtf8(c.text));
+            EXPECT_EQ(shownNames(), c.shown);
+        }
+    }
+}

@@ -258,11 +258,11 @@ TEST_F(ListRows, ChangedRowsReachTheViewAsOneSignalForEachRunOfRows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString hidden = c.hidden >= 0 ? *list.text(rows[size_t(c.hidden)]) : QString();
-        list.setRowFilter(c.hidden >= 0
-                              ? ListControl::RowFilter([hidden](const QString &text, const auto &) {
-                                    return text != hidden;
-                                })
-                              : ListControl::RowFilter());
+        list.setRowFilter(c.hidden >= 0 ? ListControl::RowFilter(
+                              [hidden](const QString &text, const QString &, const auto &) {
+                                  return text != hidden;
+                              })
+                                        : ListControl::RowFilter());
         QCoreApplication::processEvents();
         std::vector<std::pair<int, int>> seen;
         QObject listening;

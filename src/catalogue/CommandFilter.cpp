@@ -91,15 +91,28 @@ CommandFilter::CommandFilter(const QString &text)
             Word{isAscii(word) ? word.toLower() : word, isAscii(word), wordValue(word)});
 }
 
-bool CommandFilter::matches(QStringView description, QStringView name, QStringView code) const
+namespace {
+// The text without the access key's "&", kept in plain when there is one to drop.
+QStringView withoutAccessKeys(QStringView text, QVarLengthArray<QChar, 128> &plain)
 {
-    QVarLengthArray<QChar, 128> plain;
-    if (description.contains(u'&')) {
-        for (const QChar c : description)
-            if (c != u'&')
-                plain.append(c);
-        description = QStringView(plain.data(), plain.size());
-    }
+    if (!text.contains(u'&'))
+        return text;
+    for (const QChar c : text)
+        if (c != u'&')
+            plain.append(c);
+    return QStringView(plain.data(), plain.size());
+}
+} // namespace
+
+bool CommandFilter::matches(QStringView description, QStringView name, QStringView code,
+                            QStringView shown) const
+{
+    QVarLengthArray<QChar, 128> plainDescription;
+    QVarLengthArray<QChar, 128> plainShown;
+    const bool showsOther = !shown.isNull() && shown != description;
+    description = withoutAccessKeys(description, plainDescription);
+    if (showsOther)
+        shown = withoutAccessKeys(shown, plainShown);
     bool codeRead = false;
     std::optional<qint64> value;
     for (const Word &word : m_words) {
@@ -107,7 +120,7 @@ bool CommandFilter::matches(QStringView description, QStringView name, QStringVi
             return word.ascii ? containsAscii(field, word.text)
                               : field.contains(word.text, Qt::CaseInsensitive);
         };
-        if (found(description) || found(name) || found(code))
+        if (found(description) || (showsOther && found(shown)) || found(name) || found(code))
             continue;
         if (!word.value)
             return false;

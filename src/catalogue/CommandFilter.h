@@ -6,8 +6,8 @@
 #include <vector>
 
 // What a filter text asks of a command: each of its words must be found, ignoring
-// case, in the description (whose access-key "&" does not count), the command name
-// or the code. A word of decimal digits, or "$" or "&H" and hex digits, also
+// case, in the description or in what its row shows in place of it (where the
+// access key's "&" does not count), the command name or the code. A word of decimal digits, or "$" or "&H" and hex digits, also
 // matches a code of that value, however the code is written.
 class CommandFilter
 {
@@ -16,7 +16,8 @@ public:
 
     // A text of nothing but spaces asks nothing: every command matches.
     bool isEmpty() const { return m_words.empty(); }
-    bool matches(QStringView description, QStringView name, QStringView code) const;
+    bool matches(QStringView description, QStringView name, QStringView code,
+                 QStringView shown = {}) const;
 
 private:
     struct Word

@@ -510,6 +510,7 @@ ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
     Row r;
     r.id = m_nextId++;
     r.text = text;
+    r.addedText = text;
     r.icon = smallIcon;
     r.colour = QColor(Qt::black);
     ++m_generation;
@@ -856,7 +857,7 @@ bool ListControl::ensureVisible(RowId row)
 
 bool ListControl::passes(const Row &row) const
 {
-    return !m_filter || m_filter(row.text, row.cells);
+    return !m_filter || m_filter(row.text, row.addedText, row.cells);
 }
 
 void ListControl::rebuildShown()

@@ -26,9 +26,10 @@ class ListControl : public QObject
 public:
     using RowId = quint64;
     static constexpr int cellCount = 3;
-    // Decides from a row's text and cells whether the row is shown.
-    using RowFilter
-        = std::function<bool(const QString &text, const std::array<QString, cellCount> &cells)>;
+    // Decides from a row's text, the text it was added with, and its cells
+    // whether the row is shown.
+    using RowFilter = std::function<bool(const QString &text, const QString &addedText,
+                                         const std::array<QString, cellCount> &cells)>;
 
     // What the reporter is told after each change of a row's key, text, colours or
     // picture, with the values before and after. name is the row's first cell
@@ -166,6 +167,7 @@ private:
     {
         RowId id;
         QString text;
+        QString addedText;
         std::array<QString, cellCount> cells;
         int filled = 0;
         int icon = 0;

@@ -115,6 +115,11 @@ TEST(MenuCheck, ProblemsOfMenus)
                 {NodeKind::HelpBreak, "HELP_BREAK", -1, {}}}),
          {"0: STARTMENU is given more than once", "1: HELP_BREAK is given more than once",
           "2: STARTMENU is given more than once", "3: HELP_BREAK is given more than once"}},
+        {"a pseudo-command",
+         nodes({{Menu, "M", -1, {}},
+                {Command, "Wait", 0, "CM_WAIT <time>", true},
+                {Command, "&Copy", 0, "cm_Copy"}}),
+         {"1: The command \"CM_WAIT <time>\" is not a menu command"}},
         {"a command given twice is no problem",
          nodes({{Menu, "M", -1, {}},
                 {Command, "Copy", 0, "cm_Copy"},
@@ -272,4 +277,28 @@ TEST_F(MenuCheckFile, TheUsersOwnCommandsBesideTheCommandListAreKnown)
     const Run r = run(menu, inc);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, menu + ":3: The command \"em_Other\" is not in the command list\n");
+}
+
+// Totalcmd.inc lists pseudo-commands with negative codes; a menu item may name
+// one by its name or its code, and either way it is found and flagged.
+TEST_F(MenuCheckFile, APseudoCommandIsFlaggedByNameAndByCode)
+{
+    const QString pseudo = write("Pseudo.inc",
+                                 "cm_Copy=3101;Copy files\r\n"
+                                 "CM_WAIT <time>=-12;Wait x milliseconds\r\n");
+    const QString menu = write("m.mnu",
+                               "POPUP \"&Files\"\r\n"
+                               "    MENUITEM \"Wait\",CM_WAIT <time>\r\n"
+                               "    MENUITEM \"Wait again\",-12\r\n"
+                               "    MENUITEM \"Copy\",cm_Copy\r\n"
+                               "END_POPUP\r\n");
+    Run r = run(menu, pseudo);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out,
+              menu + ":2: The command \"CM_WAIT <time>\" is not a menu command\n" + menu
+                  + ":3: The command \"-12\" is not a menu command\n");
+    // Without a list the code still tells.
+    r = run(menu, std::nullopt);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, menu + ":3: The command \"-12\" is not a menu command\n");
 }

@@ -264,3 +264,56 @@ TEST_F(PreviewOfFile, WarningsOnTheTreeFollowEachEdit)
     QCoreApplication::processEvents();
     EXPECT_EQ(warning(top[2]), "");
 }
+
+// A row whose code is negative is a pseudo-command of Totalcmd.inc: the list
+// puts it into the menu as any other, and says that it is no menu command.
+class PseudoCommands : public MenuFileTest
+{
+protected:
+    void SetUp() override
+    {
+        start(QByteArray(sampleCommands) + "CM_WAIT <time>=-12;Wait x milliseconds\r\n");
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+};
+
+TEST_F(PseudoCommands, TheRowTheItemTheChecksAndTheTreeSayItIsNoMenuCommand)
+{
+    const auto row = rowOf("CM_WAIT <time>");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(w->ListView1->toolTip(*row), "Not a menu command: its code is negative");
+    EXPECT_EQ(w->ListView1->toolTip(*rowOf("cm_Alpha")), QString());
+
+    const QString files = w->TreeView1->childKeys(w->RootNode)[0];
+    w->TreeView1_NodeClick(files);
+    w->ListView1->select(*row);
+    w->ListView1_ItemClick(*row);
+    QTest::keyClick(w->ListView1->widget(), Qt::Key_Space);
+    const QString item = w->ListView1->key(*row).value_or(QString());
+    ASSERT_TRUE(w->TreeView1->exists(item));
+    EXPECT_EQ(nodekey::itemTag(item), "CM_WAIT <time>,-12");
+    EXPECT_TRUE(w->inMenu(*row));
+
+    QCoreApplication::processEvents();
+    const QString problem = QStringLiteral("The command \"CM_WAIT <time>\" is not a menu command");
+    EXPECT_EQ(w->TreeView1->warning(item), problem);
+    EXPECT_TRUE(w->TreeView1->modelIndex(item).data(Qt::ToolTipRole).toString().contains(problem));
+    // The default menu's empty menus are problems of their own.
+    const auto listed = [this] {
+        w->mnuFileCheckMenu->trigger();
+        QStringList shown;
+        const frmCheckMenu *check = w->checkMenuWindow();
+        for (int i = 0; check && i < check->lstProblems->count(); ++i)
+            shown << check->lstProblems->item(i)->text();
+        return shown;
+    };
+    EXPECT_EQ(listed().filter("not a menu command"),
+              QStringList{"Wait x milliseconds: " + problem});
+
+    // Taken out again, nothing is left to flag.
+    QTest::keyClick(w->ListView1->widget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listed().filter("not a menu command"), QStringList());
+}

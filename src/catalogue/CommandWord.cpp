@@ -13,6 +13,12 @@ QString stripSpaces(const QString &text)
     return text.sliced(first, last - first);
 }
 
+bool isPseudoCommandCode(QStringView code)
+{
+    // Without a minus sign no reading is negative; most codes are looked at at Open.
+    return code.contains(u'-') && readWholeNumber(code).value_or(0) < 0;
+}
+
 CommandWord commandWord(const QString &line)
 {
     CommandWord word;

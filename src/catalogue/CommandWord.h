@@ -15,5 +15,9 @@ struct CommandWord
 
 CommandWord commandWord(const QString &line);
 
+// Totalcmd.inc lists pseudo-commands, which stand for parts of other commands
+// and which no menu item can run, with negative codes.
+bool isPseudoCommandCode(QStringView code);
+
 // The text without the space characters at its ends (tabs stay).
 QString stripSpaces(const QString &text);

@@ -1,3 +1,4 @@
+#include "catalogue/CommandWord.h"
 #include "catalogue/IncLine.h"
 #include "controls/Platform.h"
 #include "controls/Prompts.h"
@@ -75,9 +76,12 @@ void frmMain::LoadCommandList()
             complete = false;
             return false;
         }
-        if (line.kind == IncLineKind::Command)
-            addCommandRow(*ListView1, line.description, NotInMenuPicture, line.name, line.code,
-                          paddedCode(line.code));
+        if (line.kind != IncLineKind::Command)
+            return true;
+        const ListControl::RowId row = addCommandRow(*ListView1, line.description, NotInMenuPicture,
+                                                     line.name, line.code, paddedCode(line.code));
+        if (isPseudoCommandCode(line.code))
+            ListView1->setToolTip(row, QStringLiteral("Not a menu command: its code is negative"));
         return true;
     });
     addUserCommandRows();

@@ -1,5 +1,6 @@
 #include "core/MenuCheck.h"
 
+#include "catalogue/CommandWord.h"
 #include <QHash>
 #include <QStringList>
 #include <utility>
@@ -65,6 +66,9 @@ std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
         if (item.kind == NodeKind::KeptLine)
             found[i] << QStringLiteral("The command \"%1\" is not in the command list")
                             .arg(item.command);
+        if (item.kind == NodeKind::Command && item.pseudoCommand)
+            found[i]
+                << QStringLiteral("The command \"%1\" is not a menu command").arg(item.command);
         if (!hasCaption(item.kind))
             continue;
         if (endsInLoneAmpersand(item.caption))
@@ -85,6 +89,16 @@ std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
         }
     }
     return found;
+}
+
+CheckedCommand checkedCommand(NodeKind kind, const QString &itemTag)
+{
+    if (kind == NodeKind::KeptLine)
+        return {commandWord(nodekey::keptLine(itemTag)).written, false};
+    // Only a problem needs the name, and most items have none.
+    if (kind == NodeKind::Command && isPseudoCommandCode(nodekey::commandCode(itemTag)))
+        return {nodekey::commandName(itemTag), true};
+    return {};
 }
 
 QString repeatedMarkerProblem(NodeKind kind)
@@ -119,7 +133,8 @@ std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes)
         items.reserve(menu.size());
         for (const int i : menu) {
             const CheckNode &node = nodes[size_t(i)];
-            items.push_back({node.kind, node.caption, node.command, children[size_t(i)]});
+            items.push_back(
+                {node.kind, node.caption, node.command, children[size_t(i)], node.pseudoCommand});
         }
         std::vector<QStringList> problems = siblingProblems(items);
         for (size_t k = 0; k < menu.size(); ++k)

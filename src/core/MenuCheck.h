@@ -31,6 +31,7 @@ struct CheckNode
     QString caption;
     int parent = -1; // the index of the enclosing menu; -1 at the top level
     QString command; // command items and kept lines: the command as written
+    bool pseudoCommand = false; // a command item naming a pseudo-command
 };
 
 struct MenuProblem
@@ -41,7 +42,8 @@ struct MenuProblem
 
 // The mistakes the file manager would show only after a restart: a clash of
 // access keys within one menu, a caption ending in a lone "&", a command not in
-// the command list (a kept line), an empty menu, a marker given twice. Runs in
+// the command list (a kept line) or one that is no menu command (a
+// pseudo-command), an empty menu, a marker given twice. Runs in
 // time linear in the number of nodes; problems come in node order.
 std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes);
 
@@ -50,11 +52,21 @@ struct SiblingItem
 {
     NodeKind kind = NodeKind::Other;
     QString caption;
-    QString command; // kept lines: the command as written
+    QString command; // kept lines and pseudo-commands: the command
     int children = 0; // menus: their items other than comments
+    bool pseudoCommand = false;
 };
 // The problems of each item of one menu (or of the top level), in item order;
 // all but a marker given twice, which depends on the whole tree.
 std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items);
+// The command the checks name for an item of the tree, from its item tag: a
+// kept line's as written, the name of a command item that is a pseudo-command.
+// Empty for the other items.
+struct CheckedCommand
+{
+    QString command;
+    bool pseudoCommand = false;
+};
+CheckedCommand checkedCommand(NodeKind kind, const QString &itemTag);
 // The problem of every marker of a kind given more than once.
 QString repeatedMarkerProblem(NodeKind kind);

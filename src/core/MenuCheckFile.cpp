@@ -12,20 +12,24 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 
 namespace {
 struct KnownCommands
 {
-    QSet<QString> names; // folded
+    // Folded, each with whether its first row is a pseudo-command.
+    QHash<QString, bool> names;
     QSet<qint64> codes;
 
-    bool knows(const QString &line) const
+    // Whether the command is a pseudo-command; nullopt when it is in no list.
+    std::optional<bool> find(const CommandWord &word) const
     {
-        const CommandWord word = commandWord(line);
-        return word.code != 0 ? codes.contains(word.code)
-                              : names.contains(nodekey::foldedName(word.text));
+        if (word.code != 0)
+            return codes.contains(word.code) ? std::optional<bool>(word.code < 0) : std::nullopt;
+        const auto it = names.constFind(nodekey::foldedName(word.text));
+        return it == names.constEnd() ? std::nullopt : std::optional<bool>(*it);
     }
 };
 
@@ -39,7 +43,9 @@ KnownCommands readKnownCommands(const QString &text)
         if (line.kind == IncLineKind::Malformed)
             return false;
         if (line.kind == IncLineKind::Command) {
-            known.names.insert(nodekey::foldedName(line.name));
+            const QString name = nodekey::foldedName(line.name);
+            if (!known.names.contains(name))
+                known.names.insert(name, isPseudoCommandCode(line.code));
             if (const auto code = readWholeNumber(line.code))
                 known.codes.insert(*code);
         }
@@ -60,7 +66,7 @@ void addUserCommands(KnownCommands &known, const QString &commandFile)
     if (file.status != TextFile::Ok)
         return;
     for (const UserCommand &command : parseUserCommands(file.text))
-        known.names.insert(nodekey::foldedName(command.name));
+        known.names.insert(nodekey::foldedName(command.name), false);
 }
 
 QString storedCommandFile()
@@ -119,10 +125,16 @@ int checkMenuFile(const QString &menuPath, const std::optional<QString> &command
         case MenuLineKind::Comment:
             node.kind = NodeKind::Comment;
             break;
-        default:
-            node.command = commandWord(item.line).written;
-            node.kind = !known || known->knows(item.line) ? NodeKind::Command : NodeKind::KeptLine;
+        default: {
+            const CommandWord word = commandWord(item.line);
+            node.command = word.written;
+            // With no list, a code still tells a pseudo-command.
+            const std::optional<bool> pseudo
+                = known ? known->find(word) : std::optional<bool>(word.code < 0);
+            node.kind = pseudo ? NodeKind::Command : NodeKind::KeptLine;
+            node.pseudoCommand = pseudo.value_or(false);
             break;
+        }
         }
         nodes.push_back(std::move(node));
     }

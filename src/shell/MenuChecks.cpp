@@ -1,4 +1,3 @@
-#include "catalogue/CommandWord.h"
 #include "core/MenuCheck.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
@@ -24,8 +23,9 @@ std::vector<std::pair<QString, QString>> frmMain::menuProblems() const
             node.kind = nodekey::kindOf(key);
             node.caption = TreeView1->text(key).value_or(QString());
             node.parent = parent;
-            if (node.kind == NodeKind::KeptLine)
-                node.command = commandWord(nodekey::keptLine(nodekey::itemTag(key))).written;
+            CheckedCommand command = checkedCommand(node.kind, nodekey::itemTag(key));
+            node.command = std::move(command.command);
+            node.pseudoCommand = command.pseudoCommand;
             const int at = int(nodes.size());
             nodes.push_back(std::move(node));
             if (nodes.back().kind == NodeKind::Menu) {

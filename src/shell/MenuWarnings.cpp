@@ -1,6 +1,5 @@
 #include "shell/MenuWarnings.h"
 
-#include "catalogue/CommandWord.h"
 #include "core/MenuCheck.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
@@ -132,8 +131,9 @@ void MenuWarnings::recheck(const QString &menu)
         SiblingItem item;
         item.kind = nodekey::kindOf(key);
         item.caption = tree.text(key).value_or(QString());
-        if (item.kind == NodeKind::KeptLine)
-            item.command = commandWord(nodekey::keptLine(nodekey::itemTag(key))).written;
+        CheckedCommand command = checkedCommand(item.kind, nodekey::itemTag(key));
+        item.command = std::move(command.command);
+        item.pseudoCommand = command.pseudoCommand;
         if (item.kind == NodeKind::Menu) {
             item.children = itemCount(tree.childKeys(key));
             if ((item.children == 0) != m_emptyMenus.contains(key)) {

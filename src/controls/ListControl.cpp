@@ -1,5 +1,6 @@
 #include "controls/ListControl.h"
 
+#include "controls/Contrast.h"
 #include "controls/ImageList.h"
 #include "controls/PlainToolTip.h"
 #include "controls/PostOnce.h"
@@ -57,7 +58,7 @@ public:
             if (col > 0 && col <= ListControl::cellCount
                 && r.cellColours[size_t(col - 1)].isValid())
                 return r.cellColours[size_t(col - 1)];
-            return r.colour;
+            return c->shownColour(r.colour);
         case Qt::ToolTipRole:
             return r.toolTip.isEmpty() ? QVariant() : QVariant(r.toolTip);
         default:
@@ -971,6 +972,22 @@ void ListControl::updateRowHeight()
 QFont ListControl::font() const
 {
     return m_view->font();
+}
+
+QColor ListControl::shownColour(const QColor &own) const
+{
+    // Asked for every cell painted: the few colours in use are worked out once
+    // per palette.
+    const QPalette &palette = m_view->palette();
+    const std::pair key(palette.color(QPalette::Base).rgba(), palette.color(QPalette::Text).rgba());
+    if (key != m_coloursFor) {
+        m_coloursFor = key;
+        m_shownColours.clear();
+    }
+    auto found = m_shownColours.constFind(own.rgba());
+    if (found == m_shownColours.constEnd())
+        found = m_shownColours.insert(own.rgba(), contrast::rowText(own, palette));
+    return *found;
 }
 
 QColor ListControl::backgroundColour() const

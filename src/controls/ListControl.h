@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ImageList;
@@ -138,6 +139,8 @@ public:
     void setFontName(const QString &name);
     QFont font() const;
     QColor backgroundColour() const;
+    // A row's own colour as the view draws it on its palette.
+    QColor shownColour(const QColor &own) const;
     bool sorted() const { return m_sorted; }
     void setSorted(bool sorted);
     int sortKey() const { return m_sortKey; }
@@ -222,6 +225,9 @@ private:
     RowFilter m_filter;
     // Positions in m_rows of the shown rows, in order, while there is a filter.
     std::vector<int> m_shown;
+    // Shown colours by own colour, for the palette's base and text named.
+    mutable QHash<QRgb, QColor> m_shownColours;
+    mutable std::pair<QRgb, QRgb> m_coloursFor{};
     bool m_sorted = false;
     int m_sortKey = 0;
     int m_sortOrder = 0;

@@ -1,5 +1,6 @@
 #include "controls/TreeControl.h"
 
+#include "controls/Contrast.h"
 #include "controls/ImageList.h"
 #include "controls/PlainToolTip.h"
 #include "controls/PostOnce.h"
@@ -22,10 +23,6 @@ enum Role {
     ColoursRole,
     GreyedRole,
 };
-
-// Classic title-bar colours: the current menu stands apart from the highlight.
-const QColor titleBarBackground(0x0a, 0x24, 0x6a);
-const QColor titleBarText(Qt::white);
 } // namespace
 
 // The nodes as the view sees them: one column, an index's internal id is the
@@ -176,12 +173,13 @@ protected:
         }
         if (boxes && model()->hasChildren(index)) {
             const QRect box(midX - 4, midY - 4, 9, 9);
-            painter->fillRect(box, Qt::white);
+            const QColor sign = palette().color(QPalette::Text);
+            painter->fillRect(box, palette().color(QPalette::Base));
             painter->setPen(grey);
             painter->drawRect(box.adjusted(0, 0, -1, -1));
-            painter->fillRect(midX - 2, midY, 5, 1, QColor(0x20, 0x20, 0x20));
+            painter->fillRect(midX - 2, midY, 5, 1, sign);
             if (!isExpanded(index))
-                painter->fillRect(midX, midY - 2, 1, 5, QColor(0x20, 0x20, 0x20));
+                painter->fillRect(midX, midY - 2, 1, 5, sign);
         }
     }
 
@@ -304,14 +302,15 @@ public:
         }
         const auto colours = TreeControl::Colours(index.data(ColoursRole).toInt());
         const QPalette &pal = opt.palette;
-        QColor fg = pal.color(QPalette::Text);
+        QColor fg = contrast::readableOn(pal.color(QPalette::Text), pal.color(QPalette::Base));
         QColor bg;
         if (colours == TreeControl::Colours::Selected) {
             fg = pal.color(QPalette::HighlightedText);
             bg = pal.color(QPalette::Highlight);
         } else if (colours == TreeControl::Colours::CurrentMenu) {
-            fg = titleBarText;
-            bg = titleBarBackground;
+            const contrast::Pair current = contrast::currentMenu(pal);
+            fg = current.text;
+            bg = current.background;
         } else if (index.data(GreyedRole).toBool()) {
             fg = pal.color(QPalette::Disabled, QPalette::Text);
         }

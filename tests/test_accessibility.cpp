@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "ShownMenuFixture.h"
 #include "controls/FilterBox.h"
 #include "controls/MySplitter.h"
 #include "controls/ToolbarControl.h"
@@ -92,31 +92,12 @@ QAccessibleInterface *treeItem(QAccessibleInterface *parent, const QString &capt
     return nullptr;
 }
 
-class Accessibility : public DefaultMenuTest
+class Accessibility : public ShownMenuTest
 {
 protected:
-    void SetUp() override
-    {
-        DefaultMenuTest::SetUp();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-
     QAccessibleInterface *tree() { return iface(w->TreeView1->widget()); }
     QAccessibleInterface *list() { return iface(w->ListView1->widget()); }
 
-    // A key as the user presses it: it goes to whatever has the focus.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *target = QApplication::activePopupWidget();
-        if (!target)
-            target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, key, modifiers);
-        // An item view closes its editor on Return through a queued call.
-        QCoreApplication::processEvents();
-    }
     QWidget *focused() const { return QApplication::focusWidget(); }
 };
 
@@ -299,16 +280,19 @@ TEST_F(Accessibility, TheTreeShowsItsItemsWithoutAHeader)
     EXPECT_EQ(root->parent(), menu);
     EXPECT_EQ(menu->indexOfChild(root), 0);
 
+    // Each read as a person reads it: no access-key marks, the markers by what they are.
     QStringList top;
     for (QAccessibleInterface *c : children(root)) {
         EXPECT_EQ(c->role(), QAccessible::TreeItem);
         EXPECT_EQ(c->parent(), root);
         top << name(c);
     }
-    EXPECT_EQ(top, childTexts(w->RootNode));
+    EXPECT_EQ(top,
+              QStringList({"Files", "Mark", "Commands", "Net", "Show", "Configuration",
+                           "Start menu", "Help break", "Help"}));
 
     // A menu's items are its children while it is expanded.
-    QAccessibleInterface *filesItem = treeItem(menu, *w->TreeView1->text(files));
+    QAccessibleInterface *filesItem = treeItem(menu, "Files");
     ASSERT_NE(filesItem, nullptr);
     w->TreeView1->setExpanded(files, false);
     EXPECT_EQ(filesItem->childCount(), 0);
@@ -324,32 +308,42 @@ TEST_F(Accessibility, TheTreeShowsItsItemsWithoutAHeader)
     EXPECT_EQ(filesItem->childCount(), 1);
 }
 
-TEST_F(Accessibility, TreeItemsSayWhatKindTheyAre)
+TEST_F(Accessibility, TreeItemsReadTheirCaptionsAndSayWhatKindTheyAre)
 {
     const QString kept
         = addNode(files, nodekey::keptLineTag("MENUITEM \"Odd\", cm_Unknown"), "Odd", "unresolved");
+    const QString copy = addNode(files, "cm_Beta,90", "&Copy files\\tF5", "command");
+    const QString both = addNode(files, "popup", "Save && e&xit", "closedmenu");
+    const QString plain = addNode(files, "cm_Gamma,100", "Tabs && \\tCtrl+&T", "command");
     w->TreeView1->setExpanded(files, true);
     struct Case
     {
         QString key;
-        QString expected;
+        QString name;
+        QString kind; // what the item is
+        QString description;
     };
+    const QString keptLine
+        = "Line kept as read, its command is not in the list: MENUITEM \"Odd\", cm_Unknown";
     const std::vector<Case> cases{
-        {w->RootNode, "Main menu"},
-        {files, "Menu"},
-        {command, "Command cm_Alpha"},
-        {separator, "Separator"},
-        {startMarker, "Start menu marker"},
-        {helpBreak, "Help break marker"},
-        {kept, "Line kept as read, its command is not in the list: MENUITEM \"Odd\", cm_Unknown"},
+        {w->RootNode, "Total Commander Main Menu", "Main menu", "Main menu"},
+        {files, "Files", "Menu", "Menu, access key F"},
+        {command, "Alpha", "Command cm_Alpha", "Command cm_Alpha"},
+        {copy, "Copy files", "Command cm_Beta", "Command cm_Beta, access key C, shortcut F5"},
+        {both, "Save & exit", "Menu", "Menu, access key X"},
+        {plain, "Tabs & ", "Command cm_Gamma", "Command cm_Gamma, shortcut Ctrl+&T"},
+        {separator, "Separator", "Separator", "Separator"},
+        {startMarker, "Start menu", "Start menu marker", "Start menu marker"},
+        {helpBreak, "Help break", "Help break marker", "Help break marker"},
+        {kept, "Odd", keptLine, keptLine},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(nodekey::describe(c.key), c.expected);
-        EXPECT_EQ(w->TreeView1->description(c.key), c.expected);
+        EXPECT_EQ(nodekey::describe(c.key), c.kind);
+        EXPECT_EQ(w->TreeView1->description(c.key), c.description);
+        QAccessibleInterface *item = treeItem(tree(), c.name);
+        ASSERT_NE(item, nullptr) << c.name.toStdString();
+        EXPECT_EQ(description(item), c.description) << c.name.toStdString();
     }
-    EXPECT_EQ(description(treeItem(tree(), "Alpha")), "Command cm_Alpha");
-    EXPECT_EQ(description(treeItem(tree(), "Odd")), cases.back().expected);
-    EXPECT_EQ(description(treeItem(tree(), "STARTMENU")), "Start menu marker");
 
     // A warned item says what its warning picture and tooltip show.
     ASSERT_TRUE(w->TreeView1->setWarning(command, "First reason\nSecond reason"));

@@ -79,9 +79,9 @@ TEST_F(Definition, FromTheTreeSelectsTheRowOfTheItem)
     w->mnuEditDefinition_Click();
     EXPECT_EQ(highlighted(), row("cm_Alpha"));
     EXPECT_EQ(w->focusWidget(), w->ListView1->widget());
-    // Only a click in the list changes the row commands act on.
-    EXPECT_EQ(w->CurrentItem, row("cm_Delta"));
-    EXPECT_FALSE(w->ListActive);
+    // The row shown and given the focus is the one the list's commands act on next.
+    EXPECT_EQ(w->CurrentItem, row("cm_Alpha"));
+    EXPECT_TRUE(w->ListActive);
 }
 
 TEST_F(Definition, FromTheTreeOnARepeatedCopyFindsTheCommandsRow)

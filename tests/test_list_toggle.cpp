@@ -114,7 +114,7 @@ TEST_F(ListToggle, TheSpaceBarNeverExtendsATypeAheadSearch)
     EXPECT_EQ(icon("cm_C"), 2);
 }
 
-TEST_F(ListToggle, AHighlightTheProgramMovesDoesNotChooseTheRow)
+TEST_F(ListToggle, AHighlightTheProgramMovesIsTheRowSpaceActsOn)
 {
     doubleClickRow("cm_Alpha");
     const QString alpha = rowKey("cm_Alpha");
@@ -126,8 +126,9 @@ TEST_F(ListToggle, AHighlightTheProgramMovesDoesNotChooseTheRow)
     ASSERT_EQ(w->ListView1->selectedRow(), row("cm_Alpha"));
     ASSERT_EQ(w->focusWidget(), w->ListView1->widget());
     QTest::keyClick(w->ListView1->widget(), Qt::Key_Space);
-    EXPECT_EQ(childTexts(files), (QStringList{"Alpha command", "Delta command"}));
-    EXPECT_EQ(icon("cm_Alpha"), 1);
+    EXPECT_EQ(childTexts(files), QStringList());
+    EXPECT_EQ(icon("cm_Alpha"), 2);
+    EXPECT_EQ(icon("cm_Delta"), 2);
 }
 
 TEST_F(ListToggle, OtherKeysDoNothing)

@@ -242,8 +242,8 @@ TEST_F(Move, MoveToInsideTheMovedMenuMovesNothing)
     chooseInDialog(deepest);
     w->mnuEditMoveTo_Click();
     EXPECT_EQ(shape(), before);
-    // The first item of the moved menu's own menu becomes the control's selection.
-    EXPECT_EQ(w->TreeView1->selectedKey(), alpha);
+    // The control's selection stays on the item the next command acts on.
+    EXPECT_EQ(w->TreeView1->selectedKey(), inner);
     EXPECT_EQ(w->SelectedNode, inner);
     EXPECT_TRUE(w->Modified);
     EXPECT_EQ(w->strDestinationMenu, "Cancel");

@@ -47,13 +47,13 @@ TEST_F(UserCommandItems, TheListAddsAndTakesOutAUserCommand)
     EXPECT_EQ(w->SelectedNode, vim);
     EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), inMenuColour);
-    EXPECT_EQ(w->ListView1->description(row("em_EditWithVim")), "In the menu");
+    EXPECT_EQ(w->ListView1->description(row("em_EditWithVim")), "In the menu, access key V");
 
     doubleClickRow("em_EditWithVim");
     EXPECT_FALSE(w->TreeView1->exists(vim));
     EXPECT_EQ(icon("em_EditWithVim"), frmMain::UserNotInMenuPicture);
     EXPECT_EQ(colour("em_EditWithVim"), QColor(Qt::black));
-    EXPECT_EQ(w->ListView1->description(row("em_EditWithVim")), "Not in the menu");
+    EXPECT_EQ(w->ListView1->description(row("em_EditWithVim")), "Not in the menu, access key V");
     EXPECT_TRUE(prompts->shown.empty());
 }
 

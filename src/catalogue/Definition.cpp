@@ -29,8 +29,7 @@ void frmMain::ShowDefinition()
         // The row is to be seen: a filter that hides it goes.
         if (!ListView1->isShown(row))
             txtFilter->clear();
-        ListView1->select(row);
-        ListView1->ensureVisible(row);
+        clickRow(row);
         ListView1->setFocus();
     };
     if (const auto row = ListView1->rowByKey(SelectedNode)) {

@@ -65,10 +65,13 @@ void frmMain::ListView1_FocusEntered(Qt::FocusReason reason)
 
 void frmMain::clickFirstShownRow()
 {
-    const auto first = ListView1->firstShownRow();
-    if (!first)
-        return;
-    ListView1->select(*first);
-    ListView1->ensureVisible(*first);
-    ListView1_ItemClick(*first);
+    if (const auto first = ListView1->firstShownRow())
+        clickRow(*first);
+}
+
+void frmMain::clickRow(ListControl::RowId row)
+{
+    ListView1->select(row);
+    ListView1->ensureVisible(row);
+    ListView1_ItemClick(row);
 }

@@ -86,8 +86,12 @@ void frmMain::LoadCommandList()
     });
     addUserCommandRows();
     ListView1->endBulkAdd();
-    if (complete)
+    // The first row is the one the list's commands act on, and shown so.
+    if (complete) {
         CurrentItem = ListView1->row(1);
+        if (CurrentItem)
+            ListView1->select(*CurrentItem);
+    }
 }
 
 void frmMain::addUserCommandRows()

@@ -92,16 +92,20 @@ public:
         if (begin) {
             c->tellChangedRows();
             beginResetModel();
-        } else
+        } else {
             endResetModel();
+            accessibility::rowsChanged(c->widget());
+        }
     }
     void inserted(int at, bool begin)
     {
         if (begin) {
             c->tellChangedRows();
             beginInsertRows({}, at, at);
-        } else
+        } else {
             endInsertRows();
+            accessibility::rowsChanged(c->widget());
+        }
     }
     void changedRows(int first, int last)
     {
@@ -133,6 +137,7 @@ public:
             after.append(index(c->toView(c->m_index.value(ids[size_t(i)])), before[i].column()));
         changePersistentIndexList(before, after);
         emit layoutChanged();
+        accessibility::rowsChanged(c->widget());
     }
 
     std::optional<ListControl::RowId> rowAt(int viewRow) const
@@ -238,7 +243,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
     {
         QAbstractItemView::currentChanged(current, previous);
-        accessibility::currentChanged(c);
+        accessibility::listCurrentChanged(this);
     }
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
     {
@@ -633,6 +638,7 @@ void ListControl::rowChanged(RowId row)
     m_changed[size_t(at)] = true;
     m_firstChanged = std::min(m_firstChanged, at);
     m_lastChanged = std::max(m_lastChanged, at);
+    accessibility::rowChanged(m_view, row);
     // The view hears of the changed rows before it next draws, and at the
     // latest once the event loop runs again.
     postOnce(this, m_tellPosted, [this] { tellChangedRows(); });
@@ -832,11 +838,10 @@ std::optional<QString> ListControl::toolTip(RowId row) const
 
 bool ListControl::select(RowId row)
 {
-    const auto n = number(row);
-    const int shown = n ? toView(*n - 1) : -1;
-    if (shown < 0)
+    const auto shown = shownPlace(row);
+    if (!shown)
         return false;
-    m_view->setCurrentIndex(m_model->index(shown, 0));
+    m_view->setCurrentIndex(m_model->index(*shown, 0));
     return true;
 }
 
@@ -848,11 +853,10 @@ std::optional<ListControl::RowId> ListControl::selectedRow() const
 
 bool ListControl::ensureVisible(RowId row)
 {
-    const auto n = number(row);
-    const int shown = n ? toView(*n - 1) : -1;
-    if (shown < 0)
+    const auto shown = shownPlace(row);
+    if (!shown)
         return false;
-    m_view->scrollTo(m_model->index(shown, 0));
+    m_view->scrollTo(m_model->index(*shown, 0));
     return true;
 }
 
@@ -928,6 +932,18 @@ int ListControl::shownCount() const
 std::optional<ListControl::RowId> ListControl::firstShownRow() const
 {
     return m_model->rowAt(0);
+}
+
+std::optional<ListControl::RowId> ListControl::shownRow(int place) const
+{
+    return m_model->rowAt(place);
+}
+
+std::optional<int> ListControl::shownPlace(RowId row) const
+{
+    const auto n = number(row);
+    const int place = n ? toView(*n - 1) : -1;
+    return place < 0 ? std::nullopt : std::optional<int>(place);
 }
 
 void ListControl::setTopWidget(QWidget *top)

@@ -73,6 +73,12 @@ public:
     {
         return m_describe && exists(row) ? m_describe(row) : QString();
     }
+    // What assistive tools read as a row's first cell; its text while none is given.
+    void setNamer(std::function<QString(RowId row)> name) { m_name = std::move(name); }
+    QString accessibleName(RowId row) const
+    {
+        return !exists(row) ? QString() : m_name ? m_name(row) : text(row).value_or(QString());
+    }
 
     // Columns, numbered from 1.
     void addColumn(const QString &caption, double widthTwips);
@@ -107,6 +113,10 @@ public:
     bool isShown(RowId row) const;
     int shownCount() const;
     std::optional<RowId> firstShownRow() const;
+    // The shown rows by their place among the shown rows, from 0, and back;
+    // nullopt for a row the filter hides.
+    std::optional<RowId> shownRow(int place) const;
+    std::optional<int> shownPlace(RowId row) const;
     // A widget shown above the column headers while it is not hidden; the
     // control's own size stays the same.
     void setTopWidget(QWidget *top);
@@ -210,6 +220,7 @@ private:
     ListViewWidget *m_view;
     const ImageList *m_images = nullptr;
     std::function<QString(RowId)> m_describe;
+    std::function<QString(RowId)> m_name;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     QHash<RowId, int> m_index;

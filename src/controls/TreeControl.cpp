@@ -213,7 +213,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
     {
         QAbstractItemView::currentChanged(current, previous);
-        accessibility::currentChanged(m_control);
+        accessibility::treeCurrentChanged(this);
     }
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
     {
@@ -843,6 +843,7 @@ bool TreeControl::setWarning(const QString &key, const QString &warning)
         return true;
     field = warning;
     dataChanged(at);
+    accessibility::itemChanged(m_view, key);
     return true;
 }
 

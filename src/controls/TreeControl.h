@@ -100,6 +100,12 @@ public:
     {
         return m_describe && exists(key) ? m_describe(key) : QString();
     }
+    // What assistive tools read as a node's name; its text while none is given.
+    void setNamer(std::function<QString(const QString &key)> name) { m_name = std::move(name); }
+    QString accessibleName(const QString &key) const
+    {
+        return !exists(key) ? QString() : m_name ? m_name(key) : text(key).value_or(QString());
+    }
 
     // Adds a node; without a relative the node is top-level. Fails when the key
     // is in use or the relative is no node.
@@ -250,6 +256,7 @@ private:
     TreeViewWidget *m_view;
     const ImageList *m_images = nullptr;
     std::function<QString(const QString &)> m_describe;
+    std::function<QString(const QString &)> m_name;
     std::vector<Node> m_store;
     std::vector<int> m_free;
     std::vector<int> m_top;

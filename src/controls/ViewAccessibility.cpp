@@ -1,6 +1,7 @@
 #include "controls/ViewAccessibility.h"
 
 #include "controls/ListControl.h"
+#include "controls/PostOnce.h"
 #include "controls/TreeControl.h"
 
 #include <QAccessibleWidget>
@@ -45,6 +46,25 @@ QWindow *windowOf(const QWidget *widget)
 {
     const QWidget *top = widget->window();
     return top ? top->windowHandle() : nullptr;
+}
+
+accessibility::Listener &listener()
+{
+    static accessibility::Listener heard;
+    return heard;
+}
+
+bool listening()
+{
+    return QAccessible::isActive() || listener();
+}
+
+void send(QAccessibleInterface *to, QAccessible::Event type)
+{
+    if (!to)
+        return;
+    QAccessibleEvent event(to, type);
+    accessibility::send(&event);
 }
 
 // Interfaces made for items are registered once and handed out again while
@@ -126,7 +146,7 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return m_index.data(Qt::DisplayRole).toString();
+            return m_tree->accessibleName(m_key);
         if (t == QAccessible::Description)
             return m_tree->description(m_key);
         return {};
@@ -239,13 +259,82 @@ public:
         return const_cast<TreeAccessible *>(this)->item(current);
     }
 
-    void prune() { m_items.prune(); }
+    // What changed is told to the tools once the event loop runs again, so that
+    // a command tells them its outcome, not every step on the way.
+    void noteChildren(const std::optional<QString> &parent)
+    {
+        if (parent)
+            m_parents.insert(*parent);
+        else
+            m_top = true;
+        post();
+    }
+    void noteItem(const QString &key)
+    {
+        m_texts.insert(key);
+        post();
+    }
+    void noteExpanded(const QString &key)
+    {
+        m_expanded.insert(key);
+        post();
+    }
+    void noteCurrent() { post(); }
 
 private:
     QTreeView *view() const { return m_tree->widget(); }
+    void post()
+    {
+        postOnce(view(), m_posted, [this] { tell(); });
+    }
+    QAccessibleInterface *itemOf(const QString &key)
+    {
+        const QModelIndex index = m_tree->modelIndex(key);
+        return index.isValid() ? item(index) : nullptr;
+    }
+    void tell()
+    {
+        m_items.prune();
+        if (std::exchange(m_top, false))
+            send(this, QAccessible::ObjectReorder);
+        for (const QString &key : std::exchange(m_parents, {}))
+            send(itemOf(key), QAccessible::ObjectReorder);
+        for (const QString &key : std::exchange(m_expanded, {})) {
+            QAccessibleInterface *at = itemOf(key);
+            if (!at)
+                continue;
+            QAccessible::State changed;
+            changed.expanded = true;
+            changed.collapsed = true;
+            QAccessibleStateChangeEvent event(at, changed);
+            accessibility::send(&event);
+            send(at, QAccessible::ObjectReorder);
+        }
+        for (const QString &key : std::exchange(m_texts, {})) {
+            send(itemOf(key), QAccessible::NameChanged);
+            send(itemOf(key), QAccessible::DescriptionChanged);
+        }
+        const QModelIndex current = view()->currentIndex();
+        if (current == m_announced)
+            return;
+        if (m_announced.isValid())
+            send(item(m_announced), QAccessible::SelectionRemove);
+        m_announced = current;
+        if (!current.isValid())
+            return;
+        send(item(current), QAccessible::SelectionAdd);
+        if (view()->hasFocus())
+            send(item(current), QAccessible::Focus);
+    }
 
     TreeControl *m_tree;
     ItemCache<QString> m_items;
+    bool m_posted = false;
+    bool m_top = false;
+    QSet<QString> m_parents;
+    QSet<QString> m_expanded;
+    QSet<QString> m_texts;
+    QPersistentModelIndex m_announced;
 };
 
 QAccessibleInterface *TreeItemAccessible::parent() const
@@ -285,13 +374,10 @@ public:
     }
 
     bool header() const { return m_row == 0; }
-    int modelRow() const
-    {
-        const auto n = m_list->number(m_row);
-        return n ? *n - 1 : -1;
-    }
+    // Its row of the view, among the shown rows; -1 for a row the filter hides.
+    int modelRow() const { return m_list->shownPlace(m_row).value_or(-1); }
 
-    bool isValid() const override { return header() || m_list->exists(m_row); }
+    bool isValid() const override { return header() || m_list->shownPlace(m_row).has_value(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return windowOf(m_list->widget()); }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -315,8 +401,8 @@ public:
             return {};
         }
         if (t == QAccessible::Name)
-            return (m_column == 0 ? m_list->text(m_row) : m_list->cellText(m_row, m_column))
-                .value_or(QString());
+            return m_column == 0 ? m_list->accessibleName(m_row)
+                                 : m_list->cellText(m_row, m_column).value_or(QString());
         if (t == QAccessible::Description)
             return m_list->description(m_row);
         return {};
@@ -415,7 +501,7 @@ public:
     QAccessibleInterface *cellAtModel(int row, int column)
     {
         const QList<int> columns = shown();
-        const auto id = m_list->row(row + 1);
+        const auto id = m_list->shownRow(row);
         if (!id || columns.isEmpty())
             return nullptr;
         return cell(*id, columns.contains(column) ? column : columns.first());
@@ -435,7 +521,7 @@ public:
     int childCount() const override
     {
         const auto columns = int(shown().size());
-        return int(extras().size()) + columns * (1 + m_list->count());
+        return int(extras().size()) + columns * (1 + m_list->shownCount());
     }
     QAccessibleInterface *child(int index) const override
     {
@@ -445,12 +531,12 @@ public:
         index -= int(above.size());
         const QList<int> columns = shown();
         const auto width = int(columns.size());
-        if (index < 0 || width == 0 || index >= width * (1 + m_list->count()))
+        if (index < 0 || width == 0 || index >= width * (1 + m_list->shownCount()))
             return nullptr;
         auto *self = const_cast<ListAccessible *>(this);
         if (index < width)
             return self->cell(0, columns[index]);
-        const auto id = m_list->row((index - width) / width + 1);
+        const auto id = m_list->shownRow((index - width) / width);
         return id ? self->cell(*id, columns[(index - width) % width]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -502,7 +588,7 @@ public:
         const QList<int> columns = shown();
         if (column < 0 || column >= columns.size())
             return nullptr;
-        const auto id = m_list->row(row + 1);
+        const auto id = m_list->shownRow(row);
         return id ? const_cast<ListAccessible *>(this)->cell(*id, columns[column]) : nullptr;
     }
     QString columnDescription(int column) const override
@@ -514,7 +600,7 @@ public:
     }
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return int(shown().size()); }
-    int rowCount() const override { return m_list->count(); }
+    int rowCount() const override { return m_list->shownCount(); }
     int selectedCellCount() const override { return selectedRowCount() * columnCount(); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return m_list->selectedRow() ? 1 : 0; }
@@ -532,15 +618,16 @@ public:
     QList<int> selectedRows() const override
     {
         const auto row = m_list->selectedRow();
-        if (!row)
+        const auto place = row ? m_list->shownPlace(*row) : std::nullopt;
+        if (!place)
             return {};
-        return {m_list->number(*row).value_or(1) - 1};
+        return {*place};
     }
     bool isColumnSelected(int) const override { return false; }
     bool isRowSelected(int row) const override
     {
         const auto id = m_list->selectedRow();
-        return id && m_list->number(*id) == row + 1;
+        return id && m_list->shownPlace(*id) == row;
     }
     // The editor decides what a chosen row means; tools only read the list.
     bool selectRow(int) override { return false; }
@@ -556,9 +643,66 @@ public:
 
     int shownColumn(int modelColumn) const { return int(shown().indexOf(modelColumn)); }
 
+    // As for the tree, the tools hear of the changes once the event loop runs again.
+    void noteRow(ListControl::RowId row)
+    {
+        // Past this many rows, one reset says it in fewer words.
+        if (!m_reset && m_rows.size() < 64)
+            m_rows.insert(row);
+        else
+            m_reset = true;
+        post();
+    }
+    void noteReset()
+    {
+        m_reset = true;
+        post();
+    }
+    void noteCurrent() { post(); }
+
 private:
+    void post()
+    {
+        postOnce(m_list->widget(), m_posted, [this] { tell(); });
+    }
+    void tell()
+    {
+        const QList<int> columns = shown();
+        if (std::exchange(m_reset, false)) {
+            m_rows.clear();
+            QAccessibleTableModelChangeEvent reset(m_list->widget(),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            accessibility::send(&reset);
+            // Qt's bridge to AT-SPI passes no table event on; a changed set of children it does.
+            send(this, QAccessible::ObjectReorder);
+        }
+        for (const ListControl::RowId row : std::exchange(m_rows, {}))
+            if (m_list->shownPlace(row))
+                for (const int c : columns) {
+                    send(cell(row, c), QAccessible::NameChanged);
+                    send(cell(row, c), QAccessible::DescriptionChanged);
+                }
+        const auto current = m_list->selectedRow();
+        if (current == m_announced)
+            return;
+        if (m_announced && m_list->shownPlace(*m_announced))
+            for (const int c : columns)
+                send(cell(*m_announced, c), QAccessible::SelectionRemove);
+        m_announced = current;
+        if (!current)
+            return;
+        for (const int c : columns)
+            send(cell(*current, c), QAccessible::SelectionAdd);
+        if (m_list->widget()->hasFocus())
+            send(focusChild(), QAccessible::Focus);
+    }
+
     ListControl *m_list;
     ItemCache<quint64> m_cells;
+    bool m_posted = false;
+    bool m_reset = false;
+    QSet<ListControl::RowId> m_rows;
+    std::optional<ListControl::RowId> m_announced;
 };
 
 QAccessibleInterface *ListCellAccessible::parent() const
@@ -610,12 +754,12 @@ template<typename Ours> void replaceEarlierInterface(QObject *view)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
-void announceFocus(QWidget *view, QAccessibleInterface *item)
+// Our interface of a view, once a tool has asked for one; none while no tool listens.
+template<typename Ours> Ours *ours(QObject *view)
 {
-    if (!item || !view->hasFocus())
-        return;
-    QAccessibleEvent event(item, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    if (!listening())
+        return nullptr;
+    return dynamic_cast<Ours *>(QAccessible::queryAccessibleInterface(view));
 }
 
 } // namespace
@@ -631,6 +775,40 @@ void expose(TreeControl *tree)
     QObject::connect(tree, &QObject::destroyed, [view] { trees().remove(view); });
     QObject::connect(view, &QObject::destroyed, [view] { trees().remove(view); });
     replaceEarlierInterface<TreeAccessible>(view);
+    QObject::connect(tree, &TreeControl::changed, tree, [view](const TreeControl::Change &c) {
+        auto *iface = ours<TreeAccessible>(view);
+        if (!iface)
+            return;
+        switch (c.kind) {
+        case TreeControl::Change::Added:
+            iface->noteChildren(c.to.parent);
+            break;
+        case TreeControl::Change::Removed:
+            iface->noteChildren(c.from.parent);
+            break;
+        case TreeControl::Change::Moved:
+            iface->noteChildren(c.from.parent);
+            iface->noteChildren(c.to.parent);
+            break;
+        case TreeControl::Change::Cleared:
+            iface->noteChildren(std::nullopt);
+            break;
+        case TreeControl::Change::Text:
+        case TreeControl::Change::Image:
+        case TreeControl::Change::ToolTip:
+        case TreeControl::Change::Greyed:
+        case TreeControl::Change::Italic:
+            iface->noteItem(c.key);
+            break;
+        }
+    });
+    const auto expansion = [tree, view](const QModelIndex &index) {
+        auto *iface = ours<TreeAccessible>(view);
+        if (const auto key = tree->keyAt(index); iface && key)
+            iface->noteExpanded(*key);
+    };
+    QObject::connect(tree->widget(), &QTreeView::expanded, tree, expansion);
+    QObject::connect(tree->widget(), &QTreeView::collapsed, tree, expansion);
 }
 
 void expose(ListControl *list)
@@ -655,31 +833,55 @@ void exposeBar(QWidget *bar)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
-void currentChanged(TreeControl *tree)
+void setListener(Listener heard)
 {
-    if (!QAccessible::isActive())
-        return;
-    QTreeView *view = tree->widget();
-    auto *iface = dynamic_cast<TreeAccessible *>(QAccessible::queryAccessibleInterface(view));
-    if (!iface)
-        return;
-    iface->prune();
-    const QModelIndex current = view->currentIndex();
-    if (current.isValid())
-        announceFocus(view, iface->item(current));
+    listener() = std::move(heard);
 }
 
-void currentChanged(ListControl *list)
+void send(QAccessibleEvent *event)
 {
-    if (!QAccessible::isActive())
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(event);
+    if (listener())
+        listener()(event);
+}
+
+void nameChanged(QObject *object)
+{
+    if (!listening())
         return;
-    QTableView *view = list->widget();
-    auto *iface = dynamic_cast<ListAccessible *>(QAccessible::queryAccessibleInterface(view));
-    if (!iface)
-        return;
-    const QModelIndex current = view->currentIndex();
-    if (current.isValid())
-        announceFocus(view, iface->cellAtModel(current.row(), current.column()));
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    send(&event);
+}
+
+void treeCurrentChanged(QWidget *treeView)
+{
+    if (auto *iface = ours<TreeAccessible>(treeView))
+        iface->noteCurrent();
+}
+
+void listCurrentChanged(QWidget *listView)
+{
+    if (auto *iface = ours<ListAccessible>(listView))
+        iface->noteCurrent();
+}
+
+void itemChanged(QWidget *treeView, const QString &key)
+{
+    if (auto *iface = ours<TreeAccessible>(treeView))
+        iface->noteItem(key);
+}
+
+void rowChanged(QWidget *listView, quint64 row)
+{
+    if (auto *iface = ours<ListAccessible>(listView))
+        iface->noteRow(row);
+}
+
+void rowsChanged(QWidget *listView)
+{
+    if (auto *iface = ours<ListAccessible>(listView))
+        iface->noteReset();
 }
 
 } // namespace accessibility

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QtGlobal>
+#include <functional>
+
 class ListControl;
+class QAccessibleEvent;
+class QObject;
+class QString;
 class QWidget;
 class TreeControl;
 
@@ -17,9 +23,25 @@ void expose(ListControl *list);
 // A splitter's bar reads as a separator that the user moves.
 void exposeBar(QWidget *bar);
 
+// Every event the program itself sends tools goes through here, to Qt's bridge
+// while a tool listens and to the listener while one is set: a listener that
+// is no platform's, such as a test's, hears them on any platform.
+using Listener = std::function<void(QAccessibleEvent *event)>;
+void setListener(Listener listener);
+void send(QAccessibleEvent *event);
+// Tells tools that an object's name changed, such as a window's title.
+void nameChanged(QObject *object);
+
 // The views announce a new current item through these, since their own
 // announcements number the children as Qt's interfaces do.
-void currentChanged(TreeControl *tree);
-void currentChanged(ListControl *list);
+// Each takes the control's view: asking the tree control for it would end a
+// pending reset of the view in the middle of a bulk change.
+void treeCurrentChanged(QWidget *treeView);
+void listCurrentChanged(QWidget *listView);
+// What a tool reads of a node or a row changed without a reported change of its text.
+void itemChanged(QWidget *treeView, const QString &key);
+void rowChanged(QWidget *listView, quint64 row);
+// The list's rows came, went or changed their order, all at once.
+void rowsChanged(QWidget *listView);
 
 } // namespace accessibility

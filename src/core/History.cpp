@@ -144,7 +144,6 @@ History::View History::view() const
     View v;
     v.selected = m_main.SelectedNode;
     v.current = m_main.CurrentMenu;
-    v.treeSelected = tree.selectedKey().value_or(QString());
     v.insertRelation = m_main.InsertRelation;
     v.selectedColours = tree.colours(v.selected).value_or(TreeControl::Colours::Plain);
     v.currentColours = tree.colours(v.current).value_or(TreeControl::Colours::Plain);
@@ -167,7 +166,7 @@ void History::show(const View &v)
     tree.setColours(v.selected, v.selectedColours);
     tree.setColours(v.current, v.currentColours);
     tree.setBold(v.current, v.currentBold);
-    tree.setSelected(v.treeSelected);
+    tree.setSelected(v.selected);
     tree.ensureVisible(v.selected);
     m_main.mnuEditInsStart->setChecked(v.startChecked);
     m_main.mnuEditInsbreak->setChecked(v.breakChecked);

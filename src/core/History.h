@@ -53,7 +53,7 @@ private:
     // The state outside the controls that a step puts back.
     struct View
     {
-        QString selected, current, treeSelected;
+        QString selected, current;
         TreeControl::Relationship insertRelation = TreeControl::Child;
         TreeControl::Colours selectedColours = TreeControl::Colours::Plain;
         TreeControl::Colours currentColours = TreeControl::Colours::Plain;

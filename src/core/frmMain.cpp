@@ -1,4 +1,5 @@
 #include "core/frmMain.h"
+#include "controls/ViewAccessibility.h"
 #include "shell/MenuWarnings.h"
 
 #include "catalogue/CommandIndex.h"
@@ -336,6 +337,9 @@ bool frmMain::event(QEvent *e)
             if (!m_closed)
                 Form_Activate();
         });
+    } else if (e->type() == QEvent::WindowTitleChange) {
+        // A screen reader reads the title as the window's name.
+        accessibility::nameChanged(this);
     }
     return result;
 }

@@ -186,6 +186,8 @@ public:
     void ListView1_FocusEntered(Qt::FocusReason reason);
     // The first row the filter lets through becomes current, as a row click makes it.
     void clickFirstShownRow();
+    // Makes the row the highlighted one and the one the list's commands act on.
+    void clickRow(ListControl::RowId row);
     void mnuFileLoadUserCommands_Click();
 
     // ---- editing ----

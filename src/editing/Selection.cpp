@@ -24,8 +24,8 @@ void frmMain::TreeView1_NodeClick(const QString &node)
         } else {
             TreeView1->setVisible(false);
             TreeView1->setParent(SelectedNode, node);
-            if (const auto first = TreeView1->firstSibling(SelectedNode))
-                TreeView1->setSelected(*first);
+            // The moved item, or where a refused move leaves it, is what the next key acts on.
+            TreeView1->setSelected(SelectedNode);
             Modified = true;
             TreeView1->setVisible(true);
             return;
@@ -60,12 +60,16 @@ void frmMain::TreeView1_NodeClick(const QString &node)
     case NodeKind::HelpBreak:
         SelectedNode = node;
         InsertRelation = TreeControl::Next;
+        TreeView1->setSelected(SelectedNode);
         return;
     case NodeKind::Other:
         break;
     }
     TreeView1->setColours(SelectedNode, TreeControl::Colours::Selected);
     TreeView1->setColours(CurrentMenu, TreeControl::Colours::CurrentMenu);
+    // The view's focus and highlight stand on the item the next command acts on,
+    // so that the keys and a screen reader work on what they are shown.
+    TreeView1->setSelected(SelectedNode);
 }
 
 void frmMain::TreeView1_BeforeLabelEdit(bool &cancel)
@@ -115,8 +119,6 @@ void frmMain::mnuEditRename_Click()
         ListView1->startLabelEdit();
         return;
     }
-    // Edit the item the editor acts on, which is the one shown highlighted.
-    TreeView1->setSelected(SelectedNode);
     TreeView1->startLabelEdit();
 }
 

@@ -1,4 +1,5 @@
 #include "controls/ToolbarControl.h"
+#include "core/MenuCheck.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -13,6 +14,18 @@ QAction *after(QMenu *menu, QAction *action)
     const qsizetype at = actions.indexOf(action);
     return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
 }
+
+// A caption's access key and shortcut, as a description reads them after what the item is.
+QString keysOf(const QString &caption)
+{
+    const CaptionParts parts = splitCaption(caption);
+    QString out;
+    if (parts.accessKey)
+        out += QStringLiteral(", access key ") + parts.accessKey->toUpper();
+    if (!parts.shortcut.isEmpty())
+        out += QStringLiteral(", shortcut ") + parts.shortcut;
+    return out;
+}
 } // namespace
 
 void frmMain::setUpAccessibility()
@@ -20,20 +33,47 @@ void frmMain::setUpAccessibility()
     Toolbar1->setAccessibleName(QStringLiteral("Toolbar"));
     TreeView1->widget()->setAccessibleName(QStringLiteral("Menu"));
     TreeView1->widget()->setAccessibleDescription(QStringLiteral("The menu being edited"));
-    // What an item is, and what the checks found wrong with it, as its picture and tooltip show.
+    // A caption as a person reads it: without the marks of its access key and
+    // without its shortcut; separators and markers by what they are.
+    TreeView1->setNamer([this](const QString &key) {
+        const QString text = TreeView1->text(key).value_or(QString());
+        switch (nodekey::kindOf(key)) {
+        case NodeKind::Separator:
+            return QStringLiteral("Separator");
+        case NodeKind::StartMenu:
+            return QStringLiteral("Start menu");
+        case NodeKind::HelpBreak:
+            return QStringLiteral("Help break");
+        case NodeKind::Root:
+            return text;
+        default:
+            return splitCaption(text).label;
+        }
+    });
+    // What an item is, its access key and shortcut, and what the checks found
+    // wrong with it, as its picture and tooltip show.
     TreeView1->setDescriber([this](const QString &key) {
+        const NodeKind kind = nodekey::kindOf(key);
+        const bool captioned = kind == NodeKind::Menu || kind == NodeKind::Command;
+        const QString what = nodekey::describe(key)
+            + (captioned ? keysOf(TreeView1->text(key).value_or(QString())) : QString());
         const QString warning = TreeView1->warning(key).value_or(QString());
-        return warning.isEmpty() ? nodekey::describe(key)
-                                 : nodekey::describe(key) + QStringLiteral(". Warning: ")
+        return warning.isEmpty() ? what
+                                 : what + QStringLiteral(". Warning: ")
                 + warning.split(u'\n').join(QStringLiteral(". "));
     });
     ListView1->widget()->setAccessibleName(QStringLiteral("Commands"));
     ListView1->widget()->setAccessibleDescription(
         QStringLiteral("Every command; a double-click or Space puts one into the menu or takes it "
                        "out again"));
+    // A row's text becomes an item's caption, and is read as one.
+    ListView1->setNamer([this](ListControl::RowId row) {
+        return splitCaption(ListView1->text(row).value_or(QString())).label;
+    });
     // What the blue text and the red tick show.
     ListView1->setDescriber([this](ListControl::RowId row) {
-        return inMenu(row) ? QStringLiteral("In the menu") : QStringLiteral("Not in the menu");
+        return (inMenu(row) ? QStringLiteral("In the menu") : QStringLiteral("Not in the menu"))
+            + keysOf(ListView1->text(row).value_or(QString()));
     });
     Frame1->setAccessibleName(QStringLiteral("Splitter bar"));
     Frame1->setAccessibleDescription(

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
@@ -250,6 +251,20 @@ protected:
         QAbstractItemView::selectionChanged(selected, deselected);
     }
 
+    // The first column follows the width of the shown view.
+    void showEvent(QShowEvent *event) override
+    {
+        QTableView::showEvent(event);
+        if (live)
+            c->fitColumns();
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        if (live)
+            c->fitColumns();
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         QTableView::focusInEvent(event);
@@ -388,6 +403,16 @@ ListControl::ListControl(QWidget *parent)
     updateRowHeight();
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { emit columnClick(section + 1); });
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (m_fitting || m_fit.viewWidth < 0)
+            return;
+        // Set by hand: the first column keeps its width from now on; another
+        // one changes nothing of what the first takes from later growth.
+        if (section == 0)
+            m_fit.byHand = true;
+        else
+            m_fit = {m_view->viewport()->width(), m_view->columnWidth(0), false};
+    });
     accessibility::expose(this);
     m_view->live = true;
 }
@@ -413,10 +438,31 @@ void ListControl::addColumn(const QString &caption, double widthTwips)
     m_model->columnsAdded(at, true);
     m_columns.push_back(Column{caption, widthTwips});
     m_model->columnsAdded(at, false);
+    const QScopedValueRollback fitting(m_fitting, true);
     if (widthTwips <= 0)
         m_view->setColumnHidden(at, true);
     else
         m_view->setColumnWidth(at, twips::toPixels(widthTwips));
+}
+
+void ListControl::fitColumns()
+{
+    if (m_columns.empty() || m_fit.byHand)
+        return;
+    const int viewWidth = m_view->viewport()->width();
+    // The widths first shown are the given ones; what the view gains later goes
+    // to the first column, and what it loses comes back from there down to its
+    // given width, after which the view scrolls.
+    if (m_fit.viewWidth < 0) {
+        m_fit = {viewWidth, m_view->columnWidth(0), false};
+        return;
+    }
+    const int width = std::max(twips::toPixels(m_columns[0].width),
+                               m_fit.firstWidth + viewWidth - m_fit.viewWidth);
+    if (width == m_view->columnWidth(0))
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    m_view->setColumnWidth(0, width);
 }
 
 bool ListControl::setColumnIcon(int column, int icon)

@@ -207,6 +207,7 @@ private:
     void rowChanged(RowId row);
     // Tells the view of the rows changed since it was last told.
     void tellChangedRows();
+    void fitColumns();
     void report(Change change, const Row &row);
     void updateRowHeight();
     bool passes(const Row &row) const;
@@ -234,6 +235,17 @@ private:
     bool m_tellPosted = false;
     bool m_bulk = false;
     RowFilter m_filter;
+    // The view's width and the first column's when the first column last took
+    // its width from the view's (viewWidth -1 before it was first shown), and
+    // whether the user has set it by hand since.
+    struct Fit
+    {
+        int viewWidth = -1;
+        int firstWidth = 0;
+        bool byHand = false;
+    };
+    Fit m_fit;
+    bool m_fitting = false;
     // Positions in m_rows of the shown rows, in order, while there is a filter.
     std::vector<int> m_shown;
     // Shown colours by own colour, for the palette's base and text named.

@@ -100,7 +100,8 @@ TEST_F(Comments, ChecksStatisticsAndThePreviewLeaveThemOutAndFindFindsThem)
     QCoreApplication::processEvents();
     for (const QString &key : {first, inFiles, alpha, last})
         EXPECT_EQ(w->TreeView1->warning(key), "") << w->TreeView1->text(key)->toStdString();
-    EXPECT_EQ(w->TreeView1->warning(notes), "The menu is empty");
+    // The empty menu is a problem of Check Menu's, with no sign in the tree.
+    EXPECT_EQ(w->TreeView1->warning(notes), "");
 
     prompts->messageAnswers.push_back(Prompts::Ok);
     w->mnuFileStatistics->trigger();

@@ -233,7 +233,8 @@ TEST_F(PreviewOfFile, WarningsOnTheTreeFollowEachEdit)
     EXPECT_EQ(warning(again),
               "The command \"cm_Nowhere\" is not in the command list\n"
               "The access key \"A\" is also used by \"&Alpha\" in the same menu");
-    EXPECT_EQ(warning(empty), "The menu is empty\nThe caption ends in a lone \"&\"");
+    // An empty menu is no mistake the file manager shows: Check Menu names it, the tree does not.
+    EXPECT_EQ(warning(empty), "The caption ends in a lone \"&\"");
     EXPECT_EQ(warning(files), "");
     // The picture and the tooltip show it; the item's own tooltip stays first.
     const QModelIndex index = w->TreeView1->modelIndex(again);
@@ -316,4 +317,60 @@ TEST_F(PseudoCommands, TheRowTheItemTheChecksAndTheTreeSayItIsNoMenuCommand)
     QTest::keyClick(w->ListView1->widget(), Qt::Key_Space);
     QCoreApplication::processEvents();
     EXPECT_EQ(listed().filter("not a menu command"), QStringList());
+}
+
+TEST_F(PreviewOfFile, EmptyMenusAreNamedByCheckMenuButShowNoSign)
+{
+    // The untitled default menu, as the editor starts.
+    QCoreApplication::processEvents();
+    int empty = 0;
+    for (const auto &[key, message] : w->menuProblems())
+        if (message == QLatin1String("The menu is empty")) {
+            ++empty;
+            EXPECT_EQ(w->TreeView1->warning(key), "") << w->TreeView1->text(key)->toStdString();
+        }
+    EXPECT_GT(empty, 0);
+    for (const QString &key : w->TreeView1->keysInOrder())
+        EXPECT_EQ(w->TreeView1->warning(key), "") << w->TreeView1->text(key)->toStdString();
+}
+
+TEST_F(PreviewOfFile, CheckMenuOpensWideEnoughForItsLongestMessageAndWrapsTheRest)
+{
+    const QRect room = w->screen()->availableGeometry();
+    struct Case
+    {
+        const char *name;
+        int words;
+        bool wraps;
+    };
+    for (const Case c :
+         {Case{"a long one", 16, false}, Case{"one longer than the screen", 200, true}}) {
+        SCOPED_TRACE(c.name);
+        const QString caption = QStringLiteral("word ").repeated(c.words) + QStringLiteral("end");
+        const std::string popup = "POPUP \"" + caption.toStdString() + "\"";
+        openBytes("m.mnu",
+                  crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "END_POPUP",
+                        popup.c_str(), "END_POPUP"}));
+        w->mnuFileCheckMenu->trigger();
+        frmCheckMenu *check = w->checkMenuWindow();
+        ASSERT_NE(check, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(check));
+        ASSERT_EQ(check->lstProblems->count(), 1);
+        QListWidgetItem *item = check->lstProblems->item(0);
+        ASSERT_EQ(item->text(), caption + ": The menu is empty");
+        const QFontMetrics fm = check->lstProblems->fontMetrics();
+        EXPECT_LE(check->frameGeometry().width(), room.width());
+        EXPECT_GE(check->width(), 520);
+        const QRect shown = check->lstProblems->visualItemRect(item);
+        if (c.wraps) {
+            EXPECT_GE(shown.height(), 2 * fm.lineSpacing());
+        } else {
+            EXPECT_LE(fm.horizontalAdvance(item->text()), check->lstProblems->viewport()->width());
+            EXPECT_LT(shown.height(), 2 * fm.lineSpacing());
+        }
+        EXPECT_LE(shown.right(), check->lstProblems->viewport()->width());
+        check->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

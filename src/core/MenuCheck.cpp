@@ -61,8 +61,6 @@ std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
     QHash<char32_t, std::vector<size_t>> keys;
     for (size_t i = 0; i < items.size(); ++i) {
         const SiblingItem &item = items[i];
-        if (item.kind == NodeKind::Menu && item.children == 0)
-            found[i] << QStringLiteral("The menu is empty");
         if (item.kind == NodeKind::KeptLine)
             found[i] << QStringLiteral("The command \"%1\" is not in the command list")
                             .arg(item.command);
@@ -133,12 +131,15 @@ std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes)
         items.reserve(menu.size());
         for (const int i : menu) {
             const CheckNode &node = nodes[size_t(i)];
-            items.push_back(
-                {node.kind, node.caption, node.command, children[size_t(i)], node.pseudoCommand});
+            items.push_back({node.kind, node.caption, node.command, node.pseudoCommand});
         }
         std::vector<QStringList> problems = siblingProblems(items);
-        for (size_t k = 0; k < menu.size(); ++k)
-            found[size_t(menu[k])] = std::move(problems[k]);
+        for (size_t k = 0; k < menu.size(); ++k) {
+            const size_t i = size_t(menu[k]);
+            if (nodes[i].kind == NodeKind::Menu && children[i] == 0)
+                found[i] << QStringLiteral("The menu is empty");
+            found[i] << std::move(problems[k]);
+        }
     }
     for (size_t i = 0; i < nodes.size(); ++i) {
         const NodeKind kind = nodes[i].kind;

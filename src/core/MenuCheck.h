@@ -53,11 +53,12 @@ struct SiblingItem
     NodeKind kind = NodeKind::Other;
     QString caption;
     QString command; // kept lines and pseudo-commands: the command
-    int children = 0; // menus: their items other than comments
     bool pseudoCommand = false;
 };
-// The problems of each item of one menu (or of the top level), in item order;
-// all but a marker given twice, which depends on the whole tree.
+// The problems of each item of one menu (or of the top level), in item order,
+// that the file manager shows as something wrong with the item: all but a
+// marker given twice, which depends on the whole tree, and an empty menu, which
+// it shows as it is.
 std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items);
 // The command the checks name for an item of the tree, from its item tag: a
 // kept line's as written, the name of a command item that is a pseudo-command.

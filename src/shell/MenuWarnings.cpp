@@ -5,17 +5,6 @@
 #include "core/frmMain.h"
 
 #include <QTimer>
-#include <algorithm>
-
-namespace {
-// A menu of comments alone shows nothing in the file manager: it is empty.
-int itemCount(const std::vector<QString> &children)
-{
-    return int(std::count_if(children.begin(), children.end(), [](const QString &key) {
-        return nodekey::kindOf(key) != NodeKind::Comment;
-    }));
-}
-} // namespace
 
 MenuWarnings::MenuWarnings(frmMain &owner)
     : QObject(&owner)
@@ -46,8 +35,6 @@ void MenuWarnings::follow(const TreeControl::Change &change)
         if (m_all)
             break;
         touch(change.from.parent.value_or(QString()));
-        for (const TreeControl::NodeRecord &node : change.nodes)
-            m_emptyMenus.remove(node.key);
         m_markers |= countMarkers(change.nodes, false);
         break;
     case TreeControl::Change::Moved:
@@ -109,7 +96,6 @@ void MenuWarnings::flush()
         recheckAll();
         return;
     }
-    // A menu that became empty, or stopped being so, changes its own menu's check.
     while (!m_dirty.isEmpty()) {
         const QString menu = *m_dirty.cbegin();
         m_dirty.erase(m_dirty.cbegin());
@@ -134,15 +120,6 @@ void MenuWarnings::recheck(const QString &menu)
         CheckedCommand command = checkedCommand(item.kind, nodekey::itemTag(key));
         item.command = std::move(command.command);
         item.pseudoCommand = command.pseudoCommand;
-        if (item.kind == NodeKind::Menu) {
-            item.children = itemCount(tree.childKeys(key));
-            if ((item.children == 0) != m_emptyMenus.contains(key)) {
-                if (item.children == 0)
-                    m_emptyMenus.insert(key);
-                else
-                    m_emptyMenus.remove(key);
-            }
-        }
         items.push_back(std::move(item));
     }
     const std::vector<QStringList> problems = siblingProblems(items);
@@ -153,17 +130,6 @@ void MenuWarnings::recheck(const QString &menu)
             || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1))
             text << repeatedMarkerProblem(kind);
         tree.setWarning(keys[i], text.join(u'\n'));
-    }
-    // The menu's own emptiness is checked among its siblings.
-    if (menu != m_owner.RootNode) {
-        const bool empty = itemCount(keys) == 0;
-        if (empty != m_emptyMenus.contains(menu)) {
-            if (empty)
-                m_emptyMenus.insert(menu);
-            else
-                m_emptyMenus.remove(menu);
-            touch(tree.parent(menu).value_or(QString()));
-        }
     }
 }
 
@@ -181,7 +147,6 @@ void MenuWarnings::recheckAll()
 {
     m_all = false;
     m_dirty.clear();
-    m_emptyMenus.clear();
     m_startMenus.clear();
     m_helpBreaks.clear();
     TreeControl &tree = *m_owner.TreeView1;
@@ -203,9 +168,6 @@ void MenuWarnings::recheckAll()
             break;
         }
     });
-    for (const QString &menu : menus)
-        if (itemCount(tree.childKeys(menu)) == 0)
-            m_emptyMenus.insert(menu);
     for (const QString &menu : menus)
         recheck(menu);
     m_dirty.clear();

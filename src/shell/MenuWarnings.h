@@ -31,7 +31,6 @@ private:
 
     frmMain &m_owner;
     QSet<QString> m_dirty;
-    QSet<QString> m_emptyMenus;
     QSet<QString> m_startMenus;
     QSet<QString> m_helpBreaks;
     bool m_all = true;

@@ -6,8 +6,33 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// Lays a message out in the list's width, so that one too long for it wraps.
+class WrappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappingDelegate(QListWidget *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem wrapped(option);
+        wrapped.rect.setWidth(m_list->viewport()->width());
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QListWidget *m_list;
+};
+} // namespace
 
 frmCheckMenu::frmCheckMenu(frmMain &owner)
     : QDialog(&owner)
@@ -25,12 +50,27 @@ frmCheckMenu::frmCheckMenu(frmMain &owner)
     layout->addWidget(lblSummary);
     layout->addWidget(lstProblems);
     layout->addWidget(buttons);
-    resize(520, 320);
+    lstProblems->setWordWrap(true);
+    lstProblems->setResizeMode(QListView::Adjust);
+    lstProblems->setItemDelegate(new WrappingDelegate(lstProblems));
     connect(lstProblems, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         m_owner.showNode(item->data(Qt::UserRole).toString());
     });
     connect(owner.TreeView1, &TreeControl::changed, this, &frmCheckMenu::scheduleRefresh);
     refresh();
+    // As wide as the longest message needs, as far as the screen allows (less
+    // a frame like the editor's); a longer one wraps.
+    int longest = 0;
+    for (int i = 0; i < lstProblems->count(); ++i)
+        longest = std::max(
+            longest, lstProblems->fontMetrics().horizontalAdvance(lstProblems->item(i)->text()));
+    const QMargins margins = layout->contentsMargins();
+    const int chrome = margins.left() + margins.right() + 2 * lstProblems->frameWidth()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstProblems)
+        + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstProblems) + 1);
+    const int room = (owner.screen() ? owner.screen()->availableGeometry().width() : 800)
+        - (owner.frameGeometry().width() - owner.width());
+    resize(std::clamp(longest + chrome, 520, std::max(520, room)), 320);
 }
 
 void frmCheckMenu::scheduleRefresh()

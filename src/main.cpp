@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -21,11 +22,19 @@ int main(int argc, char **argv)
         return command.exitCode;
     }
 
-    // Qt is given no argument of its own: every one was read above, once.
-    int qtArgc = 1;
+    // Qt is given its own options alone, so that no file name is taken for one.
+    std::vector<QByteArray> qtArguments{QByteArray(argv[0])};
+    if (command.action == CommandLine::Action::Edit)
+        for (const QString &option : command.qtArguments)
+            qtArguments.push_back(option.toLocal8Bit());
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
     if (command.action == CommandLine::Action::Check) {
         // No widgets: it runs where there is no display.
-        QCoreApplication app(qtArgc, argv);
+        QCoreApplication app(qtArgc, qtArgv.data());
         QCoreApplication::setApplicationName(QStringLiteral("Menuvell"));
         QTextStream out(stdout);
         QTextStream err(stderr);
@@ -35,7 +44,7 @@ int main(int argc, char **argv)
                              out, err);
     }
 
-    QApplication app(qtArgc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Menuvell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     frmMain window;

@@ -90,6 +90,7 @@ protected:
     void TearDown() override
     {
         QApplication::setPalette(before);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
         MainWindowTest::TearDown();
     }
 
@@ -153,15 +154,19 @@ TEST_F(Colours, BothKindsOfRowAndTheTreeReadOnLightGreyAndDarkPalettes)
         const char *name;
         QPalette palette;
         QColor plain, inMenu; // as kept; invalid where they must change
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     };
     const Case cases[]{
         {"light", QApplication::style()->standardPalette(), Qt::black, QColor(0, 0, 224)},
         {"grey", greyPalette(), Qt::black, QColor()},
         {"dark", darkPalette(), QColor(), QColor()},
+        {"dark, right to left", darkPalette(), QColor(), QColor(), Qt::RightToLeft},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QApplication::setPalette(c.palette);
+        QApplication::setLayoutDirection(c.direction);
+        QApplication::processEvents();
         expectReadable();
         if (c.plain.isValid())
             EXPECT_EQ(shown(plain), c.plain);

@@ -69,6 +69,46 @@ TEST(CommandLine, TheFileToOpenAbsoluteAndNative)
     }
 }
 
+TEST(CommandLine, QtsOwnOptionsGoToQtAndTheRestAsBefore)
+{
+    const struct
+    {
+        QStringList arguments;
+        QStringList qt;
+        const char *file;
+    } cases[] = {
+        {{"menuvell", "-style", "Fusion"}, {"-style", "Fusion"}, ""},
+        {{"menuvell", "-style=Fusion", "-reverse", "main.mnu"},
+         {"-style=Fusion", "-reverse"},
+         "/start/main.mnu"},
+        {{"menuvell", "main.mnu", "--platform", "offscreen", "-widgetcount"},
+         {"--platform", "offscreen", "-widgetcount"},
+         "/start/main.mnu"},
+        {{"menuvell", "-stylesheet", "dark.qss", "--", "-reverse"},
+         {"-stylesheet", "dark.qss"},
+         "/start/-reverse"},
+        {{"menuvell", "--", "-style"}, {}, "/start/-style"},
+        // The value of a Qt option is never the file, even when it looks like one.
+        {{"menuvell", "-session", "a.mnu"}, {"-session", "a.mnu"}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandLine command = parseCommandLine(c.arguments, QStringLiteral("/start"));
+        EXPECT_EQ(command.action, CommandLine::Action::Edit);
+        EXPECT_EQ(command.qtArguments, c.qt);
+        EXPECT_EQ(command.menuFile, native(c.file));
+        EXPECT_EQ(command.message, "");
+    }
+    // Menuvell's own options beside them.
+    const CommandLine check = parseCommandLine(
+        {"menuvell", "-reverse", "--check", "a.mnu", "--commands", "T.inc"}, "/start");
+    EXPECT_EQ(check.action, CommandLine::Action::Check);
+    EXPECT_EQ(check.menuFile, "a.mnu");
+    EXPECT_EQ(check.commandsFile, native("/start/T.inc"));
+    EXPECT_EQ(parseCommandLine({"menuvell", "-style", "Fusion", "--version"}, "/start").message,
+              "Menuvell 1.0.0\n");
+}
+
 TEST(CommandLine, PrintingAndRefusing)
 {
     const struct
@@ -86,6 +126,7 @@ TEST(CommandLine, PrintingAndRefusing)
          "menuvell: Only one menu file can be opened at a time.\n" + tryHelp},
         {{"menuvell", "--colour", "a.mnu"}, 1, "menuvell: Unknown option 'colour'.\n" + tryHelp},
         {{"menuvell", "-x"}, 1, "menuvell: Unknown option 'x'.\n" + tryHelp},
+        {{"menuvell", "a.mnu", "-style"}, 1, "menuvell: Missing value after '-style'.\n" + tryHelp},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -126,6 +167,21 @@ TEST(CommandLine, TheProgramPrintsAndEndsWithoutAWindow)
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.readAllStandardOutput().startsWith("Usage: menuvell [options] [FILE.mnu]\n"));
     EXPECT_EQ(help.readAllStandardError(), "");
+}
+
+// A platform Qt does not have ends the program in Qt's own way, which only the
+// option reaching Qt can cause.
+TEST(CommandLine, TheProgramHandsQtItsOptions)
+{
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.start(QStringLiteral(MENUVELL_PROGRAM),
+                  {QStringLiteral("-platform"), QStringLiteral("nosuchplatform")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_TRUE(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_TRUE(err.contains("\"nosuchplatform\"")) << err.toStdString();
+    EXPECT_FALSE(err.contains("Unknown option")) << err.toStdString();
 }
 
 namespace {

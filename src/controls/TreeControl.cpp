@@ -320,10 +320,14 @@ public:
             QStyle *s = w ? w->style() : QApplication::style();
             const QRect textRect = s->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
             const int textWidth = opt.fontMetrics.horizontalAdvance(opt.text) + 6;
-            painter->fillRect(QRect(textRect.left(), opt.rect.top(),
-                                    qMin(textWidth, opt.rect.right() - textRect.left() + 1),
-                                    opt.rect.height()),
-                              bg);
+            // Right to left, the label ends at the text's right edge.
+            const bool reversed = opt.direction == Qt::RightToLeft;
+            const int room = reversed ? textRect.right() - opt.rect.left() + 1
+                                      : opt.rect.right() - textRect.left() + 1;
+            QRect band(textRect.left(), opt.rect.top(), qMin(textWidth, room), opt.rect.height());
+            if (reversed)
+                band.moveRight(textRect.right());
+            painter->fillRect(band, bg);
         }
         opt.palette.setColor(QPalette::Text, fg);
         opt.backgroundBrush = Qt::NoBrush;

@@ -3,6 +3,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 CommandLine exitWith(int code, const QString &message)
@@ -12,6 +15,60 @@ CommandLine exitWith(int code, const QString &message)
     result.exitCode = code;
     result.message = message;
     return result;
+}
+// The options every Qt program takes (of QGuiApplication, QApplication and the
+// X11 platform), and whether each is followed by a value.
+struct QtOption
+{
+    QLatin1StringView name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[]{
+    {QLatin1StringView("platform"), true},        {QLatin1StringView("platformpluginpath"), true},
+    {QLatin1StringView("platformtheme"), true},   {QLatin1StringView("plugin"), true},
+    {QLatin1StringView("qwindowgeometry"), true}, {QLatin1StringView("qwindowicon"), true},
+    {QLatin1StringView("qwindowtitle"), true},    {QLatin1StringView("session"), true},
+    {QLatin1StringView("display"), true},         {QLatin1StringView("geometry"), true},
+    {QLatin1StringView("style"), true},           {QLatin1StringView("stylesheet"), true},
+    {QLatin1StringView("reverse"), false},        {QLatin1StringView("widgetcount"), false},
+    {QLatin1StringView("qmljsdebugger"), false},
+};
+
+// The Qt option arg names, with one dash or two and a value after "=" or not.
+const QtOption *qtOption(const QString &arg)
+{
+    if (!arg.startsWith(u'-'))
+        return nullptr;
+    QStringView name = QStringView(arg).sliced(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.left(name.indexOf(u'='));
+    const auto found = std::find_if(std::begin(qtOptions), std::end(qtOptions),
+                                    [&](const QtOption &option) { return option.name == name; });
+    return found == std::end(qtOptions) ? nullptr : found;
+}
+
+// Takes Qt's options out of arguments (the program first) into qt; after "--"
+// every argument is a file name. Fails with the option whose value is missing.
+std::optional<QString> takeQtOptions(QStringList &arguments, QStringList &qt)
+{
+    QStringList own;
+    qsizetype i = 0;
+    for (; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString &arg = arguments[i];
+        const QtOption *known = i > 0 ? qtOption(arg) : nullptr;
+        if (!known) {
+            own << arg;
+            continue;
+        }
+        qt << arg;
+        if (known->takesValue && !arg.contains(u'=')) {
+            if (++i == arguments.size())
+                return arg;
+            qt << arguments[i];
+        }
+    }
+    own << arguments.mid(i);
+    arguments = own;
+    return std::nullopt;
 }
 } // namespace
 
@@ -24,9 +81,11 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
         program.chop(4);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Edits the main-menu files of Total Commander."));
-    // Declared here rather than by addHelpOption, which would offer Qt's own
-    // options as well; they are never read, as the arguments are parsed first.
+        QStringLiteral("Edits the main-menu files of Total Commander.\n"
+                       "Qt's own options (-style, -platform, -reverse, -stylesheet, ...) are "
+                       "passed to Qt."));
+    // Declared here rather than by addHelpOption, whose help needs the
+    // application object, which is made only once the arguments are read.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -54,7 +113,11 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
             1,
             QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, error));
     };
-    if (!parser.parse(arguments))
+    QStringList own = arguments;
+    QStringList qt;
+    if (const auto lacking = takeQtOptions(own, qt))
+        return failed(QStringLiteral("Missing value after '%1'.").arg(*lacking));
+    if (!parser.parse(own))
         return failed(parser.errorText());
     if (parser.isSet(help)) {
         // The parser names the program by the running application, which
@@ -77,6 +140,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
         return QDir::toNativeSeparators(QDir::cleanPath(QDir(startFolder).absoluteFilePath(file)));
     };
     CommandLine result;
+    result.qtArguments = qt;
     if (!files.isEmpty())
         result.menuFile = absolute(files[0]);
     if (parser.isSet(commands) && !parser.isSet(check))

@@ -20,6 +20,9 @@ struct CommandLine
     QString menuFile;
     // For a check: the Totalcmd.inc given, absolute; empty for the stored one.
     QString commandsFile;
+    // Qt's own options, such as -style Fusion or -reverse, as given, for the
+    // application object of the editor.
+    QStringList qtArguments;
 };
 
 // arguments as the program received them, the program itself first; a relative

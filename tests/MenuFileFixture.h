@@ -30,9 +30,11 @@ protected:
     // The native path of a file in the test folder.
     QString pathOf(const QString &name) const { return folder() + name; }
 
+    // A fixture's path in native form, as the file dialogs give it.
     QString fixture(const char *name) const
     {
-        return QStringLiteral(MENUVELL_FIXTURES "/") + QLatin1String(name);
+        return QDir::toNativeSeparators(QStringLiteral(MENUVELL_FIXTURES "/")
+                                        + QLatin1String(name));
     }
 
     QByteArray fixtureBytes(const char *name) const

@@ -1,5 +1,6 @@
 #include "ListWindowFixture.h"
 #include "MenuFileFixture.h"
+#include "controls/Platform.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -7,9 +8,13 @@
 #include <QTreeView>
 
 namespace {
+// The clipboard's text, its lines ended by the system's own line end (which
+// every line end must be), given back with LF for the comparisons.
 QString clipboardText()
 {
-    return QGuiApplication::clipboard()->text();
+    QString text = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(text.count(platform::lineEnd()), text.count(u'\n')) << text.toStdString();
+    return text.replace(platform::lineEnd(), QStringLiteral("\n"));
 }
 
 void setClipboard(const QString &text)

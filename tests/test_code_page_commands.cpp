@@ -139,7 +139,7 @@ TEST_F(CodePageTest, EachLanguagesMenuComesBackByteForByte)
     start();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fixture);
-        qputenv("LC_ALL", c.locale);
+        const LocaleScope language(c.locale);
         const QByteArray original = fixtureBytes((std::string("codepages/") + c.fixture).c_str());
         openBytes("language.mnu", original);
         EXPECT_EQ(w->DocumentEncoding, (TextEncoding{c.codePage, false}));
@@ -307,13 +307,25 @@ TEST_F(CodePageTest, InEveryCodePageAnUndefinedByteIsKeptAndRefusesUtf8)
         QByteArray bytes;
         const char *named;
     } cases[] = {
-        {1252, "\x81", "the byte 0x81"},          {1252, "\x9D", "the byte 0x9D"},
-        {1251, "\x98", "the byte 0x98"},          {1250, "\x83", "the byte 0x83"},
-        {1253, "\x88", "the byte 0x88"},          {1254, "\x8E", "the byte 0x8E"},
-        {1255, "\xD9", "the byte 0xD9"},          {1257, "\xA5", "the byte 0xA5"},
-        {1258, "\x9E", "the byte 0x9E"},          {874, "\xDB", "the byte 0xDB"},
-        {932, "\x85\x40", "the bytes 0x85 0x40"}, {936, "\xFF", "the byte 0xFF"},
+        {1252, "\x81", "the byte 0x81"},
+        {1252, "\x9D", "the byte 0x9D"},
+        {1251, "\x98", "the byte 0x98"},
+        {1250, "\x83", "the byte 0x83"},
+        {1253, "\x88", "the byte 0x88"},
+        {1254, "\x8E", "the byte 0x8E"},
+        {1255, "\xD9", "the byte 0xD9"},
+        {1257, "\xA5", "the byte 0xA5"},
+        {1258, "\x9E", "the byte 0x9E"},
+        {874, "\xDB", "the byte 0xDB"},
+        {932, "\x85\x40", "the bytes 0x85 0x40"},
+        {936, "\xFF", "the byte 0xFF"},
+#ifdef Q_OS_WIN
+        // Windows has "@" for no trail byte of windows-949, nor 0x80 of windows-950.
+        {949, "\xA2\xE8", "the bytes 0xA2 0xE8"},
+        {950, "\xA3\xC0", "the bytes 0xA3 0xC0"},
+#else
         {949, "\x85@", "the bytes 0x85 0x40"},    {950, "\x81\x80", "the bytes 0x81 0x80"},
+#endif
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.codePage);

@@ -1,12 +1,40 @@
 #include "MenuFileFixture.h"
+#include "controls/Platform.h"
 #include "core/CommandLine.h"
 
 #include <QProcess>
 
 namespace {
+// An absolute path starts at a drive on Windows: "/x" stands for "C:/x" there,
+// also after the "=" of an option.
+QString rooted(const QString &text)
+{
+#ifdef Q_OS_WIN
+    QString out = text;
+    if (out.startsWith(u'/'))
+        out.prepend(QStringLiteral("C:"));
+    return out.replace(QStringLiteral("=/"), QStringLiteral("=C:/"));
+#else
+    return text;
+#endif
+}
+
+QStringList rooted(QStringList arguments)
+{
+    for (QString &argument : arguments)
+        argument = rooted(argument);
+    return arguments;
+}
+
 QString native(const char *path)
 {
-    return QDir::toNativeSeparators(QString::fromUtf8(path));
+    return QDir::toNativeSeparators(rooted(QString::fromUtf8(path)));
+}
+
+// What the program prints, with the system's own line ends.
+QByteArray printed(const QByteArray &text)
+{
+    return QString::fromUtf8(text).replace(u'\n', platform::lineEnd()).toUtf8();
 }
 
 const QString tryHelp = QStringLiteral("Try 'menuvell --help' for more information.\n");
@@ -39,8 +67,8 @@ void expectRuns(const std::vector<ProgramRun> &runs, const QProcessEnvironment &
         ASSERT_TRUE(program.waitForFinished(60000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), run.exitCode);
-        EXPECT_EQ(program.readAllStandardOutput(), run.out);
-        EXPECT_EQ(program.readAllStandardError(), run.err);
+        EXPECT_EQ(program.readAllStandardOutput(), printed(run.out));
+        EXPECT_EQ(program.readAllStandardError(), printed(run.err));
     }
 }
 } // namespace
@@ -62,7 +90,8 @@ TEST(CommandLine, TheFileToOpenAbsoluteAndNative)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandLine command = parseCommandLine(c.arguments, QStringLiteral("/start/here"));
+        const CommandLine command
+            = parseCommandLine(rooted(c.arguments), rooted(QStringLiteral("/start/here")));
         EXPECT_EQ(command.action, CommandLine::Action::Edit);
         EXPECT_EQ(command.menuFile, native(c.file));
         EXPECT_EQ(command.message, "");
@@ -165,7 +194,8 @@ TEST(CommandLine, TheProgramPrintsAndEndsWithoutAWindow)
     help.start(QStringLiteral(MENUVELL_PROGRAM), {QStringLiteral("--help")});
     ASSERT_TRUE(help.waitForFinished(60000));
     EXPECT_EQ(help.exitCode(), 0);
-    EXPECT_TRUE(help.readAllStandardOutput().startsWith("Usage: menuvell [options] [FILE.mnu]\n"));
+    EXPECT_TRUE(
+        help.readAllStandardOutput().startsWith(printed("Usage: menuvell [options] [FILE.mnu]\n")));
     EXPECT_EQ(help.readAllStandardError(), "");
 }
 
@@ -329,9 +359,10 @@ TEST(CommandLine, CheckOptions)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandLine command = parseCommandLine(c.arguments, QStringLiteral("/start"));
+        const CommandLine command
+            = parseCommandLine(rooted(c.arguments), rooted(QStringLiteral("/start")));
         EXPECT_EQ(command.action, c.action);
-        EXPECT_EQ(command.menuFile, native(c.menu));
+        EXPECT_EQ(command.menuFile, rooted(QString::fromUtf8(c.menu)));
         EXPECT_EQ(command.commandsFile, native(c.commands));
         if (*c.message) {
             EXPECT_EQ(command.exitCode, 1);

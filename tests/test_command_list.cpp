@@ -4,6 +4,9 @@
 #include "controls/Platform.h"
 
 #include <QCoreApplication>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QEvent>
 
 namespace {
@@ -210,6 +213,19 @@ TEST_F(CommandList, FolderInPlaceOfTheFileEndsTheLoadSilently)
 TEST_F(CommandList, UnreadableFileEndsTheLoadSilently)
 {
     writeFile("Totalcmd.inc", sampleCommands);
+#ifdef Q_OS_WIN
+    // The owner's right to read cannot be taken away there; a file another
+    // program holds open without sharing cannot be read either.
+    const std::wstring path = QDir::toNativeSeparators(dir.filePath("Totalcmd.inc")).toStdWString();
+    const HANDLE held
+        = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    storeFolder(folder());
+    makeWindow();
+    EXPECT_TRUE(prompts->shown.empty());
+    EXPECT_EQ(w->ListView1->count(), 0);
+    CloseHandle(held);
+#else
     QFile file(dir.filePath("Totalcmd.inc"));
     ASSERT_TRUE(file.setPermissions(QFileDevice::Permissions()));
     storeFolder(folder());
@@ -222,6 +238,7 @@ TEST_F(CommandList, UnreadableFileEndsTheLoadSilently)
     EXPECT_TRUE(prompts->shown.empty());
     EXPECT_EQ(w->ListView1->count(), 0);
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
 }
 
 namespace {

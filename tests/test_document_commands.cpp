@@ -210,8 +210,16 @@ TEST_F(DocumentCommands, TheLanguageFolderIsFoundInAnyCase)
     w->mnuFileOpen->trigger();
     w->mnuFileSaveAs->trigger();
     ASSERT_EQ(prompts->shown.size(), 2u);
-    EXPECT_EQ(prompts->shown[0].file.initialFolder, folder() + "language" + QDir::separator());
-    EXPECT_EQ(prompts->shown[1].file.initialFolder, folder() + "language" + QDir::separator());
+#ifdef Q_OS_WIN
+    // Names there are the same in any case: the program's own spelling is the folder.
+    const Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    const QString language = folder() + "language" + QDir::separator();
+    for (const auto &shown : prompts->shown)
+        EXPECT_EQ(shown.file.initialFolder.compare(language, names), 0)
+            << shown.file.initialFolder.toStdString();
 }
 
 TEST_F(DocumentCommands, CancellingTheOpenDialogChangesNothing)

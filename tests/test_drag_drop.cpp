@@ -1,5 +1,6 @@
 #include "DropEvents.h"
 #include "ListWindowFixture.h"
+#include "controls/Platform.h"
 #include "editing/DragData.h"
 
 #include <QAction>
@@ -163,7 +164,9 @@ TEST_F(DragDrop, TheRootIsNeverDraggedAndOtherItemsCarryTheirLines)
     EXPECT_EQ(w->TreeView1_OLEStartDrag(w->RootNode), nullptr);
     const auto data = w->TreeView1_OLEStartDrag(node("&Mark"));
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->text(), "POPUP \"&Mark\"\n    MENUITEM \"Gamma\",cm_Gamma\nEND_POPUP\n");
+    EXPECT_EQ(data->text(),
+              QStringLiteral("POPUP \"&Mark\"\n    MENUITEM \"Gamma\",cm_Gamma\nEND_POPUP\n")
+                  .replace(u'\n', platform::lineEnd()));
     EXPECT_EQ(dragdata::node(*data), node("&Mark"));
 }
 

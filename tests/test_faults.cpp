@@ -339,6 +339,9 @@ TEST_F(UnreadableMenu, AFileWhoseReadingFails)
 {
     // Reading a process's own memory from its first byte fails with an I/O error.
     openAndEdit("edited.mnu");
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no file that opens and then fails to read, as /proc/self/mem does";
+#endif
     ASSERT_TRUE(QFile::link("/proc/self/mem", dir.filePath("broken.mnu")));
     expectOpenChangesNothing(pathOf("broken.mnu"));
 }
@@ -419,6 +422,9 @@ TEST_F(UnreadableCommandList, AFileWithoutReadPermission)
 
 TEST_F(UnreadableCommandList, AFileWhoseReadingFails)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no file that opens and then fails to read, as /proc/self/mem does";
+#endif
     ASSERT_TRUE(QFile::link("/proc/self/mem", dir.filePath("Totalcmd.inc")));
     storeFolder();
     makeWindow();

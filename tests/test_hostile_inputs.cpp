@@ -167,7 +167,8 @@ TEST_F(HostileInput, NulBytesAreKeptInCaptionsAndLines)
                                 "    MENUITEM \"kept\0\",em_\0user\r\n"
                                 "\0POPUP \"not a menu\"\r\n"
                                 "END_POPUP\0\r\n";
-    openBytes("nul.mnu", QByteArray(bytes, sizeof bytes - 1));
+    // Not "nul.mnu": Windows keeps that name for its null device.
+    openBytes("zeros.mnu", QByteArray(bytes, sizeof bytes - 1));
     EXPECT_EQ(outline(),
               (QStringList{rootLine, QString("  menu a") + QChar(0) + "b",
                            QString("    command 300 c") + QChar(0),

@@ -160,6 +160,9 @@ TEST_F(Options, AFontMatchingMsSansSerifIsChosenAndApplied)
 
 TEST_F(Options, AFamilyFromTwoFoundriesIsListedOnceAndStillChosen)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows names no foundries: two files of one family are one family there";
+#endif
     const int fonts[]{
         QFontDatabase::addApplicationFont(QStringLiteral(MENUVELL_FIXTURES "/ms-sans-serif.ttf")),
         QFontDatabase::addApplicationFont(
@@ -185,6 +188,10 @@ TEST_F(Options, AFamilyFromTwoFoundriesIsListedOnceAndStillChosen)
 
 TEST_F(Options, FontListHoldsEverySystemFontSorted)
 {
+#ifdef Q_OS_WIN
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP() << "Qt's offscreen platform on Windows lists no system fonts";
+#endif
     openOptions([](frmOptions &d) {
         const QStringList listed = entries(d.Combo3);
         QSet<QString> families;
@@ -232,6 +239,10 @@ TEST_F(Options, TreeStyleChangesLinesBoxesAndPicturesAtOnce)
 
 TEST_F(Options, ChoicesTakeEffectWhileTheDialogIsOpen)
 {
+#ifdef Q_OS_WIN
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP() << "Qt's offscreen platform on Windows lists no system fonts";
+#endif
     openOptions([&](frmOptions &d) {
         for (int points : {24, 8, 14}) {
             SCOPED_TRACE(points);

@@ -163,6 +163,11 @@ TEST_F(Preview, ClosingTheWindowClearsTheCheckMark)
 
 TEST_F(Preview, OpensOnTheScreenWhenTheEditorFillsIt)
 {
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() == u"offscreen")
+        GTEST_SKIP() << "Qt's offscreen screen under Wine is 800x800, narrower than the preview "
+                        "with Wine's font metrics";
+#endif
     const QRect room = w->screen()->availableGeometry();
     w->setGeometry(room);
     QCoreApplication::processEvents();

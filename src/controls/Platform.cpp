@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
+#include <array>
 #include <cstdio>
+#include <unordered_map>
 #include <windows.h>
 #endif
 
@@ -105,18 +107,54 @@ bool CodePageConverter::isValid() const
     return m_codePage != CP_UTF7 && m_codePage != CP_UTF8 && IsValidCodePage(m_codePage);
 }
 
+namespace {
+// One character, or an empty text where the code page leaves the unit undefined.
+QString decodeUnit(unsigned codePage, const char *unit, int size)
+{
+    wchar_t out[2];
+    const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, unit, size, out, 2);
+    return n > 0 ? QString::fromWCharArray(out, n) : QString();
+}
+
+// The bytes that follow some lead byte as the second of a defined pair. The
+// system does not tell which bytes may trail, so they are found once.
+const std::array<bool, 256> &trailBytes(unsigned codePage)
+{
+    static std::unordered_map<unsigned, std::array<bool, 256>> known;
+    auto it = known.find(codePage);
+    if (it != known.end())
+        return it->second;
+    std::array<bool, 256> trails{};
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+        if (!IsDBCSLeadByteEx(codePage, BYTE(lead)))
+            continue;
+        for (int trail = 0; trail < 0x100; ++trail) {
+            const char pair[2] = {char(lead), char(trail)};
+            trails[size_t(trail)]
+                = trails[size_t(trail)] || !decodeUnit(codePage, pair, 2).isEmpty();
+        }
+    }
+    return known.emplace(codePage, trails).first->second;
+}
+} // namespace
+
 QString CodePageConverter::decode(QByteArrayView bytes)
 {
-    if (bytes.isEmpty() || !isValid())
+    if (!isValid())
         return {};
-    // Bytes the code page leaves undefined fail the whole call.
-    const int size = MultiByteToWideChar(m_codePage, MB_ERR_INVALID_CHARS, bytes.data(),
-                                         int(bytes.size()), nullptr, 0);
-    if (size <= 0)
-        return {};
-    QString text(size, Qt::Uninitialized);
-    MultiByteToWideChar(m_codePage, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()),
-                        reinterpret_cast<wchar_t *>(text.data()), size);
+    // Unit by unit, so that one the code page leaves undefined gives a
+    // replacement character and not a failed text: a lead byte and a byte
+    // that may trail it are one unit, as in Qt's own converters.
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        int size = 1;
+        if (IsDBCSLeadByteEx(m_codePage, BYTE(bytes[i])) && i + 1 < bytes.size()
+            && trailBytes(m_codePage)[uchar(bytes[i + 1])])
+            size = 2;
+        const QString unit = decodeUnit(m_codePage, bytes.data() + i, size);
+        text += unit.isEmpty() ? QString(QChar::ReplacementCharacter) : unit;
+        i += size;
+    }
     return text;
 }
 

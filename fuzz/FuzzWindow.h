@@ -98,6 +98,14 @@ inline void writeBytes(const QString &path, const uint8_t *data, size_t size)
         fail("cannot write the input file", path);
 }
 
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot read back a file", path);
+    return file.readAll();
+}
+
 // The application, a folder that holds Totalcmd.inc and is stored as the
 // installation folder, and the counting prompts; made once, for the whole run.
 class Environment

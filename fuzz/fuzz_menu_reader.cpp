@@ -1,10 +1,12 @@
 // Any bytes as a menu file, read into the real tree offscreen in the code page
-// of one of a few locales and marked in the list; then saved in one of the three command forms and read again, which must
-// give the same tree.
+// of one of a few locales and marked in the list; saved unedited with Keep
+// Unchanged Lines, which must give the same bytes; then saved in one of the
+// three command forms and read again, which must give the same tree.
 
 #include "FuzzWindow.h"
 
 #include "catalogue/NumberReading.h"
+#include "core/MenuOutline.h"
 #include "core/NodeKey.h"
 
 #include <QAction>
@@ -76,6 +78,14 @@ QString describe(const std::vector<OutlineEntry> &entries)
     return text;
 }
 
+bool endsInsideAMenu(const QString &path)
+{
+    for (const OutlineItem &item : readMenuOutline(readTextFile(path).text))
+        if (item.kind == MenuLineKind::PopupStart && !item.endSpan)
+            return true;
+    return false;
+}
+
 void checkState(frmMain &w)
 {
     for (const QString *node : {&w.RootNode, &w.SelectedNode, &w.CurrentMenu})
@@ -113,6 +123,25 @@ void check(frmMain &w, const QString &input, size_t size)
         return;
 
     const std::vector<OutlineEntry> read = outline(w);
+    w.mnuFileKeepLines->setChecked(true);
+    w.strMenuFile = env.path(QStringLiteral("kept.mnu"));
+    const bool saved = w.SaveMenuFile();
+    w.mnuFileKeepLines->setChecked(false);
+    if (!saved)
+        fail("the save keeping unchanged lines failed", env.prompts().lastText);
+    // A menu still open at the end of the file gets its END_POPUP line.
+    const QByteArray before = fuzzing::readBytes(input), after = fuzzing::readBytes(w.strMenuFile);
+    if (!endsInsideAMenu(input) && after != before) {
+        qsizetype at = 0;
+        while (at < before.size() && at < after.size() && before[at] == after[at])
+            ++at;
+        fail("an unedited file saved keeping its lines changed",
+             QStringLiteral("from byte %1, read:\n%2\nsaved:\n%3")
+                 .arg(at)
+                 .arg(QString::fromLatin1(before.mid(at, 60).toPercentEncoding(" ")),
+                      QString::fromLatin1(after.mid(at, 60).toPercentEncoding(" "))));
+    }
+
     w.strMenuFile = env.path(QStringLiteral("saved.mnu"));
     w.SaveFormat = frmMain::CommandForm(1 + size % 3);
     if (!w.SaveMenuFile())

@@ -6,6 +6,7 @@ void frmMain::BuildDefaultMenu()
 {
     TreeView1->setVisible(false);
     TreeView1->clear();
+    m_keptLines.clear();
     const auto root = MakeNodeKey(nodekey::rootTag);
     if (!root)
         return;

@@ -2,20 +2,28 @@
 
 #include "core/TextFile.h"
 
-std::vector<OutlineItem> readMenuOutline(QStringView text)
+std::vector<OutlineItem> readMenuOutline(QStringView text, qsizetype *tail)
 {
     std::vector<OutlineItem> items;
     int openMenu = -1;
     int lineNumber = 0;
+    // Where the lines that belong to the next item begin.
+    qsizetype from = 0;
     forEachLine(text, [&](QStringView raw) {
         ++lineNumber;
+        const qsizetype start = raw.data() - text.data();
+        const LineSpan span{from, start, lineEndAfter(text, start + raw.size())};
         const MenuLineKind kind = classifyMenuLine(raw);
         switch (kind) {
         case MenuLineKind::Other:
             return true;
         case MenuLineKind::PopupEnd:
-            if (openMenu >= 0)
+            // One with no menu open is a foreign line of the next item's.
+            if (openMenu >= 0) {
+                items[size_t(openMenu)].endSpan = span;
                 openMenu = items[size_t(openMenu)].parent;
+                from = span.next;
+            }
             return true;
         default:
             break;
@@ -24,6 +32,8 @@ std::vector<OutlineItem> readMenuOutline(QStringView text)
         item.kind = kind;
         item.parent = openMenu;
         item.lineNumber = lineNumber;
+        item.span = span;
+        from = span.next;
         if (kind == MenuLineKind::PopupStart || kind == MenuLineKind::CommandItem)
             item.caption = GetQuotedCaption(raw.toString());
         else if (kind == MenuLineKind::Comment)
@@ -35,5 +45,7 @@ std::vector<OutlineItem> readMenuOutline(QStringView text)
             openMenu = int(items.size() - 1);
         return true;
     });
+    if (tail)
+        *tail = from;
     return items;
 }

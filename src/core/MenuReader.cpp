@@ -32,6 +32,7 @@ void frmMain::fillMenuTree(const TextFile &file)
 {
     TreeView1->setVisible(false);
     TreeView1->clear();
+    m_keptLines.clear();
     const auto root = MakeNodeKey(nodekey::rootTag);
     if (!root
         || !TreeView1->add(std::nullopt, TreeControl::Child, *root,
@@ -46,7 +47,11 @@ void frmMain::fillMenuTree(const TextFile &file)
     CurrentMenu = RootNode;
     // The old selection's key may name a node of the new tree.
     SelectedNode = RootNode;
-    addOutline(readMenuOutline(file.text), RootNode, TreeControl::Child, OutlineMarkers::All);
+    qsizetype tail = 0;
+    const std::vector<OutlineItem> items = readMenuOutline(file.text, &tail);
+    m_keptLines.read(
+        file.text, items, addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All),
+        tail, [this](const QString &key) { return TreeView1->text(key).value_or(QString()); });
     SetDocumentEncoding(file.encoding);
 
     TreeView1->setExpanded(RootNode, true);

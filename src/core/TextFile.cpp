@@ -390,10 +390,17 @@ void forEachLine(QStringView text, const std::function<bool(QStringView)> &visit
             ++end;
         if (!visit(text.sliced(start, end - start)))
             return;
-        if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
+        start = lineEndAfter(text, end);
     }
+}
+
+qsizetype lineEndAfter(QStringView text, qsizetype end)
+{
+    if (end >= text.size())
+        return end;
+    if (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+        return end + 2;
+    return end + 1;
 }
 
 TextWriteResult writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding)
@@ -404,10 +411,8 @@ TextWriteResult writeTextFile(const QString &path, const QStringList &lines, Tex
         bytes += byteOrderMark;
     if (encoding.codePage == utf8CodePage) {
         QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        for (const QString &line : lines) {
+        for (const QString &line : lines)
             bytes += utf8.encode(line);
-            bytes += "\r\n";
-        }
         if (utf8.hasError()) {
             result.error = QStringLiteral("The text cannot be written as UTF-8.");
             return result;
@@ -427,7 +432,6 @@ TextWriteResult writeTextFile(const QString &path, const QStringList &lines, Tex
                 return result;
             }
             bytes += encoded.bytes;
-            bytes += "\r\n";
         }
     }
     QSaveFile file(path);

@@ -97,6 +97,10 @@ TextFile readTextFileOrUtf16(const QString &path);
 // line may lack an end. visit returns false to stop.
 void forEachLine(QStringView text, const std::function<bool(QStringView line)> &visit);
 
+// Where the line that ends at a position is followed by the next: past its CR,
+// CR LF or LF; the position itself at the end of the text.
+qsizetype lineEndAfter(QStringView text, qsizetype end);
+
 struct TextWriteResult
 {
     bool ok = false;
@@ -105,6 +109,6 @@ struct TextWriteResult
     std::optional<char32_t> unwritable;
 };
 
-// Writes the lines, each followed by CR LF, replacing the file atomically: on
-// any failure the old file is left exactly as it was.
+// Writes the lines, each with its own line end, replacing the file atomically:
+// on any failure the old file is left exactly as it was.
 TextWriteResult writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding);

@@ -5,6 +5,7 @@
 #include "controls/ImageList.h"
 #include "controls/ListControl.h"
 #include "controls/TreeControl.h"
+#include "core/KeptLines.h"
 #include "core/TextFile.h"
 
 #include <QMainWindow>
@@ -25,6 +26,15 @@ struct OutlineItem;
 class FilterBox;
 class frmPreview;
 class frmCheckMenu;
+
+// How the writer puts down the lines of the menu: each with the line end given,
+// or, keeping unchanged lines, each item the user has not changed as it was read.
+struct MenuLineOptions
+{
+    bool withSiblings = true;
+    QString lineEnd = QStringLiteral("\r\n");
+    bool keepUnchanged = false;
+};
 
 // The main window: it owns the tree (the document), the command list, the
 // toolbar and every state variable of the editor. Handlers live in the folder
@@ -85,6 +95,8 @@ public:
             *mnuViewSwapPanels = nullptr, *mnuViewExpandAll = nullptr, *mnuViewSortList = nullptr,
             *mnuViewOptions = nullptr;
     QAction *mnuFileCheckMenu = nullptr, *mnuViewPreview = nullptr;
+    // File, Save Format: a save writes what the user has not changed as it was read.
+    QAction *mnuFileKeepLines = nullptr;
     QAction *mnuHelpHelpTopics = nullptr, *mnuHelpAbout = nullptr, *mnulvdefinition = nullptr;
     QAction *mnuViewFilterCommands = nullptr, *mnuEditFindInMenu = nullptr;
     // F3 and Shift+F3, in no menu.
@@ -133,8 +145,11 @@ public:
     void BuildDefaultMenu();
     void ReadMenuFile();
     bool SaveMenuFile();
+    // The lines Save writes, each with its line end.
+    QStringList MenuFileLines();
     // Writes first with the siblings after it, or, withSiblings false, the one item.
-    void WriteMenuLevel(const QString &first, QStringList &lines, bool withSiblings = true);
+    void WriteMenuLevel(const QString &first, QStringList &lines,
+                        const MenuLineOptions &options = MenuLineOptions());
     // AskSaveChanges' answers, in the codes of the message box's buttons.
     enum SaveAnswer : qint16 { NothingToAsk = 0, MustStop = 2, Saved = 6, NotSaved = 7 };
     SaveAnswer AskSaveChanges();
@@ -316,6 +331,8 @@ private:
     void rememberRecentFile(const QString &path);
     void fillRecentMenu();
     void buildCodePageMenu();
+    // File, Save Format, Keep Unchanged Lines, checked as the settings have it.
+    void addKeepLinesEntry();
     void checkDocumentCodePage();
     // The stored choice for new documents, else the default code page.
     TextEncoding newDocumentEncoding() const;
@@ -332,6 +349,8 @@ private:
     // The file chosen with Load User Commands in this run, which then wins.
     std::optional<QString> m_userCommandsChosen;
     std::unique_ptr<History> m_history;
+    // The lines of the file the document was read from.
+    KeptLines m_keptLines;
     // The secondary windows that live on while the main window does.
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_options;

@@ -13,16 +13,14 @@ QString frmMain::MenuText(const QString &node)
 {
     QStringList lines;
     IndentLevel = 0;
+    const QString end = platform::lineEnd();
     if (node == RootNode) {
         if (const auto first = TreeView1->child(RootNode))
-            WriteMenuLevel(*first, lines);
+            WriteMenuLevel(*first, lines, {.lineEnd = end});
     } else {
-        WriteMenuLevel(node, lines, false);
+        WriteMenuLevel(node, lines, {.withSiblings = false, .lineEnd = end});
     }
-    if (lines.isEmpty())
-        return QString();
-    const QString end = platform::lineEnd();
-    return lines.join(end) + end;
+    return lines.join(QString());
 }
 
 bool frmMain::PasteMenuText(const QString &text, const QString &relative,

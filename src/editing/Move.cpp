@@ -34,9 +34,10 @@ void frmMain::MoveSelectedNode(Direction direction)
         || !TreeView1->add(*neighbour, up ? TreeControl::Previous : TreeControl::Next, *key, *text,
                            *image, *selectedImage))
         return fail();
-    // A kept line travels in its tag; its look goes with it.
+    // A kept line travels in its tag; its look goes with it, and an item its lines as read.
     TreeView1->setToolTip(*key, *toolTip);
     showKindLook(*key);
+    m_keptLines.rekey(old, *key);
 
     if (TreeView1->children(old).value_or(0) > 0) {
         TreeView1->setVisible(false);

@@ -87,6 +87,7 @@ void frmMain::setUpAccessibility()
         mnuFileSaveFormat = new QMenu(QStringLiteral("Save &Format"), this);
         mnuFileSaveFormat->addActions(formats->actions());
         mnuFile->insertMenu(after(mnuFile, mnuFileSaveAs), mnuFileSaveFormat);
+        addKeepLinesEntry();
     }
 
     // A column header click, from the keyboard.

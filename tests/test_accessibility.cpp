@@ -11,9 +11,11 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -671,4 +673,109 @@ TEST_F(Accessibility, AWholeEditWithKeysOnly)
                                   "    MENUITEM \"&Gamma\",$64\r\n"
                                   "END_POPUP\r\n"));
     EXPECT_FALSE(w->Modified);
+}
+
+TEST_F(Accessibility, TheMenuKeyAndShiftF10OpenTheContextMenuAtTheCurrentItem)
+{
+    w->TreeView1->setExpanded(files, true);
+    w->TreeView1_NodeClick(command);
+    const auto gamma = rowOf("cm_Gamma");
+    ASSERT_TRUE(gamma);
+    w->ListView1->select(*gamma);
+    struct Case
+    {
+        QAbstractItemView *view;
+        QMenu *menu;
+    };
+    const std::vector<Case> cases{{w->TreeView1->widget(), w->mnuedit},
+                                  {w->ListView1->widget(), w->mnulvcontext}};
+    for (const Case &c : cases)
+        for (const auto &[key, modifiers] :
+             {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)},
+              std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            c.view->setFocus();
+            press(key, modifiers);
+            ASSERT_EQ(QApplication::activePopupWidget(), c.menu) << key;
+            // It opens by the current item, as a click on it would.
+            const QRect item = c.view->visualRect(c.view->currentIndex());
+            const QPoint corner = c.view->viewport()->mapToGlobal(item.bottomLeft());
+            EXPECT_LE((c.menu->pos() - corner).manhattanLength(), item.height() + 4) << key;
+            press(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+}
+
+TEST_F(Accessibility, HelpAndPreviewAreWindowsThatTakeAndGiveBackTheKeys)
+{
+    QWidget *treeView = w->TreeView1->widget();
+    const auto helpWindow = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *help = qobject_cast<frmHelp *>(top); help && help->isVisible())
+                return help;
+        return static_cast<frmHelp *>(nullptr);
+    };
+    // F1 opens Help with the focus in its text; Escape or Ctrl+W closes it.
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers(Qt::NoModifier)},
+          std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        treeView->setFocus();
+        press(Qt::Key_F1);
+        frmHelp *help = helpWindow();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+        EXPECT_EQ(focused(), static_cast<QWidget *>(help->Text1));
+        EXPECT_EQ(iface(help)->role(), QAccessible::Window);
+        EXPECT_EQ(name(iface(help)), "Help");
+        press(key, modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(helpWindow(), nullptr) << key;
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // F9 opens the preview and gives it the keys; Escape there gives them back to the tree.
+    treeView->setFocus();
+    press(Qt::Key_F9);
+    QWidget *preview = QApplication::activeWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        preview = QApplication::activeWindow();
+        return preview && preview != w.get();
+    }));
+    EXPECT_EQ(preview->windowTitle(), "Preview Menu");
+    EXPECT_EQ(iface(preview)->role(), QAccessible::Window);
+    QTest::keyClick(preview, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+    EXPECT_EQ(focused(), treeView);
+    EXPECT_TRUE(preview->isVisible());
+}
+
+TEST_F(Accessibility, TheSaveButtonSavesByItsDefaultActionAndTheEditorsAreNamed)
+{
+    QToolButton *save = w->Toolbar1->buttonWidget(*w->Toolbar1->buttonByKey("Save"));
+    QAccessibleActionInterface *actions = iface(save)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+              QStringList({QAccessibleActionInterface::pressAction(),
+                           QAccessibleActionInterface::showMenuAction()}));
+    // A document never saved asks where to; then it is written.
+    prompts->fileAnswers.push_back(QDir::toNativeSeparators(dir.filePath("saved.mnu")));
+    w->Modified = true;
+    actions->doAction(actions->actionNames().first());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("saved.mnu")));
+    EXPECT_FALSE(w->Modified);
+
+    // Each box that edits a label says what it renames.
+    w->TreeView1_NodeClick(command);
+    w->TreeView1->widget()->setFocus();
+    w->mnuEditRename_Click();
+    ASSERT_TRUE(w->TreeView1->isEditing());
+    EXPECT_EQ(name(iface(focused())), "Rename menu item");
+    press(Qt::Key_Escape);
+    const auto gamma = rowOf("cm_Gamma");
+    w->ListView1->select(*gamma);
+    w->ListView1_ItemClick(*gamma);
+    w->mnuEditRename_Click();
+    ASSERT_NE(focused(), w->ListView1->widget());
+    EXPECT_EQ(name(iface(focused())), "Rename command");
+    press(Qt::Key_Escape);
 }

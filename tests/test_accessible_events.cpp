@@ -17,6 +17,7 @@ struct Heard
     QAccessible::Role role;
     QString name;
     QAccessible::State changed; // for a change of state
+    QString parent; // the name of its parent
 };
 
 std::vector<Heard> &heard()
@@ -31,7 +32,10 @@ void record(QAccessibleEvent *event)
     Heard h{event->type(),
             at ? at->role() : QAccessible::NoRole,
             at ? at->text(QAccessible::Name) : QString(),
+            {},
             {}};
+    if (at && at->parent())
+        h.parent = at->parent()->text(QAccessible::Name);
     if (event->type() == QAccessible::StateChanged)
         h.changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
     heard().push_back(h);
@@ -87,18 +91,11 @@ protected:
                 return it->name;
         return QStringLiteral("<none>");
     }
-    std::vector<QString> namesOf(QAccessible::Event type)
+    bool heardAny(QAccessible::Event type, const QString &name, const QString &parent = {})
     {
-        std::vector<QString> out;
-        for (const Heard &h : heard())
-            if (h.type == type)
-                out.push_back(h.name);
-        return out;
-    }
-    bool heardAny(QAccessible::Event type, const QString &name)
-    {
-        const auto names = namesOf(type);
-        return std::find(names.begin(), names.end(), name) != names.end();
+        return std::any_of(heard().begin(), heard().end(), [&](const Heard &h) {
+            return h.type == type && h.name == name && (parent.isEmpty() || h.parent == parent);
+        });
     }
 };
 
@@ -230,9 +227,13 @@ TEST_F(AccessibleEvents, TheListsHighlightedRowIsTheRowItsCommandsActOn)
     QWidget *view = w->ListView1->widget();
     view->setFocus();
     QCoreApplication::processEvents();
-    // Start-up chose the first row, and shows it chosen.
+    // Start-up chose the first row, and shows it chosen; taking the focus, the
+    // list tells the tool of that row.
     ASSERT_TRUE(w->CurrentItem);
     EXPECT_EQ(w->ListView1->selectedRow(), w->CurrentItem);
+    ASSERT_NE(list()->focusChild(), nullptr);
+    EXPECT_EQ(last(QAccessible::Focus, QAccessible::Cell),
+              list()->focusChild()->text(QAccessible::Name));
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up}) {
         press(key);
         EXPECT_EQ(w->ListView1->selectedRow(), w->CurrentItem) << key;
@@ -257,6 +258,7 @@ TEST_F(AccessibleEvents, ChangesReachTheToolAsTheEventsItListensFor)
         std::function<void()> make;
         QAccessible::Event type;
         QString name; // of the item the event is about
+        QString parent = {};
     };
     const auto gamma = [this] {
         for (int n = 1; n <= w->ListView1->count(); ++n)
@@ -271,8 +273,8 @@ TEST_F(AccessibleEvents, ChangesReachTheToolAsTheEventsItListensFor)
              w->ListView1_DblClick();
          },
          QAccessible::DescriptionChanged, "Gamma command"},
-        {"a command put into the menu: the menu's items", [] {}, QAccessible::ObjectReorder,
-         "Files"},
+        {"a command put into the menu: the menu's new item", [] {}, QAccessible::ObjectCreated,
+         "Gamma command", "Files"},
         {"a rename: the item's name", [this] { w->TreeView1->setText(command, "Alpha &renamed"); },
          QAccessible::NameChanged, "Alpha renamed"},
         {"a warning: the item's description", [this] { w->TreeView1->setWarning(command, "Odd"); },
@@ -282,7 +284,7 @@ TEST_F(AccessibleEvents, ChangesReachTheToolAsTheEventsItListensFor)
              w->TreeView1_NodeClick(separator);
              w->mnuEditDelete_Click();
          },
-         QAccessible::ObjectReorder, "Files"},
+         QAccessible::ObjectDestroyed, "", "Files"},
         {"a collapse", [this] { w->TreeView1->setExpanded(files, false); },
          QAccessible::StateChanged, "Files"},
         {"an expand", [this] { w->TreeView1->setExpanded(files, true); }, QAccessible::StateChanged,
@@ -299,11 +301,11 @@ TEST_F(AccessibleEvents, ChangesReachTheToolAsTheEventsItListensFor)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.change);
-        if (c.type != QAccessible::ObjectReorder)
+        if (c.type != QAccessible::ObjectCreated)
             heard().clear();
         c.make();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(heardAny(c.type, c.name)) << c.name.toStdString();
+        EXPECT_TRUE(heardAny(c.type, c.name, c.parent)) << c.name.toStdString();
         if (c.type == QAccessible::StateChanged) {
             const auto it = std::find_if(heard().rbegin(), heard().rend(), [&](const Heard &h) {
                 return h.type == QAccessible::StateChanged && h.name == c.name;

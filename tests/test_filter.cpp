@@ -151,7 +151,10 @@ TEST_F(FilterTest, DownInTheBoxMakesTheFirstShownRowTheClickedOne)
 
 TEST_F(FilterTest, TabIntoTheFilteredListMakesTheFirstShownRowTheClickedOne)
 {
-    auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    auto tab = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab,
+                        modifiers);
+    };
     clickRow("cm_CompareFilesByContent");
     filter("copy");
     ASSERT_FALSE(w->CurrentItem.has_value());
@@ -159,7 +162,8 @@ TEST_F(FilterTest, TabIntoTheFilteredListMakesTheFirstShownRowTheClickedOne)
     tab();
     EXPECT_TRUE(view()->hasFocus());
     EXPECT_EQ(w->CurrentItem, row("cm_Copy"));
-    // On out of the list, the tree next, and round through the bar into the list again.
+    // On out of the list, the tree next, and round through the bar and the box,
+    // which stands before the list while it is shown, into the list again.
     tab();
     EXPECT_TRUE(w->TreeView1->widget()->hasFocus());
     filter("ftp");
@@ -168,16 +172,27 @@ TEST_F(FilterTest, TabIntoTheFilteredListMakesTheFirstShownRowTheClickedOne)
     tab();
     ASSERT_EQ(QApplication::focusWidget(), w->Frame1);
     tab();
+    EXPECT_TRUE(w->txtFilter->hasFocusInBox());
+    tab();
     EXPECT_TRUE(view()->hasFocus());
     EXPECT_EQ(w->CurrentItem, row("cm_FtpConnect"));
     EXPECT_TRUE(w->ListActive);
 
-    // A current row still in sight stays current.
+    // Shift+Tab goes back the same way: from the list to the box, then to the bar.
+    tab(Qt::ShiftModifier);
+    EXPECT_TRUE(w->txtFilter->hasFocusInBox());
+    tab(Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->Frame1);
+
+    // Into the list backwards, from the tree of swapped panes: a current row
+    // still in sight stays current.
+    w->mnuViewSwapPanels_Click();
     filter("c");
     ASSERT_EQ(w->CurrentItem, row("cm_FtpConnect"));
     w->TreeView1->setFocus();
-    tab();
-    tab();
+    tab(Qt::ShiftModifier);
+    tab(Qt::ShiftModifier);
+    EXPECT_TRUE(view()->hasFocus());
     EXPECT_EQ(w->CurrentItem, row("cm_FtpConnect"));
 }
 

@@ -20,6 +20,17 @@ void frmMain::buildFilterBox()
     connect(txtFilter, &FilterBox::textChanged, this, &frmMain::ApplyCommandFilter);
     connect(txtFilter, &FilterBox::downPressed, this, &frmMain::txtFilter_Down);
     connect(txtFilter, &FilterBox::escapePressed, this, [this] { ListView1->setFocus(); });
+    connect(txtFilter, &FilterBox::backPressed, this, [this] {
+        // Back to what Shift+Tab from the list reaches, past the box and the list.
+        QWidget *list = ListView1->widget();
+        for (QWidget *w = list->previousInFocusChain(); w && w != list;
+             w = w->previousInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible()
+                && w->isEnabled() && !list->isAncestorOf(w) && w->window() == list->window()) {
+                w->setFocus(Qt::BacktabFocusReason);
+                return;
+            }
+    });
 }
 
 void frmMain::mnuViewFilterCommands_Click()

@@ -15,13 +15,15 @@ FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
     setAutoFillBackground(true);
     m_edit->setPlaceholderText(placeholder);
     m_edit->setClearButtonEnabled(true);
-    // Reached by its own keys or a click; Tab leaves it for the rows and passes it by.
+    // Reached by its own keys, a click, or Tab into the list it stands above;
+    // Tab leaves it for the rows.
     m_edit->setFocusPolicy(Qt::ClickFocus);
     // The clear button is the line edit's own, made by the call above.
     for (QToolButton *clear : m_edit->findChildren<QToolButton *>())
         clear->setAccessibleName(QStringLiteral("Clear"));
     m_edit->setAccessibleName(placeholder);
     m_edit->installEventFilter(this);
+    setFocusProxy(m_edit);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_edit, 1);
@@ -102,6 +104,10 @@ bool FilterBox::eventFilter(QObject *watched, QEvent *event)
             if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Tab)
                 && key->modifiers() == Qt::NoModifier) {
                 emit downPressed();
+                return true;
+            }
+            if (key->key() == Qt::Key_Backtab) {
+                emit backPressed();
                 return true;
             }
             if (key->key() == Qt::Key_Escape) {

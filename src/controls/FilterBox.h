@@ -33,6 +33,8 @@ signals:
     void downPressed();
     // Escape in an empty box.
     void escapePressed();
+    // Shift+Tab in the box: the user goes back to what comes before the box.
+    void backPressed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -218,12 +218,14 @@ public:
 
     void setTop(QWidget *top)
     {
+        m_top = top;
         m_header->setTop(top);
         top->installEventFilter(this);
         updateGeometries();
     }
 
     ListHeader *m_header = new ListHeader(this);
+    QPointer<QWidget> m_top;
 
 protected:
     // The view draws and answers with the changed rows known to it.
@@ -265,9 +267,23 @@ protected:
             c->fitColumns();
     }
 
+    // The top widget, while shown, comes before the rows in the Tab order.
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!next && hasFocus() && m_top && m_top->isVisible()) {
+            m_top->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return QTableView::focusNextPrevChild(next);
+    }
     void focusInEvent(QFocusEvent *event) override
     {
+        if (event->reason() == Qt::TabFocusReason && m_top && m_top->isVisible()) {
+            m_top->setFocus(Qt::TabFocusReason);
+            return;
+        }
         QTableView::focusInEvent(event);
+        accessibility::focusEntered(this);
         if (live)
             emit c->focusEntered(event->reason());
     }
@@ -310,6 +326,11 @@ protected:
             event->accept();
             return;
         }
+        if (const auto at = accessibility::keyboardContextMenu(this, event)) {
+            event->accept();
+            emit c->mouseUp(Qt::RightButton, *at);
+            return;
+        }
         const QModelIndex before = currentIndex();
         QTableView::keyPressEvent(event);
         // A row the user moves to with the keys is the row the next command acts
@@ -345,6 +366,15 @@ public:
         : QStyledItemDelegate(control)
         , c(control)
     {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editor->setAccessibleName(c->editorName());
+        return editor;
     }
 
     void setModelData(QWidget *editor, QAbstractItemModel *model,

@@ -74,6 +74,9 @@ public:
         return m_describe && exists(row) ? m_describe(row) : QString();
     }
     // What assistive tools read as a row's first cell; its text while none is given.
+    // What assistive tools read as the name of the box that edits a label.
+    void setEditorName(const QString &name) { m_editorName = name; }
+    QString editorName() const { return m_editorName; }
     void setNamer(std::function<QString(RowId row)> name) { m_name = std::move(name); }
     QString accessibleName(RowId row) const
     {
@@ -222,6 +225,7 @@ private:
     const ImageList *m_images = nullptr;
     std::function<QString(RowId)> m_describe;
     std::function<QString(RowId)> m_name;
+    QString m_editorName;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     QHash<RowId, int> m_index;

@@ -1,4 +1,5 @@
 #include "controls/ToolbarControl.h"
+#include "controls/ViewAccessibility.h"
 
 #include "controls/ImageList.h"
 #include "controls/Twips.h"
@@ -256,6 +257,7 @@ QToolButton *ToolbarControl::makeToolButton(int n)
         b.menu = new QMenu(tool);
         tool->setMenu(b.menu);
         tool->setPopupMode(QToolButton::MenuButtonPopup);
+        accessibility::exposeMenuButton(tool);
     }
     b.tool = tool;
     applyIcon(b);

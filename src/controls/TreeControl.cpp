@@ -215,6 +215,11 @@ protected:
         QAbstractItemView::currentChanged(current, previous);
         accessibility::treeCurrentChanged(this);
     }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTreeView::focusInEvent(event);
+        accessibility::focusEntered(this);
+    }
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
     {
         QAbstractItemView::selectionChanged(selected, deselected);
@@ -222,6 +227,11 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override
     {
+        if (const auto at = accessibility::keyboardContextMenu(this, event)) {
+            event->accept();
+            emit m_control->mouseUp(Qt::RightButton, *at);
+            return;
+        }
         const QModelIndex before = currentIndex();
         QTreeView::keyPressEvent(event);
         const QModelIndex after = currentIndex();
@@ -287,6 +297,15 @@ public:
         : QStyledItemDelegate(control)
         , m_control(control)
     {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editor->setAccessibleName(m_control->editorName());
+        return editor;
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -101,6 +101,9 @@ public:
         return m_describe && exists(key) ? m_describe(key) : QString();
     }
     // What assistive tools read as a node's name; its text while none is given.
+    // What assistive tools read as the name of the box that edits a label.
+    void setEditorName(const QString &name) { m_editorName = name; }
+    QString editorName() const { return m_editorName; }
     void setNamer(std::function<QString(const QString &key)> name) { m_name = std::move(name); }
     QString accessibleName(const QString &key) const
     {
@@ -257,6 +260,7 @@ private:
     const ImageList *m_images = nullptr;
     std::function<QString(const QString &)> m_describe;
     std::function<QString(const QString &)> m_name;
+    QString m_editorName;
     std::vector<Node> m_store;
     std::vector<int> m_free;
     std::vector<int> m_top;

@@ -7,10 +7,13 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSet>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
 
@@ -28,11 +31,74 @@ QHash<const QObject *, ListControl *> &lists()
     return registry;
 }
 
-QSet<const QObject *> &bars()
+// Plain widgets read in a role of their own.
+QHash<const QObject *, QAccessible::Role> &roles()
+{
+    static QHash<const QObject *, QAccessible::Role> registry;
+    return registry;
+}
+
+QSet<const QObject *> &menuButtons()
 {
     static QSet<const QObject *> registry;
     return registry;
 }
+
+// A button with a drop-down beside it: pressing it, its default action, does
+// what a click does; showing its drop-down is the second action.
+class MenuButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit MenuButtonAccessible(QToolButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->toolTip();
+        if (t == QAccessible::Description && button()->accessibleDescription().isEmpty())
+            return button()->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.hasPopup = true;
+        s.pressed = button()->isDown();
+        return s;
+    }
+    int childCount() const override { return button()->menu() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && button()->menu()
+            ? QAccessible::queryAccessibleInterface(button()->menu())
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && button()->menu() && child->object() == button()->menu() ? 0 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        if (!button()->isEnabled())
+            return {};
+        return {pressAction(), showMenuAction()};
+    }
+    void doAction(const QString &name) override
+    {
+        if (!button()->isEnabled())
+            return;
+        if (name == pressAction())
+            button()->click();
+        else if (name == showMenuAction())
+            button()->showMenu();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
 
 QRect globalRect(const QAbstractItemView *view, QRect inViewport)
 {
@@ -112,6 +178,54 @@ public:
 
 private:
     QHash<Key, QAccessible::Id> m_ids;
+};
+
+// Stands for a child that went, for as long as its parent's tools are told:
+// Qt's bridge to AT-SPI tells a parent of a child going only while the child
+// still reads as valid, and the bridge's own notice of a changed set of
+// children is malformed in the Qt versions at hand.
+class GoneChild : public QAccessibleInterface
+{
+public:
+    GoneChild(QAccessibleInterface *parent, QAccessible::Role role)
+        : m_parent(parent)
+        , m_role(role)
+    {
+    }
+    // Tells the parent's tools that a child of it went.
+    static void tell(QAccessibleInterface *parent, QAccessible::Role role)
+    {
+        if (!parent)
+            return;
+        auto *gone = new GoneChild(parent, role);
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(gone);
+        QAccessibleEvent event(gone, QAccessible::ObjectDestroyed);
+        accessibility::send(&event);
+        QAccessible::deleteAccessibleInterface(id);
+    }
+
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_parent->window(); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return m_parent; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return m_role; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
+    }
+
+private:
+    QAccessibleInterface *m_parent;
+    QAccessible::Role m_role;
 };
 
 // ---- the tree ----
@@ -261,12 +375,22 @@ public:
 
     // What changed is told to the tools once the event loop runs again, so that
     // a command tells them its outcome, not every step on the way.
-    void noteChildren(const std::optional<QString> &parent)
+    void noteAdded(const QString &key)
+    {
+        // Past this many items, as after a clear, the top level stands for them all.
+        if (!m_reset && m_added.size() < 64)
+            m_added.insert(key);
+        else
+            m_reset = true;
+        post();
+    }
+    // A child of the menu went; nullopt for the top level.
+    void noteGone(const std::optional<QString> &parent)
     {
         if (parent)
-            m_parents.insert(*parent);
+            m_goneFrom.insert(*parent);
         else
-            m_top = true;
+            m_reset = true;
         post();
     }
     void noteItem(const QString &key)
@@ -280,6 +404,11 @@ public:
         post();
     }
     void noteCurrent() { post(); }
+    void noteFocus()
+    {
+        m_focusEntered = true;
+        post();
+    }
 
 private:
     QTreeView *view() const { return m_tree->widget(); }
@@ -295,10 +424,17 @@ private:
     void tell()
     {
         m_items.prune();
-        if (std::exchange(m_top, false))
-            send(this, QAccessible::ObjectReorder);
-        for (const QString &key : std::exchange(m_parents, {}))
-            send(itemOf(key), QAccessible::ObjectReorder);
+        if (std::exchange(m_reset, false)) {
+            m_added.clear();
+            m_goneFrom.clear();
+            GoneChild::tell(this, QAccessible::TreeItem);
+            for (int i = 0; i < childCount(); ++i)
+                send(child(i), QAccessible::ObjectCreated);
+        }
+        for (const QString &key : std::exchange(m_goneFrom, {}))
+            GoneChild::tell(itemOf(key), QAccessible::TreeItem);
+        for (const QString &key : std::exchange(m_added, {}))
+            send(itemOf(key), QAccessible::ObjectCreated);
         for (const QString &key : std::exchange(m_expanded, {})) {
             QAccessibleInterface *at = itemOf(key);
             if (!at)
@@ -308,30 +444,38 @@ private:
             changed.collapsed = true;
             QAccessibleStateChangeEvent event(at, changed);
             accessibility::send(&event);
-            send(at, QAccessible::ObjectReorder);
+            // Its items come into sight, or go out of it.
+            if (at->childCount() > 0)
+                send(at->child(0), QAccessible::ObjectCreated);
+            else
+                GoneChild::tell(at, QAccessible::TreeItem);
         }
         for (const QString &key : std::exchange(m_texts, {})) {
             send(itemOf(key), QAccessible::NameChanged);
             send(itemOf(key), QAccessible::DescriptionChanged);
         }
         const QModelIndex current = view()->currentIndex();
-        if (current == m_announced)
+        const bool entered = std::exchange(m_focusEntered, false);
+        if (current == m_announced && !entered)
             return;
-        if (m_announced.isValid())
-            send(item(m_announced), QAccessible::SelectionRemove);
-        m_announced = current;
-        if (!current.isValid())
-            return;
-        send(item(current), QAccessible::SelectionAdd);
-        if (view()->hasFocus())
+        if (current != m_announced) {
+            if (m_announced.isValid())
+                send(item(m_announced), QAccessible::SelectionRemove);
+            if (current.isValid())
+                send(item(current), QAccessible::SelectionAdd);
+            m_announced = current;
+        }
+        if (current.isValid() && view()->hasFocus())
             send(item(current), QAccessible::Focus);
     }
 
     TreeControl *m_tree;
     ItemCache<QString> m_items;
     bool m_posted = false;
-    bool m_top = false;
-    QSet<QString> m_parents;
+    bool m_reset = false;
+    bool m_focusEntered = false;
+    QSet<QString> m_added;
+    QSet<QString> m_goneFrom;
     QSet<QString> m_expanded;
     QSet<QString> m_texts;
     QPersistentModelIndex m_announced;
@@ -659,6 +803,11 @@ public:
         post();
     }
     void noteCurrent() { post(); }
+    void noteFocus()
+    {
+        m_focusEntered = true;
+        post();
+    }
 
 private:
     void post()
@@ -673,8 +822,10 @@ private:
             QAccessibleTableModelChangeEvent reset(m_list->widget(),
                                                    QAccessibleTableModelChangeEvent::ModelReset);
             accessibility::send(&reset);
-            // Qt's bridge to AT-SPI passes no table event on; a changed set of children it does.
-            send(this, QAccessible::ObjectReorder);
+            // Qt's bridge to AT-SPI passes no table event on; children that come and go it does.
+            GoneChild::tell(this, QAccessible::Cell);
+            if (!columns.isEmpty())
+                send(cell(0, columns.first()), QAccessible::ObjectCreated);
         }
         for (const ListControl::RowId row : std::exchange(m_rows, {}))
             if (m_list->shownPlace(row))
@@ -683,17 +834,19 @@ private:
                     send(cell(row, c), QAccessible::DescriptionChanged);
                 }
         const auto current = m_list->selectedRow();
-        if (current == m_announced)
+        const bool entered = std::exchange(m_focusEntered, false);
+        if (current == m_announced && !entered)
             return;
-        if (m_announced && m_list->shownPlace(*m_announced))
-            for (const int c : columns)
-                send(cell(*m_announced, c), QAccessible::SelectionRemove);
-        m_announced = current;
-        if (!current)
-            return;
-        for (const int c : columns)
-            send(cell(*current, c), QAccessible::SelectionAdd);
-        if (m_list->widget()->hasFocus())
+        if (current != m_announced) {
+            if (m_announced && m_list->shownPlace(*m_announced))
+                for (const int c : columns)
+                    send(cell(*m_announced, c), QAccessible::SelectionRemove);
+            if (current)
+                for (const int c : columns)
+                    send(cell(*current, c), QAccessible::SelectionAdd);
+            m_announced = current;
+        }
+        if (current && m_list->widget()->hasFocus())
             send(focusChild(), QAccessible::Focus);
     }
 
@@ -701,6 +854,7 @@ private:
     ItemCache<quint64> m_cells;
     bool m_posted = false;
     bool m_reset = false;
+    bool m_focusEntered = false;
     QSet<ListControl::RowId> m_rows;
     std::optional<ListControl::RowId> m_announced;
 };
@@ -731,8 +885,10 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new TreeAccessible(tree);
     if (ListControl *list = lists().value(object))
         return new ListAccessible(list);
-    if (bars().contains(object))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
+    if (const auto role = roles().constFind(object); role != roles().constEnd())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), *role);
+    if (menuButtons().contains(object))
+        return new MenuButtonAccessible(static_cast<QToolButton *>(object));
     return nullptr;
 }
 
@@ -781,17 +937,17 @@ void expose(TreeControl *tree)
             return;
         switch (c.kind) {
         case TreeControl::Change::Added:
-            iface->noteChildren(c.to.parent);
+            iface->noteAdded(c.key);
             break;
         case TreeControl::Change::Removed:
-            iface->noteChildren(c.from.parent);
+            iface->noteGone(c.from.parent);
             break;
         case TreeControl::Change::Moved:
-            iface->noteChildren(c.from.parent);
-            iface->noteChildren(c.to.parent);
+            iface->noteGone(c.from.parent);
+            iface->noteAdded(c.key);
             break;
         case TreeControl::Change::Cleared:
-            iface->noteChildren(std::nullopt);
+            iface->noteGone(std::nullopt);
             break;
         case TreeControl::Change::Text:
         case TreeControl::Change::Image:
@@ -821,16 +977,48 @@ void expose(ListControl *list)
     replaceEarlierInterface<ListAccessible>(view);
 }
 
-void exposeBar(QWidget *bar)
+void exposeAs(QWidget *widget, QAccessible::Role role)
 {
     installFactory();
-    if (bars().contains(bar))
+    if (roles().contains(widget))
         return;
-    bars().insert(bar);
-    QObject::connect(bar, &QObject::destroyed, [bar] { bars().remove(bar); });
-    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(bar);
-        known && known->role() != QAccessible::Separator)
+    roles().insert(widget, role);
+    QObject::connect(widget, &QObject::destroyed, [widget] { roles().remove(widget); });
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget);
+        known && known->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void exposeBar(QWidget *bar)
+{
+    exposeAs(bar, QAccessible::Separator);
+}
+
+void exposeWindow(QWidget *window)
+{
+    exposeAs(window, QAccessible::Window);
+}
+
+std::optional<QPoint> keyboardContextMenu(const QAbstractItemView *view, const QKeyEvent *key)
+{
+    const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10)
+        return std::nullopt;
+    const QRect item = view->visualRect(view->currentIndex());
+    const QRect shown = view->viewport()->rect();
+    const QPoint at = item.isValid() && shown.intersects(item)
+        ? QPoint(item.left() + item.height() / 2, item.bottom())
+        : shown.center();
+    return view->viewport()->mapToGlobal(at);
+}
+
+void exposeMenuButton(QToolButton *button)
+{
+    installFactory();
+    menuButtons().insert(button);
+    QObject::connect(button, &QObject::destroyed, [button] { menuButtons().remove(button); });
+    replaceEarlierInterface<MenuButtonAccessible>(button);
 }
 
 void setListener(Listener heard)
@@ -864,6 +1052,16 @@ void listCurrentChanged(QWidget *listView)
 {
     if (auto *iface = ours<ListAccessible>(listView))
         iface->noteCurrent();
+}
+
+void focusEntered(QWidget *view)
+{
+    if (!trees().contains(view) && !lists().contains(view))
+        return;
+    if (auto *tree = ours<TreeAccessible>(view))
+        tree->noteFocus();
+    else if (auto *list = ours<ListAccessible>(view))
+        list->noteFocus();
 }
 
 void itemChanged(QWidget *treeView, const QString &key)

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class ListControl;
+class QAbstractItemView;
+class QKeyEvent;
 class QAccessibleEvent;
 class QObject;
 class QString;
+class QToolButton;
 class QWidget;
 class TreeControl;
 
@@ -22,6 +27,14 @@ void expose(TreeControl *tree);
 void expose(ListControl *list);
 // A splitter's bar reads as a separator that the user moves.
 void exposeBar(QWidget *bar);
+// A window made of a plain widget reads as a window, by its title.
+void exposeWindow(QWidget *window);
+// A button with a drop-down: its default action presses it.
+void exposeMenuButton(QToolButton *button);
+
+// For the Menu key and Shift+F10: where a view's context menu opens, at its
+// current item, in global coordinates; nullopt for any other key.
+std::optional<QPoint> keyboardContextMenu(const QAbstractItemView *view, const QKeyEvent *key);
 
 // Every event the program itself sends tools goes through here, to Qt's bridge
 // while a tool listens and to the listener while one is set: a listener that
@@ -38,6 +51,8 @@ void nameChanged(QObject *object);
 // pending reset of the view in the middle of a bulk change.
 void treeCurrentChanged(QWidget *treeView);
 void listCurrentChanged(QWidget *listView);
+// A view took the focus: its current item is the one a tool is to read.
+void focusEntered(QWidget *view);
 // What a tool reads of a node or a row changed without a reported change of its text.
 void itemChanged(QWidget *treeView, const QString &key);
 void rowChanged(QWidget *listView, quint64 row);

@@ -62,6 +62,8 @@ void frmMain::setUpAccessibility()
                                  : what + QStringLiteral(". Warning: ")
                 + warning.split(u'\n').join(QStringLiteral(". "));
     });
+    TreeView1->setEditorName(QStringLiteral("Rename menu item"));
+    ListView1->setEditorName(QStringLiteral("Rename command"));
     ListView1->widget()->setAccessibleName(QStringLiteral("Commands"));
     ListView1->widget()->setAccessibleDescription(
         QStringLiteral("Every command; a double-click or Space puts one into the menu or takes it "

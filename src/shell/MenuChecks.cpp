@@ -66,6 +66,8 @@ void frmMain::mnuViewPreview_Click()
     });
     mnuViewPreview->setChecked(true);
     m_preview->show();
+    // The keys go to the window just opened, as F1 sends them to the help.
+    m_preview->activateWindow();
 }
 
 void frmMain::mnuFileCheckMenu_Click()

@@ -23,6 +23,7 @@ void frmMain::mnuHelpHelpTopics_Click()
     }
     m_help = new frmHelp;
     m_help->showMaximized();
+    m_help->activateWindow();
 }
 
 void frmMain::mnuHelpAbout_Click()

@@ -3,17 +3,24 @@
 #include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "controls/Twips.h"
+#include "controls/ViewAccessibility.h"
 #include "core/TextFile.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 frmHelp::frmHelp()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Help"));
+    accessibility::exposeWindow(this);
+    // A window that only shows a text closes with the keys that close a document.
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     resize(twips::toPixels(9120), twips::toPixels(6645));
 
     Text1 = new QPlainTextEdit(this);

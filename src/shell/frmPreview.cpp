@@ -1,5 +1,6 @@
 #include "shell/frmPreview.h"
 
+#include "controls/ViewAccessibility.h"
 #include "core/MenuCheck.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +24,12 @@ frmPreview::frmPreview(frmMain &owner)
 {
     setWindowTitle(QStringLiteral("Preview Menu"));
     setAccessibleName(QStringLiteral("Preview Menu"));
+    accessibility::exposeWindow(this);
+    // The preview stays open beside the editor; Escape takes the keys back to the tree.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        m_owner.activateWindow();
+        m_owner.TreeView1->setFocus();
+    });
     m_bar->setNativeMenuBar(false);
     m_bar->setAccessibleName(QStringLiteral("Menu preview"));
     auto *layout = new QVBoxLayout(this);

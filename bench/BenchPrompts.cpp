@@ -42,6 +42,11 @@ std::optional<QString> BenchPrompts::input(const QString &prompt, const QString 
     return answer;
 }
 
+std::optional<QString> BenchPrompts::chooseFolder(const QString &)
+{
+    return file("folder dialog");
+}
+
 std::optional<QString> BenchPrompts::openFile(const FileRequest &)
 {
     return file("open dialog");

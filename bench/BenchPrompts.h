@@ -23,6 +23,7 @@ public:
 
     Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
     std::optional<QString> input(const QString &prompt, const QString &defaultAnswer) override;
+    std::optional<QString> chooseFolder(const QString &folder) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     std::optional<QString> saveFile(const FileRequest &request) override;
     int runModal(QDialog &dialog) override;

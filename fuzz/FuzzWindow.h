@@ -52,6 +52,11 @@ public:
         lastText = prompt;
         return QString();
     }
+    std::optional<QString> chooseFolder(const QString &) override
+    {
+        ++dialogs;
+        return std::nullopt;
+    }
     std::optional<QString> openFile(const FileRequest &) override
     {
         ++dialogs;

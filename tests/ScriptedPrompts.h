@@ -14,7 +14,7 @@ class ScriptedPrompts : public Prompts
 public:
     struct Shown
     {
-        QString kind; // "message", "input", "open", "save", "modal", "beep", "end"
+        QString kind; // "message", "input", "folder", "open", "save", "modal", "beep", "end"
         QString text;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
@@ -52,6 +52,14 @@ public:
             return std::nullopt;
         }
         return takeFront(inputAnswers);
+    }
+    // The folder prompt is scripted as an input box (the default); a folder
+    // dialog as a file dialog of kind "folder", with the folder it opens at.
+    std::optional<QString> chooseFolder(const QString &folder) override
+    {
+        FileRequest request;
+        request.initialFolder = folder;
+        return file("folder", request);
     }
     std::optional<QString> openFile(const FileRequest &request) override
     {

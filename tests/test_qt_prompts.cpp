@@ -1,3 +1,4 @@
+#include "controls/FolderPrompt.h"
 #include "controls/Prompts.h"
 
 #include <QApplication>
@@ -106,6 +107,49 @@ TEST_F(QtPromptsTest, TheInputBoxShowsItsPromptAsPlainText)
 
     whenShown<QInputDialog>([](QInputDialog *box) { box->reject(); });
     EXPECT_EQ(real.input(prompt, QString()), std::nullopt);
+}
+
+TEST_F(QtPromptsTest, TheFolderPromptOffersToBrowseAndGivesTheFieldsText)
+{
+    const QString prompt = QStringLiteral("Please enter Total Commander installation folder?");
+    whenShown<FolderPrompt>([&](FolderPrompt *box) {
+        EXPECT_EQ(box->lblPrompt->text(), prompt);
+        EXPECT_EQ(box->txtFolder->text(), native(QStringLiteral("tc")));
+        EXPECT_TRUE(box->cmdBrowse->isVisible());
+        box->txtFolder->setText(QStringLiteral("typed"));
+        box->accept();
+    });
+    EXPECT_EQ(real.inputFolder(prompt, native(QStringLiteral("tc"))), "typed");
+
+    whenShown<FolderPrompt>([](FolderPrompt *box) { box->reject(); });
+    EXPECT_EQ(real.inputFolder(prompt, QString()), std::nullopt);
+}
+
+TEST_F(QtPromptsTest, TheFolderDialogOpensAtTheFolderOrTheNearestOneAboveThatExists)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("tc/language")));
+    const struct
+    {
+        const char *name;
+        QString folder;
+        QString opensAt;
+    } cases[] = {
+        {"existing", native(QStringLiteral("tc")) + QDir::separator(), dir.filePath("tc")},
+        {"missing", native(QStringLiteral("tc/not/yet")), dir.filePath("tc")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+            EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+            EXPECT_EQ(QDir(dialog->directory()), QDir(c.opensAt));
+            dialog->selectFile(dir.filePath(QStringLiteral("tc/language")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        EXPECT_EQ(real.chooseFolder(c.folder), native(QStringLiteral("tc/language")));
+    }
+    whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(real.chooseFolder(native(QString())), std::nullopt);
 }
 
 TEST_F(QtPromptsTest, TheOpenDialogAcceptsTheNameOfAFileThatDoesNotExist)

@@ -44,8 +44,8 @@ void frmMain::LoadCommandList()
         // A folder typed with "/" on Windows is kept in the system's own form.
         strTCFolder = QDir::toNativeSeparators(
             prompts()
-                .input(QStringLiteral("Please enter Total Commander installation folder?"),
-                       platform::defaultInstallationFolder())
+                .inputFolder(QStringLiteral("Please enter Total Commander installation folder?"),
+                             platform::defaultInstallationFolder())
                 .value_or(QString()));
         if (strTCFolder.isEmpty()) {
             // Closing also unloads the help and options windows. When the

@@ -1,13 +1,16 @@
 #include "controls/Prompts.h"
 
+#include "controls/FolderPrompt.h"
 #include "controls/Platform.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -113,6 +116,33 @@ std::optional<QString> QtPrompts::input(const QString &prompt, const QString &de
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<QString> QtPrompts::inputFolder(const QString &prompt, const QString &defaultAnswer)
+{
+    FolderPrompt dialog(prompt, defaultAnswer, owner());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.txtFolder->text();
+}
+
+std::optional<QString> QtPrompts::chooseFolder(const QString &folder)
+{
+    // A folder that does not exist yet opens the dialog where it would be.
+    QString start = QDir::fromNativeSeparators(folder);
+    while (!start.isEmpty() && !QFileInfo(start).isDir()) {
+        const QString above = QFileInfo(start).path();
+        if (above == start)
+            break;
+        start = above;
+    }
+    QFileDialog dialog(owner(), QString(), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks
+                      | platform::openDialogOptions());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 std::optional<QString> QtPrompts::openFile(const FileRequest &request)

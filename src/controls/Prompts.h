@@ -33,6 +33,14 @@ public:
         = 0;
     // nullopt when the user cancels the box.
     virtual std::optional<QString> input(const QString &prompt, const QString &defaultAnswer) = 0;
+    // An input box for a folder, which may offer to browse for one.
+    virtual std::optional<QString> inputFolder(const QString &prompt, const QString &defaultAnswer)
+    {
+        return input(prompt, defaultAnswer);
+    }
+    // A folder dialog opened at folder (native form, or the nearest folder
+    // above it that exists); the chosen folder in native form, or nullopt.
+    virtual std::optional<QString> chooseFolder(const QString &folder) = 0;
     // The chosen path in native form, or nullopt when cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
     // The save dialog itself never asks about overwriting; the caller does.
@@ -57,6 +65,9 @@ class QtPrompts : public Prompts
 public:
     Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
     std::optional<QString> input(const QString &prompt, const QString &defaultAnswer) override;
+    std::optional<QString> inputFolder(const QString &prompt,
+                                       const QString &defaultAnswer) override;
+    std::optional<QString> chooseFolder(const QString &folder) override;
     std::optional<QString> openFile(const FileRequest &request) override;
     std::optional<QString> saveFile(const FileRequest &request) override;
     int runModal(QDialog &dialog) override;

@@ -779,3 +779,36 @@ TEST_F(Accessibility, TheSaveButtonSavesByItsDefaultActionAndTheEditorsAreNamed)
     EXPECT_EQ(name(iface(focused())), "Rename command");
     press(Qt::Key_Escape);
 }
+
+TEST_F(Accessibility, MenuEntriesShowingCaptionsReadThemAsAPersonDoes)
+{
+    const auto entry = [](QWidget *menu, QAction *action) -> QAccessibleInterface * {
+        QAccessibleInterface *holder = iface(menu);
+        for (int i = 0; i < holder->childCount(); ++i)
+            if (holder->child(i)->object() == action)
+                return holder->child(i);
+        return nullptr;
+    };
+    bool cancel = false;
+    w->TreeView1_AfterLabelEdit(cancel, command, "&Copy files\\tF5");
+    w->TreeView1_AfterLabelEdit(cancel, command, "Other");
+    // The entry shows the caption as written; it reads as a person reads it.
+    EXPECT_EQ(w->mnuEditUndo->text(), "Undo Rename \"&&Copy files\\tF5\"");
+    EXPECT_EQ(name(entry(w->mnuedit, w->mnuEditUndo)), "Undo Rename \"Copy files\"");
+    w->mnuEditUndo_Click();
+    EXPECT_EQ(name(entry(w->mnuedit, w->mnuEditRedo)), "Redo Rename \"Copy files\"");
+    EXPECT_EQ(name(entry(w->mnuedit, w->mnuEditUndo)), "Undo Rename \"Alpha\"");
+
+    // The preview's gap before the help menus reads as what it stands for.
+    w->mnuViewPreview_Click();
+    QMenuBar *bar = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == "Preview Menu")
+            bar = top->findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    QStringList read;
+    for (QAction *a : bar->actions())
+        read << name(entry(bar, a));
+    EXPECT_TRUE(read.contains("Help break")) << read.join(", ").toStdString();
+    w->mnuViewPreview_Click();
+}

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSet>
@@ -43,6 +44,113 @@ QSet<const QObject *> &menuButtons()
     static QSet<const QObject *> registry;
     return registry;
 }
+
+// An item of a view or a menu that offers actions of its own.
+class ActingItem : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QHash<const QObject *, QString> &namedActions()
+{
+    static QHash<const QObject *, QString> registry;
+    return registry;
+}
+
+// An entry of a menu or a menu bar read by a name of its own rather than by its text.
+class NamedActionAccessible : public ActingItem
+{
+public:
+    explicit NamedActionAccessible(QAction *action)
+        : m_action(action)
+    {
+    }
+
+    bool isValid() const override { return m_action && holder(); }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override
+    {
+        return holder() ? holder()->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return holder() ? QAccessible::queryAccessibleInterface(holder()) : nullptr;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_action)
+            return {};
+        if (t == QAccessible::Name)
+            return namedActions().value(m_action);
+        if (t == QAccessible::Accelerator)
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        QWidget *in = holder();
+        if (!in)
+            return {};
+        QRect at;
+        if (auto *menu = qobject_cast<QMenu *>(in))
+            at = menu->actionGeometry(m_action);
+        else if (auto *bar = qobject_cast<QMenuBar *>(in))
+            at = bar->actionGeometry(m_action);
+        return at.isValid() ? QRect(in->mapToGlobal(at.topLeft()), at.size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.disabled = !m_action->isEnabled();
+        s.invisible = !m_action->isVisible() || !holder()->isVisible();
+        s.focusable = true;
+        s.checkable = m_action->isCheckable();
+        s.checked = m_action->isChecked();
+        if (auto *menu = qobject_cast<QMenu *>(holder()))
+            s.focused = menu->activeAction() == m_action;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return m_action && m_action->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && m_action && m_action->isEnabled())
+            m_action->trigger();
+    }
+
+private:
+    // The menu or menu bar that shows the entry.
+    QWidget *holder() const
+    {
+        if (!m_action)
+            return nullptr;
+        for (QObject *o : m_action->associatedObjects())
+            if (qobject_cast<QMenu *>(o) || qobject_cast<QMenuBar *>(o))
+                return static_cast<QWidget *>(o);
+        return nullptr;
+    }
+
+    QPointer<QAction> m_action;
+};
 
 // A button with a drop-down beside it: pressing it, its default action, does
 // what a click does; showing its drop-down is the second action.
@@ -232,7 +340,7 @@ private:
 
 class TreeAccessible;
 
-class TreeItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class TreeItemAccessible : public ActingItem
 {
 public:
     TreeItemAccessible(TreeAccessible *owner, TreeControl *tree, const QModelIndex &index,
@@ -294,12 +402,6 @@ public:
         }
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface
-            ? static_cast<QAccessibleActionInterface *>(this)
-            : nullptr;
-    }
 
     QStringList actionNames() const override
     {
@@ -312,7 +414,6 @@ public:
         if (name == toggleAction() && isValid())
             view()->setExpanded(m_index, !view()->isExpanded(m_index));
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
     QModelIndex index() const { return m_index; }
 
@@ -887,6 +988,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new ListAccessible(list);
     if (const auto role = roles().constFind(object); role != roles().constEnd())
         return new QAccessibleWidget(static_cast<QWidget *>(object), *role);
+    if (auto *action = qobject_cast<QAction *>(object); action && namedActions().contains(action))
+        return new NamedActionAccessible(action);
     if (menuButtons().contains(object))
         return new MenuButtonAccessible(static_cast<QToolButton *>(object));
     return nullptr;
@@ -1019,6 +1122,22 @@ void exposeMenuButton(QToolButton *button)
     menuButtons().insert(button);
     QObject::connect(button, &QObject::destroyed, [button] { menuButtons().remove(button); });
     replaceEarlierInterface<MenuButtonAccessible>(button);
+}
+
+void nameAction(QAction *action, const QString &name)
+{
+    installFactory();
+    const bool known = namedActions().contains(action);
+    if (known && namedActions().value(action) == name)
+        return;
+    namedActions().insert(action, name);
+    if (!known) {
+        QObject::connect(action, &QObject::destroyed, [action] { namedActions().remove(action); });
+        replaceEarlierInterface<NamedActionAccessible>(action);
+    } else if (listening()) {
+        QAccessibleEvent event(action, QAccessible::NameChanged);
+        send(&event);
+    }
 }
 
 void setListener(Listener heard)

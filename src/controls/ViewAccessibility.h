@@ -6,6 +6,7 @@
 #include <optional>
 
 class ListControl;
+class QAction;
 class QAbstractItemView;
 class QKeyEvent;
 class QAccessibleEvent;
@@ -35,6 +36,9 @@ void exposeMenuButton(QToolButton *button);
 // For the Menu key and Shift+F10: where a view's context menu opens, at its
 // current item, in global coordinates; nullopt for any other key.
 std::optional<QPoint> keyboardContextMenu(const QAbstractItemView *view, const QKeyEvent *key);
+
+// A menu entry read by this name instead of by its text.
+void nameAction(QAction *action, const QString &name);
 
 // Every event the program itself sends tools goes through here, to Qt's bridge
 // while a tool listens and to the listener while one is set: a listener that

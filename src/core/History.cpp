@@ -1,6 +1,8 @@
 #include "core/History.h"
 
 #include "catalogue/CommandIndex.h"
+#include "controls/ViewAccessibility.h"
+#include "core/MenuCheck.h"
 #include "core/NodeKey.h"
 #include "core/frmMain.h"
 
@@ -20,6 +22,18 @@ QString shown(const QString &prefix, const QString &name)
         return prefix;
     // A caption's own "&" is shown as written, not as an access key.
     return prefix + u' ' + QString(name).replace(u'&', QStringLiteral("&&"));
+}
+
+// The same, as a screen reader reads it: the caption between the quotes as a
+// person reads it, without the marks of its access key and without its shortcut.
+QString spoken(const QString &prefix, const QString &name)
+{
+    const qsizetype open = name.indexOf(u'"');
+    const qsizetype close = name.lastIndexOf(u'"');
+    if (open < 0 || close <= open)
+        return name.isEmpty() ? prefix : prefix + u' ' + name;
+    return prefix + u' ' + name.left(open + 1)
+        + splitCaption(name.mid(open + 1, close - open - 1)).label + name.mid(close);
 }
 } // namespace
 
@@ -81,8 +95,10 @@ void History::attach(QAction *undoAction, QAction *redoAction)
 {
     auto update = [this, undoAction, redoAction] {
         undoAction->setText(shown(QStringLiteral("Undo"), m_stack.undoText()));
+        accessibility::nameAction(undoAction, spoken(QStringLiteral("Undo"), m_stack.undoText()));
         undoAction->setEnabled(m_stack.canUndo());
         redoAction->setText(shown(QStringLiteral("Redo"), m_stack.redoText()));
+        accessibility::nameAction(redoAction, spoken(QStringLiteral("Redo"), m_stack.redoText()));
         redoAction->setEnabled(m_stack.canRedo());
     };
     connect(&m_stack, &QUndoStack::indexChanged, this, update);

@@ -208,6 +208,7 @@ QAction *frmPreview::makeItem(QWidget *owner, const QString &key)
         // The menus after it stand apart; a blank placeholder makes the gap.
         auto *item = new QAction(QStringLiteral("      "), owner);
         item->setEnabled(false);
+        accessibility::nameAction(item, QStringLiteral("Help break"));
         return item;
     }
     case NodeKind::Root:

@@ -188,6 +188,8 @@ TEST_F(CodePageTest, CaptionsAreSavedAndReopenedInTheirCodePage)
         openPath(pathOf(name));
         if (c.codePage != utf8CodePage)
             reopenIn(c.codePage);
+        // A save that failed leaves nothing to read back.
+        ASSERT_FALSE(topCaptions().isEmpty());
         EXPECT_EQ(topCaptions()[0], u(c.caption));
         EXPECT_EQ(w->DocumentEncoding,
                   (c.codePage == utf8CodePage ? utf8WithBom : TextEncoding{c.codePage, false}));
@@ -356,11 +358,11 @@ TEST_F(CodePageTest, ReopenInReadsTheFileAgainInTheChosenCodePage)
     const QByteArray original = fixtureBytes("codepages/ru.mnu");
     openBytes("ru.mnu", original);
     // The locale's code page is Western: the captions come out wrong.
-    EXPECT_EQ(topCaptions()[0], u("&\u00D4\u00E0\u00E9\u00EB\u00FB"));
+    EXPECT_EQ(topCaptions().value(0), u("&\u00D4\u00E0\u00E9\u00EB\u00FB"));
     w->KeyCounter = 500;
     reopenIn(1251);
     EXPECT_TRUE(prompts->messages().empty());
-    EXPECT_EQ(topCaptions()[0], u("&\u0424\u0430\u0439\u043B\u044B"));
+    EXPECT_EQ(topCaptions().value(0), u("&\u0424\u0430\u0439\u043B\u044B"));
     EXPECT_EQ(w->RootNode, "key_0000000001_rootnode");
     EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1251, false}));
     expectChecked(1251);
@@ -377,7 +379,7 @@ TEST_F(CodePageTest, ReopenInReadsTheFileAgainInTheChosenCodePage)
     const QByteArray marked = "\xEF\xBB\xBF" + original;
     openBytes("marked.mnu", marked);
     reopenIn(1251);
-    EXPECT_EQ(topCaptions()[0], u("&\u0424\u0430\u0439\u043B\u044B"));
+    EXPECT_EQ(topCaptions().value(0), u("&\u0424\u0430\u0439\u043B\u044B"));
     EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1251, true}));
     w->mnuFileSave->trigger();
     EXPECT_EQ(readFile("marked.mnu"), marked);
@@ -385,7 +387,7 @@ TEST_F(CodePageTest, ReopenInReadsTheFileAgainInTheChosenCodePage)
     // UTF-8 without its mark is read, and saved with one.
     openBytes("plain-utf8.mnu", "POPUP \"\xD0\xA4\"\r\nEND_POPUP\r\n");
     reopenIn(utf8CodePage);
-    EXPECT_EQ(topCaptions()[0], u("\u0424"));
+    EXPECT_EQ(topCaptions().value(0), u("\u0424"));
     EXPECT_EQ(w->DocumentEncoding, utf8WithBom);
     w->mnuFileSave->trigger();
     EXPECT_EQ(readFile("plain-utf8.mnu"), "\xEF\xBB\xBFPOPUP \"\xD0\xA4\"\r\nEND_POPUP\r\n");
@@ -420,11 +422,11 @@ TEST_F(CodePageTest, ReopenInAsksToSaveEditsFirst)
         if (c.reread) {
             const QString expected
                 = c.answer == Prompts::Yes ? "edited" : u("&\u0424\u0430\u0439\u043B\u044B");
-            EXPECT_EQ(topCaptions()[0], expected);
+            EXPECT_EQ(topCaptions().value(0), expected);
             EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1251, false}));
             EXPECT_FALSE(w->Modified);
         } else {
-            EXPECT_EQ(topCaptions()[0], "edited");
+            EXPECT_EQ(topCaptions().value(0), "edited");
             EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1252, false}));
             expectChecked(1252);
             EXPECT_TRUE(w->Modified);
@@ -517,7 +519,7 @@ TEST_F(CodePageTest, TheChoiceForANewDocumentIsStoredForNew)
     expectChecked(1251);
     // A file without a mark still opens in the locale's code page.
     openBytes("plain.mnu", "POPUP \"\xC4\"\r\nEND_POPUP\r\n");
-    EXPECT_EQ(topCaptions()[0], u("\u00C4"));
+    EXPECT_EQ(topCaptions().value(0), u("\u00C4"));
     EXPECT_EQ(w->DocumentEncoding, (TextEncoding{1252, false}));
     // Save in on a document that has a file is no choice for New.
     saveIn(936);

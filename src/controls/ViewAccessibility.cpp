@@ -537,8 +537,9 @@ private:
         for (const QString &key : std::exchange(m_added, {}))
             send(itemOf(key), QAccessible::ObjectCreated);
         for (const QString &key : std::exchange(m_expanded, {})) {
+            // The view reports a collapse of an item without children too.
             QAccessibleInterface *at = itemOf(key);
-            if (!at)
+            if (!at || !view()->model()->hasChildren(m_tree->modelIndex(key)))
                 continue;
             QAccessible::State changed;
             changed.expanded = true;

@@ -317,6 +317,7 @@ TEST_F(Accessibility, TreeItemsReadTheirCaptionsAndSayWhatKindTheyAre)
     const QString copy = addNode(files, "cm_Beta,90", "&Copy files\\tF5", "command");
     const QString both = addNode(files, "popup", "Save && e&xit", "closedmenu");
     const QString plain = addNode(files, "cm_Gamma,100", "Tabs && \\tCtrl+&T", "command");
+    const QString comment = addNode(files, "comment", " Save && &exit", "comment");
     w->TreeView1->setExpanded(files, true);
     struct Case
     {
@@ -338,6 +339,7 @@ TEST_F(Accessibility, TreeItemsReadTheirCaptionsAndSayWhatKindTheyAre)
         {startMarker, "Start menu", "Start menu marker", "Start menu marker"},
         {helpBreak, "Help break", "Help break marker", "Help break marker"},
         {kept, "Odd", keptLine, keptLine},
+        {comment, " Save && &exit", "Comment", "Comment"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(nodekey::describe(c.key), c.kind);

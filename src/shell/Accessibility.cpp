@@ -45,6 +45,7 @@ void frmMain::setUpAccessibility()
         case NodeKind::HelpBreak:
             return QStringLiteral("Help break");
         case NodeKind::Root:
+        case NodeKind::Comment: // a comment's text is no caption
             return text;
         default:
             return splitCaption(text).label;

@@ -1,4 +1,5 @@
 #include "MenuFileFixture.h"
+#include "controls/Platform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -272,7 +273,7 @@ TEST_F(KeepLines, TheEntryEndsFileSaveFormatAndIsStored)
     EXPECT_EQ(w->Toolbar1->buttonMenu(QStringLiteral("Save"))->actions().size(), 3);
 
     const QString setting = QStringLiteral("Setting/Keep Unchanged Lines");
-    QSettings store(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+    QSettings store = platform::settingsStore();
     EXPECT_EQ(store.value(setting), true);
     w->mnuFileKeepLines->trigger();
     EXPECT_EQ(store.value(setting), false);

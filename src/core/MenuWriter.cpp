@@ -1,3 +1,4 @@
+#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/FormatCommand.h"
 #include "core/History.h"
@@ -13,11 +14,6 @@
 
 namespace {
 const QString keepLinesSetting = QStringLiteral("Setting/Keep Unchanged Lines");
-
-QSettings store()
-{
-    return QSettings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
-}
 } // namespace
 
 bool frmMain::SaveMenuFile()
@@ -215,7 +211,7 @@ void frmMain::addKeepLinesEntry()
     mnuFileSaveFormat->addSeparator();
     mnuFileKeepLines = mnuFileSaveFormat->addAction(QStringLiteral("&Keep Unchanged Lines"));
     mnuFileKeepLines->setCheckable(true);
-    mnuFileKeepLines->setChecked(store().value(keepLinesSetting, false).toBool());
+    mnuFileKeepLines->setChecked(platform::settingsStore().value(keepLinesSetting, false).toBool());
     connect(mnuFileKeepLines, &QAction::toggled, this,
-            [](bool on) { store().setValue(keepLinesSetting, on); });
+            [](bool on) { platform::settingsStore().setValue(keepLinesSetting, on); });
 }

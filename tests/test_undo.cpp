@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <functional>
 #include <map>
 #include <random>
 #include <tuple>
@@ -688,5 +689,77 @@ TEST_F(Undo, LongRandomSequencesAlwaysComeBackToTheStateOfTheirPoint)
                 EXPECT_EQ(w->Modified, position != clean);
             }
         }
+    }
+}
+
+// Undo or Redo chosen while a caption is being typed keeps what was typed: the
+// edit ends as Enter ends it, a step of its own, and then the command runs.
+TEST_F(Undo, UndoOrRedoDuringAnInPlaceEditEndsTheEditFirst)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(Undo &)> startEdit;
+        std::function<QString(Undo &)> caption;
+        std::function<QWidget *(Undo &)> view;
+    };
+    const Case cases[] = {
+        {"a tree item",
+         [](Undo &t) {
+             t.select(t.gamma);
+             t.press("Ctrl+R");
+         },
+         [](Undo &t) { return t.w->TreeView1->text(t.gamma).value_or("?"); },
+         [](Undo &t) -> QWidget * { return t.w->TreeView1->widget(); }},
+        {"a list row",
+         [](Undo &t) {
+             t.clickRow("cm_Delta");
+             t.press("Ctrl+R");
+         },
+         [](Undo &t) { return t.w->ListView1->text(*t.rowOf("cm_Delta")).value_or("?"); },
+         [](Undo &t) -> QWidget * { return t.w->ListView1->widget(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openFixture();
+        // A step before, so that Undo can be chosen at all.
+        select(net);
+        w->mnuEditAddseparator->trigger();
+        const QString before = c.caption(*this);
+        // A closed editor lingers, hidden, until it is deleted.
+        const auto openEditor = [&]() -> QLineEdit * {
+            for (QLineEdit *editor : c.view(*this)->findChildren<QLineEdit *>())
+                if (editor->isVisible())
+                    return editor;
+            return nullptr;
+        };
+        const auto editorOpen = [&] { return openEditor() != nullptr; };
+        const auto typeWithoutEnter = [&](const QString &text) {
+            c.startEdit(*this);
+            QLineEdit *editor = openEditor();
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+        };
+
+        typeWithoutEnter("Typed");
+        w->mnuEditUndo->trigger(); // as chosen from the Edit menu
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(editorOpen());
+        EXPECT_EQ(c.caption(*this), before);
+        EXPECT_EQ(w->mnuEditRedo->text(), "Redo Rename \"" + before + "\"");
+        w->mnuEditRedo->trigger();
+        EXPECT_EQ(c.caption(*this), "Typed");
+
+        // Redo ends the edit as well; the edit is then the last step.
+        w->mnuEditUndo->trigger();
+        typeWithoutEnter("Again");
+        w->mnuEditRedo->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(editorOpen());
+        EXPECT_EQ(c.caption(*this), "Again");
+        w->mnuEditUndo->trigger();
+        EXPECT_EQ(c.caption(*this), before);
+        prompts->expectDrained();
     }
 }

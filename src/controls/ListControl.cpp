@@ -2,6 +2,7 @@
 
 #include "controls/Contrast.h"
 #include "controls/ImageList.h"
+#include "controls/ItemEditing.h"
 #include "controls/PlainToolTip.h"
 #include "controls/PostOnce.h"
 #include "controls/Twips.h"
@@ -1121,6 +1122,12 @@ bool ListControl::startLabelEdit()
         return false;
     m_view->edit(m_model->index(current.row(), 0));
     return m_view->editing();
+}
+
+void ListControl::finishLabelEdit()
+{
+    if (m_view->editing())
+        finishItemEdit(m_view);
 }
 
 void ListControl::setFocus()

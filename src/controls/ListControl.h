@@ -161,6 +161,8 @@ public:
     int sortOrder() const { return m_sortOrder; }
     void setSortOrder(int order);
     bool startLabelEdit();
+    // Ends an open edit as Enter would, before the caller goes on.
+    void finishLabelEdit();
     void setFocus();
 
 signals:

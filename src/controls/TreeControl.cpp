@@ -2,6 +2,7 @@
 
 #include "controls/Contrast.h"
 #include "controls/ImageList.h"
+#include "controls/ItemEditing.h"
 #include "controls/PlainToolTip.h"
 #include "controls/PostOnce.h"
 #include "controls/ViewAccessibility.h"
@@ -1254,6 +1255,12 @@ bool TreeControl::startLabelEdit()
 bool TreeControl::isEditing() const
 {
     return m_view->editing();
+}
+
+void TreeControl::finishLabelEdit()
+{
+    if (isEditing())
+        finishItemEdit(m_view);
 }
 
 bool TreeControl::setStyle(int style)

@@ -186,6 +186,8 @@ public:
     // Starts editing the selected node's label; BeforeLabelEdit may refuse it.
     bool startLabelEdit();
     bool isEditing() const;
+    // Ends an open edit as Enter would, before the caller goes on.
+    void finishLabelEdit();
 
     int style() const { return m_style; }
     bool setStyle(int style);

@@ -440,12 +440,21 @@ EditScope::~EditScope()
     m_history.end(m_name);
 }
 
+void frmMain::finishLabelEdits()
+{
+    TreeView1->finishLabelEdit();
+    ListView1->finishLabelEdit();
+}
+
 void frmMain::mnuEditUndo_Click()
 {
+    // What is being typed is an edit of its own, not thrown away by the undo.
+    finishLabelEdits();
     history().undo();
 }
 
 void frmMain::mnuEditRedo_Click()
 {
+    finishLabelEdits();
     history().redo();
 }

@@ -298,6 +298,8 @@ private:
     // Adds the command of a row at a place and selects it; the row's mark is the caller's.
     std::optional<QString> addRowCommand(ListControl::RowId row, const QString &relative,
                                          TreeControl::Relationship relationship);
+    // Ends an edit open in the tree or the list as Enter would.
+    void finishLabelEdits();
     // Delete without the question.
     void removeSelectedItem();
     void moveNodeTo(const QString &node, const QString &target, DropAt at);

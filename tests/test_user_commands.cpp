@@ -1,6 +1,7 @@
 #include "UserCommandsFixture.h"
 
 #include <QDir>
+#include <QToolTip>
 
 namespace {
 class UserCommandList : public UserCommandsTest
@@ -231,4 +232,23 @@ TEST_F(UserCommandList, ItemsInTheMenuAreMarkedAgainAfterAReload)
     EXPECT_EQ(rowKey("em_EditWithVim"), item);
     EXPECT_EQ(rowText("em_EditWithVim"), "Renamed");
     EXPECT_EQ(icon("em_NoCaption"), frmMain::UserNotInMenuPicture);
+}
+
+// The pointer resting on the row, as a user hovers: Qt's own tooltip timer
+// shows it, and it stays while the pointer moves within the row.
+TEST_F(UserCommandList, HoveringTheRowShowsItsTooltip)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWidget *viewport = w->ListView1->widget()->viewport();
+    const QPoint at = rowCentre(row("em_EditWithVim"));
+    QTest::mouseMove(viewport, at - QPoint(0, 1));
+    QTest::mouseMove(viewport, at);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10000));
+    EXPECT_TRUE(QToolTip::text().contains(QString(vimTip).toHtmlEscaped()))
+        << QToolTip::text().toStdString();
+    QTest::mouseMove(viewport, at + QPoint(20, 0));
+    QTest::qWait(100);
+    EXPECT_TRUE(QToolTip::isVisible());
+    QToolTip::hideText();
 }

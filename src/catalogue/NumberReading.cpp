@@ -211,6 +211,13 @@ std::optional<quint64> roundedDecimal(const std::string &significant, qint64 exp
     }
     return value;
 }
+// Past the "&": the base its letter names, 0 for a letter that names none.
+int readRadix(Cursor &cursor)
+{
+    const char16_t radix = cursor.peek();
+    cursor.next();
+    return radix == u'h' || radix == u'H' ? 16 : radix == u'o' || radix == u'O' ? 8 : 0;
+}
 } // namespace
 
 double readNumber(QStringView text)
@@ -219,13 +226,8 @@ double readNumber(QStringView text)
     if (cursor.peek() != u'&')
         return readDecimal(cursor);
     cursor.next();
-    const char16_t radix = cursor.peek();
-    cursor.next();
-    if (radix == u'h' || radix == u'H')
-        return readInBase(cursor, 16);
-    if (radix == u'o' || radix == u'O')
-        return readInBase(cursor, 8);
-    return 0;
+    const int base = readRadix(cursor);
+    return base == 0 ? 0 : readInBase(cursor, base);
 }
 
 std::optional<qint64> readWholeNumber(QStringView text)
@@ -233,11 +235,7 @@ std::optional<qint64> readWholeNumber(QStringView text)
     Cursor cursor(text);
     if (cursor.peek() == u'&') {
         cursor.next();
-        const char16_t radix = cursor.peek();
-        cursor.next();
-        const int base = radix == u'h' || radix == u'H' ? 16
-            : radix == u'o' || radix == u'O'            ? 8
-                                                        : 0;
+        const int base = readRadix(cursor);
         if (base == 0)
             return 0;
         const auto value = wholeInBase(cursor, base);

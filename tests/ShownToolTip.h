@@ -20,3 +20,21 @@ inline QString shownToolTip(QAbstractItemView *view)
     QToolTip::hideText();
     return shown;
 }
+
+// What the pointer resting over a point of the view's viewport shows, as a user
+// hovers: the window made active, the pointer moved there, Qt's own timer
+// waited for; empty when no tooltip came. The tooltip is hidden again.
+inline QString hoveredToolTip(QAbstractItemView *view, QPoint at)
+{
+    QWidget *window = view->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return QStringLiteral("(the window was not active)");
+    QTest::mouseMove(view->viewport(), at - QPoint(0, 1));
+    QTest::mouseMove(view->viewport(), at);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10000))
+        return QString();
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown;
+}

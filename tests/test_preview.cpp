@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "MenuFileFixture.h"
+#include "ShownToolTip.h"
 #include "shell/frmCheckMenu.h"
 #include "shell/frmPreview.h"
 
@@ -289,7 +290,11 @@ TEST_F(PseudoCommands, TheRowTheItemTheChecksAndTheTreeSayItIsNoMenuCommand)
 {
     const auto row = rowOf("CM_WAIT <time>");
     ASSERT_TRUE(row);
-    EXPECT_EQ(w->ListView1->toolTip(*row), "Not a menu command: its code is negative");
+    w->ListView1->ensureVisible(*row);
+    const QRect shown = w->ListView1->widget()->visualRect(
+        w->ListView1->widget()->model()->index(*w->ListView1->number(*row) - 1, 1));
+    EXPECT_TRUE(hoveredToolTip(w->ListView1->widget(), shown.center())
+                    .contains("Not a menu command: its code is negative"));
     EXPECT_EQ(w->ListView1->toolTip(*rowOf("cm_Alpha")), QString());
 
     const QString files = w->TreeView1->childKeys(w->RootNode)[0];

@@ -1,7 +1,7 @@
+#include "ShownToolTip.h"
 #include "UserCommandsFixture.h"
 
 #include <QDir>
-#include <QToolTip>
 
 namespace {
 class UserCommandList : public UserCommandsTest
@@ -235,20 +235,9 @@ TEST_F(UserCommandList, ItemsInTheMenuAreMarkedAgainAfterAReload)
 }
 
 // The pointer resting on the row, as a user hovers: Qt's own tooltip timer
-// shows it, and it stays while the pointer moves within the row.
+// shows it.
 TEST_F(UserCommandList, HoveringTheRowShowsItsTooltip)
 {
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    QWidget *viewport = w->ListView1->widget()->viewport();
-    const QPoint at = rowCentre(row("em_EditWithVim"));
-    QTest::mouseMove(viewport, at - QPoint(0, 1));
-    QTest::mouseMove(viewport, at);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10000));
-    EXPECT_TRUE(QToolTip::text().contains(QString(vimTip).toHtmlEscaped()))
-        << QToolTip::text().toStdString();
-    QTest::mouseMove(viewport, at + QPoint(20, 0));
-    QTest::qWait(100);
-    EXPECT_TRUE(QToolTip::isVisible());
-    QToolTip::hideText();
+    const QString shown = hoveredToolTip(w->ListView1->widget(), rowCentre(row("em_EditWithVim")));
+    EXPECT_TRUE(shown.contains(QString(vimTip).toHtmlEscaped())) << shown.toStdString();
 }

@@ -152,8 +152,6 @@ public:
     void setFontName(const QString &name);
     QFont font() const;
     QColor backgroundColour() const;
-    // A row's own colour as the view draws it on its palette.
-    QColor shownColour(const QColor &own) const;
     bool sorted() const { return m_sorted; }
     void setSorted(bool sorted);
     int sortKey() const { return m_sortKey; }
@@ -213,6 +211,8 @@ private:
     // Tells the view of the rows changed since it was last told.
     void tellChangedRows();
     void fitColumns();
+    // A row's own colour as the view draws it on its palette.
+    QColor shownColour(const QColor &own) const;
     void report(Change change, const Row &row);
     void updateRowHeight();
     bool passes(const Row &row) const;

@@ -1,19 +1,25 @@
 #include "controls/Platform.h"
+#include "core/Application.h"
 #include "core/CommandLine.h"
 #include "core/MenuCheckFile.h"
 #include "core/frmMain.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 int main(int argc, char **argv)
 {
+    QList<QByteArray> given;
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = parseCommandLine(arguments, QDir::currentPath());
+    for (int i = 0; i < argc; ++i) {
+        given << QByteArray(argv[i]);
+        arguments << QFile::decodeName(given.back());
+    }
+    const CommandLine command
+        = refuseUnreadableNames(given).value_or(parseCommandLine(arguments, QDir::currentPath()));
     if (command.action != CommandLine::Action::Edit)
         platform::useStartingConsole();
     if (command.action == CommandLine::Action::Exit) {
@@ -38,13 +44,18 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName(QStringLiteral("Menuvell"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return checkMenuFile(command.menuFile,
-                             command.commandsFile.isEmpty() ? std::nullopt
-                                                            : std::optional(command.commandsFile),
-                             out, err);
+        try {
+            return checkMenuFile(
+                command.menuFile,
+                command.commandsFile.isEmpty() ? std::nullopt : std::optional(command.commandsFile),
+                out, err);
+        } catch (const std::bad_alloc &) {
+            err << command.menuFile << ": There is not enough memory to check it." << Qt::endl;
+            return 2;
+        }
     }
 
-    QApplication app(qtArgc, qtArgv.data());
+    Application app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Menuvell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     frmMain window;

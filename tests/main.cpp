@@ -1,6 +1,6 @@
 #include "controls/Platform.h"
+#include "core/Application.h"
 
-#include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ int main(int argc, char **argv)
     platform::setAnsiCodePage(1252);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    // The program's own application, which catches a command's failed allocation.
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Menuvell"));
     // No test may touch the real user's settings.
     QTemporaryDir settingsDir;

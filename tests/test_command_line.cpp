@@ -151,11 +151,11 @@ TEST(CommandLine, PrintingAndRefusing)
         {{"menuvell", "--help"}, 0, "Usage: menuvell [options] [FILE.mnu]"},
         {{"/opt/bin/menuvell", "-h", "a.mnu"}, 0, "Usage: menuvell [options] [FILE.mnu]"},
         {{"menuvell", "a.mnu", "b.mnu"},
-         1,
+         2,
          "menuvell: Only one menu file can be opened at a time.\n" + tryHelp},
-        {{"menuvell", "--colour", "a.mnu"}, 1, "menuvell: Unknown option 'colour'.\n" + tryHelp},
-        {{"menuvell", "-x"}, 1, "menuvell: Unknown option 'x'.\n" + tryHelp},
-        {{"menuvell", "a.mnu", "-style"}, 1, "menuvell: Missing value after '-style'.\n" + tryHelp},
+        {{"menuvell", "--colour", "a.mnu"}, 2, "menuvell: Unknown option 'colour'.\n" + tryHelp},
+        {{"menuvell", "-x"}, 2, "menuvell: Unknown option 'x'.\n" + tryHelp},
+        {{"menuvell", "a.mnu", "-style"}, 2, "menuvell: Missing value after '-style'.\n" + tryHelp},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -182,10 +182,10 @@ TEST(CommandLine, TheProgramPrintsAndEndsWithoutAWindow)
     const std::vector<ProgramRun> cases{
         {{"--version"}, 0, "Menuvell 1.0.0\n", ""},
         {{"a.mnu", "b.mnu"},
-         1,
+         2,
          "",
          "menuvell: Only one menu file can be opened at a time.\n" + tryHelp.toUtf8()},
-        {{"--bogus"}, 1, "", "menuvell: Unknown option 'bogus'.\n" + tryHelp.toUtf8()},
+        {{"--bogus"}, 2, "", "menuvell: Unknown option 'bogus'.\n" + tryHelp.toUtf8()},
     };
     QProcessEnvironment environment = withoutDisplay();
     expectRuns(cases, environment);
@@ -356,6 +356,11 @@ TEST(CommandLine, CheckOptions)
          "",
          "",
          "menuvell: Only one menu file can be opened at a time.\n"},
+        {{"menuvell", "--check", "a.mnu", "--commands"},
+         CommandLine::Action::Exit,
+         "",
+         "",
+         "menuvell: Missing value after '--commands'.\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -365,7 +370,7 @@ TEST(CommandLine, CheckOptions)
         EXPECT_EQ(command.menuFile, rooted(QString::fromUtf8(c.menu)));
         EXPECT_EQ(command.commandsFile, native(c.commands));
         if (*c.message) {
-            EXPECT_EQ(command.exitCode, 1);
+            EXPECT_EQ(command.exitCode, 2);
             EXPECT_EQ(command.message, QString::fromUtf8(c.message) + tryHelp);
         }
     }

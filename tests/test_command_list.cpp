@@ -200,16 +200,6 @@ TEST_F(CommandList, FileNameInCapitalsIsFound)
     EXPECT_EQ(w->ListView1->count(), 4);
 }
 
-TEST_F(CommandList, FolderInPlaceOfTheFileEndsTheLoadSilently)
-{
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Totalcmd.inc"));
-    storeFolder(folder());
-    makeWindow();
-    EXPECT_TRUE(prompts->shown.empty());
-    EXPECT_EQ(w->ListView1->count(), 0);
-    EXPECT_FALSE(w->CurrentItem);
-}
-
 TEST_F(CommandList, UnreadableFileEndsTheLoadSilently)
 {
     writeFile("Totalcmd.inc", sampleCommands);

@@ -132,24 +132,45 @@ TEST_F(Faults, SavingOverAReadOnlyFileKeepsItAndTheEdits)
     EXPECT_EQ(readFile("locked.mnu"), original);
 }
 
-TEST_F(Faults, SavingIntoAReadOnlyFolderKeepsTheFileAndTheEdits)
+TEST_F(Faults, SavingIntoAReadOnlyFolderWritesIntoTheFileOnlyWhenAllowed)
 {
     // The file could be written in place, but not replaced in one step.
     openAndEdit("inside.mnu");
     setMode("inside.mnu", everyone);
     setMode(".", readAndSearch);
     const Document before = document();
+    QStringList lines;
+    w->WriteMenuLevel(*w->TreeView1->child(w->RootNode), lines);
     faults::OpenToEveryone reachable(dir.path());
     faults::Unprivileged unprivileged;
     SKIP_UNLESS_UNPRIVILEGED(unprivileged);
 
-    prompts->messageAnswers = {Prompts::Ok};
+    const QString question = "The folder of the file\n" + pathOf("inside.mnu")
+        + "\ncannot be written to, so the file cannot be replaced in one safe step.\nWrite "
+          "into the file itself? If the program or the system stops during that write, the "
+          "file can be damaged.";
+    prompts->messageAnswers = {Prompts::No};
     w->mnuFileSave->trigger();
-    expectWriteFailure(pathOf("inside.mnu"));
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_EQ(prompts->messages()[0].text, question);
+    EXPECT_EQ(prompts->messages()[0].buttons, Prompts::Buttons::YesNo);
+    EXPECT_EQ(prompts->messages()[0].icon, Prompts::Icon::Exclamation);
     expectDocument(before);
     EXPECT_EQ(readFile("inside.mnu"), original);
+    // No also stops the closing that wanted to save.
+    prompts->messageAnswers = {Prompts::Yes, Prompts::No};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(prompts->messages().back().text, question);
+    expectDocument(before);
+    EXPECT_EQ(readFile("inside.mnu"), original);
+
+    prompts->messageAnswers = {Prompts::Yes};
+    w->mnuFileSave->trigger();
+    EXPECT_EQ(prompts->messages().back().text, question);
+    EXPECT_FALSE(w->Modified);
+    EXPECT_EQ(readFile("inside.mnu"), (lines.join("\r\n") + "\r\n").toLatin1());
     EXPECT_EQ(otherFiles({"Totalcmd.inc", "inside.mnu"}), QStringList());
-    expectClosingKeepsTheEdits(pathOf("inside.mnu"));
+    prompts->expectDrained();
 }
 
 TEST_F(Faults, SavingAsIntoAFolderThatDoesNotExistKeepsTheEdits)
@@ -237,7 +258,10 @@ TEST_F(Faults, SavingWhileAnotherProcessReplacesTheFileWritesWholeFiles)
         for (int save = 0; save < 50; ++save) {
             w->mnuEditInsbreak->trigger();
             ASSERT_TRUE(w->Modified);
+            // Overwriting the other process's file is asked about.
+            prompts->messageAnswers = {Prompts::Yes};
             w->mnuFileSave->trigger();
+            prompts->messageAnswers.clear();
             EXPECT_FALSE(w->Modified);
             const QByteArray now = readFile("raced.mnu");
             EXPECT_TRUE(now == (save % 2 == 0 ? ours : oursWithMarker) || now == theirs)
@@ -245,9 +269,16 @@ TEST_F(Faults, SavingWhileAnotherProcessReplacesTheFileWritesWholeFiles)
         }
         EXPECT_GT(other.rounds(), 10);
     }
-    EXPECT_TRUE(prompts->messages().empty());
+    EXPECT_FALSE(prompts->messages().empty()) << "never asked before overwriting";
+    for (const auto &shown : prompts->messages())
+        EXPECT_EQ(shown.text,
+                  "The file\n" + pathOf("raced.mnu")
+                      + "\nwas changed by another program since it was read. "
+                        "Overwrite it?");
     // After an even number of toggles the marker is there.
+    prompts->messageAnswers = {Prompts::Yes};
     w->mnuFileSave->trigger();
+    prompts->messageAnswers.clear();
     EXPECT_EQ(readFile("raced.mnu"), oursWithMarker);
     // The other process may have been stopped between its write and its rename.
     EXPECT_EQ(otherFiles({"Totalcmd.inc", "raced.mnu", "raced.mnu.other"}), QStringList());
@@ -393,15 +424,6 @@ protected:
         EXPECT_TRUE(w->CurrentItem);
     }
 };
-
-TEST_F(UnreadableCommandList, AFolderInPlaceOfTheFile)
-{
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Totalcmd.inc"));
-    storeFolder();
-    makeWindow();
-    expectEmptyListAndNoPrompt();
-    expectTheNextActivationLoads();
-}
 
 TEST_F(UnreadableCommandList, AFileWithoutReadPermission)
 {

@@ -71,6 +71,10 @@ TEST_F(QtPromptsTest, MessageBoxesShowTheirTextAsPlainText)
          Prompts::No},
         {"Cancel of Yes/No/Cancel", Prompts::Buttons::YesNoCancel, Prompts::Icon::Exclamation,
          QMessageBox::Cancel, Prompts::Cancel},
+        {"Yes of Yes/Cancel", Prompts::Buttons::YesCancel, Prompts::Icon::Exclamation,
+         QMessageBox::Yes, Prompts::Yes},
+        {"Cancel of Yes/Cancel", Prompts::Buttons::YesCancel, Prompts::Icon::Exclamation,
+         QMessageBox::Cancel, Prompts::Cancel},
     };
     // A caption that reads as markup, with the blanks and line feed around it.
     const QString text = QStringLiteral("Delete  <b>Tools</b>  \nand all it holds?");

@@ -18,6 +18,22 @@ QSettings store()
     return platform::settingsStore();
 }
 
+// Totalcmd.inc of a folder. One that is no file is refused at once and counts
+// as not found, so that the folder is asked for; one too large to read is
+// refused as well.
+TextFile readCommandFile(const QString &folder)
+{
+    const QString path = platform::resolveFixedName(folder, commandFile);
+    TextFile file = readTextFile(path);
+    if (file.status == TextFile::NotAFile || file.status == TextFile::TooLarge)
+        prompts().message(
+            QStringLiteral("Cannot read the command list\n%1\n%2").arg(path, file.error),
+            Prompts::Buttons::Ok, Prompts::Icon::Critical);
+    if (file.status == TextFile::NotAFile)
+        file.status = TextFile::NotFound;
+    return file;
+}
+
 ListControl::RowId addCommandRow(ListControl &list, const QString &description, int icon,
                                  const QString &name, const QString &code, const QString &padded)
 {
@@ -39,7 +55,7 @@ void frmMain::LoadCommandList()
     const QScopedValueRollback<bool> loading(m_loadingList, true);
 
     strTCFolder = store().value(folderSetting, QString()).toString();
-    TextFile file = readTextFile(platform::resolveFixedName(strTCFolder, commandFile));
+    TextFile file = readCommandFile(strTCFolder);
     while (file.status == TextFile::NotFound) {
         // A folder typed with "/" on Windows is kept in the system's own form.
         strTCFolder = QDir::toNativeSeparators(
@@ -57,7 +73,7 @@ void frmMain::LoadCommandList()
         }
         if (!strTCFolder.endsWith(platform::separator()))
             strTCFolder += platform::separator();
-        file = readTextFile(platform::resolveFixedName(strTCFolder, commandFile));
+        file = readCommandFile(strTCFolder);
     }
     if (file.status != TextFile::Ok)
         return;

@@ -4,14 +4,192 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 #ifdef Q_OS_WIN
 #include <array>
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <unordered_map>
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace platform {
+
+namespace {
+#ifdef Q_OS_WIN
+std::optional<FileStamp> stampOf(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info))
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.size = qint64(quint64(info.nFileSizeHigh) << 32 | info.nFileSizeLow);
+    stamp.modified = qint64(quint64(info.ftLastWriteTime.dwHighDateTime) << 32
+                            | info.ftLastWriteTime.dwLowDateTime);
+    stamp.device = info.dwVolumeSerialNumber;
+    stamp.index = quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+    return stamp;
+}
+
+FileKind kindOf(unsigned short mode)
+{
+    switch (mode & _S_IFMT) {
+    case _S_IFREG:
+        return FileKind::Regular;
+    case _S_IFDIR:
+        return FileKind::Folder;
+    case _S_IFIFO:
+        return FileKind::Pipe;
+    case _S_IFCHR:
+        return FileKind::Device;
+    default:
+        return FileKind::Other;
+    }
+}
+#else
+FileStamp stampOf(const struct stat &info)
+{
+    FileStamp stamp;
+    stamp.size = qint64(info.st_size);
+    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec);
+    stamp.device = quint64(info.st_dev);
+    stamp.index = quint64(info.st_ino);
+    return stamp;
+}
+
+FileKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+#endif
+} // namespace
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+#ifdef Q_OS_WIN
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const auto stamp = stampOf(handle);
+    CloseHandle(handle);
+    return stamp;
+}
+
+OpenedFile openForReading(const QString &path)
+{
+    OpenedFile opened;
+    const auto *name = reinterpret_cast<const wchar_t *>(path.utf16());
+    struct _stat64 info;
+    opened.descriptor = _wopen(name, _O_RDONLY | _O_BINARY);
+    if (opened.descriptor < 0) {
+        const int error = errno;
+        // A folder cannot be opened as a file here: its kind comes from its name.
+        if (_wstat64(name, &info) == 0 && kindOf(info.st_mode) != FileKind::Regular) {
+            opened.kind = kindOf(info.st_mode);
+            return opened;
+        }
+        opened.missing = error == ENOENT;
+        opened.error = errorText(error);
+        return opened;
+    }
+    const bool looked = _fstat64(opened.descriptor, &info) == 0;
+    if (!looked || kindOf(info.st_mode) != FileKind::Regular) {
+        if (looked)
+            opened.kind = kindOf(info.st_mode);
+        else
+            opened.error = errorText(errno);
+        _close(opened.descriptor);
+        opened.descriptor = -1;
+        return opened;
+    }
+    opened.stamp = stampOf(reinterpret_cast<HANDLE>(_get_osfhandle(opened.descriptor)))
+                       .value_or(FileStamp{});
+    return opened;
+}
+
+void keepOwner(const QString &, int)
+{
+}
+#else
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    struct stat info;
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return stampOf(info);
+}
+
+OpenedFile openForReading(const QString &path)
+{
+    OpenedFile opened;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    // Not blocking, so that a pipe with no writer cannot hold the program.
+    opened.descriptor = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened.descriptor < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all: its kind comes from its name.
+        if (stat(name.constData(), &info) == 0 && kindOf(info.st_mode) != FileKind::Regular) {
+            opened.kind = kindOf(info.st_mode);
+            return opened;
+        }
+        opened.missing = error == ENOENT || error == ENOTDIR;
+        opened.error = errorText(error);
+        return opened;
+    }
+    const bool looked = fstat(opened.descriptor, &info) == 0;
+    if (!looked || kindOf(info.st_mode) != FileKind::Regular) {
+        if (looked)
+            opened.kind = kindOf(info.st_mode);
+        else
+            opened.error = errorText(errno);
+        close(opened.descriptor);
+        opened.descriptor = -1;
+        return opened;
+    }
+    // A regular file is read as any other; waiting plays no part in it.
+    fcntl(opened.descriptor, F_SETFL, fcntl(opened.descriptor, F_GETFL) & ~O_NONBLOCK);
+    opened.stamp = stampOf(info);
+    return opened;
+}
+
+void keepOwner(const QString &path, int descriptor)
+{
+    struct stat old, written;
+    if (stat(QFile::encodeName(path).constData(), &old) != 0 || fstat(descriptor, &written) != 0)
+        return;
+    if (old.st_uid == written.st_uid && old.st_gid == written.st_gid)
+        return;
+    // Only root may give a file away; any owner may give it a group of their own.
+    if (fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        (void)!fchown(descriptor, uid_t(-1), old.st_gid);
+}
+#endif
 
 QChar separator()
 {

@@ -7,9 +7,42 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <optional>
 
 // What differs between Windows and the other systems lives here.
 namespace platform {
+// What tells whether a file is still the one last seen: another program's
+// write changes its size or time, a file put in its place its identity.
+struct FileStamp
+{
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since 1970, or 100 ns units on Windows
+    quint64 device = 0; // device, or the volume's serial number
+    quint64 index = 0; // inode, or the file index
+    bool operator==(const FileStamp &) const = default;
+};
+// The stamp of the file a path leads to; nullopt when there is none to be seen.
+std::optional<FileStamp> fileStamp(const QString &path);
+
+enum class FileKind { Regular, Folder, Pipe, Device, Socket, Other };
+// A file opened for reading, or why not.
+struct OpenedFile
+{
+    int descriptor = -1; // the caller's to close; -1 when not opened
+    bool missing = false; // nothing there, or no way to it
+    FileKind kind = FileKind::Regular;
+    FileStamp stamp;
+    QString error; // the system's reason, when the opening failed
+};
+// Opens only a regular file, without waiting: a pipe, a device, a socket or a
+// folder is told by what the opened descriptor is, and closed again.
+OpenedFile openForReading(const QString &path);
+// Gives the file being written the owner and group of the one at path, where
+// the user may set them; nothing where the system has no such thing.
+void keepOwner(const QString &path, int descriptor);
+// The system's text for an error number, as errno gives it.
+QString errorText(int error);
+
 // The folder separator in the program's own paths: "\" on Windows, "/" elsewhere.
 QChar separator();
 // The line end of text handed to other programs: CR LF on Windows, LF elsewhere.

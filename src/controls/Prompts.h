@@ -14,7 +14,7 @@ class Prompts
 {
 public:
     enum class Icon { None, Critical, Question, Exclamation, Information };
-    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Buttons { Ok, YesNo, YesNoCancel, YesCancel };
     // Answers use the classic message-box codes the editor's logic compares with.
     enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <iterator>
@@ -94,7 +95,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
         QStringLiteral("check"),
         QStringLiteral("Checks the menu file without a window: one problem a line as "
                        "FILE:LINE: message; exits 0 when clean, 1 with problems, 2 when a file "
-                       "cannot be read."));
+                       "cannot be read or the command line is wrong."));
     const QCommandLineOption commands(
         QStringLiteral("commands"),
         QStringLiteral("With --check: the Totalcmd.inc to look commands up in, instead of the one "
@@ -110,7 +111,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
 
     const auto failed = [&program](const QString &error) {
         return exitWith(
-            1,
+            2,
             QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, error));
     };
     QStringList own = arguments;
@@ -155,4 +156,30 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &startF
             result.commandsFile = absolute(parser.value(commands));
     }
     return result;
+}
+
+std::optional<CommandLine> refuseUnreadableNames(const QList<QByteArray> &arguments)
+{
+    for (const QByteArray &argument : arguments) {
+        if (QFile::encodeName(QFile::decodeName(argument)) == argument)
+            continue;
+        // The name is shown in ASCII, every other byte as \xFF.
+        QString shown;
+        for (const char byte : argument) {
+            const uchar b = uchar(byte);
+            if (b >= 0x20 && b < 0x7F)
+                shown += QLatin1Char(byte);
+            else
+                shown += QStringLiteral("\\x")
+                    + QString::number(b, 16).toUpper().rightJustified(2, u'0');
+        }
+        const QString program = arguments.isEmpty()
+            ? QStringLiteral("menuvell")
+            : QFileInfo(QFile::decodeName(arguments[0])).fileName();
+        return exitWith(2,
+                        QStringLiteral("%1: The name %2 cannot be read in the encoding of this "
+                                       "system's file names.\n")
+                            .arg(program, shown));
+    }
+    return std::nullopt;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the program was asked to do by its arguments. Decided before any
 // application object exists, so that printing and failing need no display.
@@ -28,3 +31,7 @@ struct CommandLine
 // arguments as the program received them, the program itself first; a relative
 // file is taken from startFolder.
 CommandLine parseCommandLine(const QStringList &arguments, const QString &startFolder);
+
+// Refuses arguments that the system's encoding of file names cannot give back
+// as the same bytes: such a name would open some other file, or a new one.
+std::optional<CommandLine> refuseUnreadableNames(const QList<QByteArray> &arguments);

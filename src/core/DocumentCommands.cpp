@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 frmMain::SaveAnswer frmMain::AskSaveChanges()
 {
@@ -33,6 +34,7 @@ void frmMain::mnuFileNew_Click()
     BuildDefaultMenu();
     ClearMarks();
     SetDocumentEncoding(newDocumentEncoding());
+    m_onDisk.reset();
     Modified = false;
     SaveOK = false;
 }
@@ -72,9 +74,56 @@ void frmMain::showMenuFile(const TextFile &file)
     fillMenuTree(file);
     ClearMarks();
     MarkMenuCommands();
+    m_onDisk = FileOnDisk{strMenuFile, file.stamp, std::nullopt};
     Modified = false;
     SaveOK = true;
     history().clear();
+}
+
+bool frmMain::mayOverwriteFile()
+{
+    if (!m_onDisk || m_onDisk->path != strMenuFile)
+        return true;
+    const auto now = platform::fileStamp(strMenuFile);
+    // A file that vanished is simply made again.
+    if (!now || now == m_onDisk->stamp)
+        return true;
+    if (prompts().message(QStringLiteral("The file\n%1\nwas changed by another program since it "
+                                         "was read. Overwrite it?")
+                              .arg(strMenuFile),
+                          Prompts::Buttons::YesCancel, Prompts::Icon::Exclamation)
+        != Prompts::Yes)
+        return false;
+    // Seen: should the write fail, the next activation does not ask about it again.
+    m_onDisk->noticed = now;
+    return true;
+}
+
+void frmMain::checkFileOnDisk()
+{
+    if (m_diskBusy || !m_onDisk || m_onDisk->path != strMenuFile)
+        return;
+    const auto now = platform::fileStamp(strMenuFile);
+    if (now == m_onDisk->stamp || (m_onDisk->noticed && *m_onDisk->noticed == now))
+        return;
+    // Asked once for each change: the activations that the box itself
+    // causes find it noticed.
+    m_onDisk->noticed = now;
+    const QScopedValueRollback<bool> busy(m_diskBusy, true);
+    if (!now) {
+        prompts().message(QStringLiteral("The file\n%1\nno longer exists. Save creates it again.")
+                              .arg(strMenuFile),
+                          Prompts::Buttons::Ok, Prompts::Icon::Exclamation);
+        return;
+    }
+    const QString question = Modified
+        ? QStringLiteral("The file\n%1\nwas changed by another program. Reload it and lose your "
+                         "changes?")
+        : QStringLiteral("The file\n%1\nwas changed by another program. Reload it?");
+    if (prompts().message(question.arg(strMenuFile), Prompts::Buttons::YesNo,
+                          Prompts::Icon::Exclamation)
+        == Prompts::Yes)
+        openMenuFile(strMenuFile);
 }
 
 void frmMain::mnuFileSave_Click()

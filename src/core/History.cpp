@@ -406,7 +406,7 @@ void History::begin()
     m_main.ListView1->setReporter([this](const ListControl::Change &c) { record(c); });
 }
 
-void History::end(const QString &name)
+void History::end(const QString &name, bool failed)
 {
     if (--m_depth > 0 || !m_recording)
         return;
@@ -414,6 +414,14 @@ void History::end(const QString &name)
     m_main.ListView1->setReporter({});
     step->after = view();
     keepChangedLooks(*step);
+    if (failed) {
+        // Half a command is no step: the document goes back to where it began.
+        m_applying = true;
+        step->undo();
+        m_applying = false;
+        m_main.Modified = m_modifiedBefore;
+        return;
+    }
     step->changes.shrink_to_fit();
     const bool edited = m_main.Modified;
     m_main.Modified = m_modifiedBefore || edited;
@@ -437,7 +445,7 @@ EditScope::EditScope(frmMain &main, QString name)
 
 EditScope::~EditScope()
 {
-    m_history.end(m_name);
+    m_history.end(m_name, std::uncaught_exceptions() > m_exceptions);
 }
 
 void frmMain::finishLabelEdits()

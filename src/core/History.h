@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <exception>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -92,7 +93,8 @@ private:
     View view() const;
     void show(const View &v);
     void begin();
-    void end(const QString &name);
+    // failed: the command was cut short by an exception; what it did is taken back.
+    void end(const QString &name, bool failed);
     void followClean();
 
     frmMain &m_main;
@@ -130,4 +132,6 @@ public:
 private:
     History &m_history;
     QString m_name;
+    // An exception that leaves the scope is one more than were under way at its start.
+    int m_exceptions = std::uncaught_exceptions();
 };

@@ -6,6 +6,7 @@
 #include "catalogue/UserCommandFile.h"
 #include "controls/Platform.h"
 #include "core/MenuCheck.h"
+#include "core/MenuLine.h"
 #include "core/MenuOutline.h"
 #include "core/NodeKey.h"
 #include "core/TextFile.h"
@@ -92,14 +93,33 @@ int checkMenuFile(const QString &menuPath, const std::optional<QString> &command
     const QString commandFile = commandsPath ? *commandsPath : storedCommandFile();
     const TextFile commands = commandFile.isEmpty() ? TextFile() : readTextFile(commandFile);
     if (commands.status == TextFile::Ok) {
-        known = readKnownCommands(commands.text);
-        addUserCommands(*known, commandFile);
+        KnownCommands read = readKnownCommands(commands.text);
+        if (read.names.isEmpty() && read.codes.isEmpty()) {
+            // Every command would be reported as not in the list.
+            err << commandFile << ": It holds no command line"
+                << (commandsPath ? "." : ": commands are not checked.") << Qt::endl;
+            if (commandsPath)
+                return 2;
+        } else {
+            addUserCommands(read, commandFile);
+            known = std::move(read);
+        }
     } else if (commandsPath) {
         err << *commandsPath << ": " << commands.error << Qt::endl;
         return 2;
     } else {
         err << "No Totalcmd.inc found in the stored installation folder: commands are not checked."
             << Qt::endl;
+    }
+
+    bool menuLines = false;
+    forEachLine(menu.text, [&menuLines](QStringView line) {
+        menuLines = classifyMenuLine(line) != MenuLineKind::Other;
+        return !menuLines;
+    });
+    if (!menuLines && !menu.text.isEmpty()) {
+        out << menuPath << ":1: The file holds no menu line" << Qt::endl;
+        return 1;
     }
 
     const std::vector<OutlineItem> items = readMenuOutline(menu.text);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <algorithm>
 #include <vector>
@@ -20,22 +21,51 @@ bool frmMain::SaveMenuFile()
 {
     if (!TreeView1->child(RootNode))
         return false;
-    const QStringList lines = MenuFileLines();
-    TextWriteResult written = writeTextFile(strMenuFile, lines, DocumentEncoding);
-    if (const auto kept = written.unwritable ? firstKeptBytes(lines.join(u'\n')) : std::nullopt) {
-        // UTF-8 is no way out for bytes that stand for no character.
-        written.error += u'\n' + keptBytesReason(*kept);
-    } else if (written.unwritable) {
-        const char32_t c = *written.unwritable;
-        if (prompts().message(QStringLiteral("Cannot write the character %1 (%2) in %3.\n"
-                                             "Save as UTF-8 with BOM instead?")
-                                  .arg(QString::fromUcs4(&c, 1), codePointName(c),
-                                       codePageName(DocumentEncoding.codePage)),
-                              Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
-            != Prompts::Yes)
-            return false;
-        SetDocumentEncoding(utf8WithBom);
-        written = writeTextFile(strMenuFile, lines, DocumentEncoding);
+    // The questions of a save set off no question about the file on disk.
+    const QScopedValueRollback<bool> busy(m_diskBusy, true);
+    if (!mayOverwriteFile())
+        return false;
+    const LineSource lines = [this](const LineSink &put) { MenuFileLines(put); };
+    bool inPlace = false;
+    TextWriteResult written;
+    for (;;) {
+        written = writeTextFile(strMenuFile, lines, DocumentEncoding, inPlace);
+        if (written.unwritable) {
+            std::optional<quint16> kept;
+            lines([&kept](qsizetype, QStringView text) {
+                if (!kept)
+                    kept = firstKeptBytes(text);
+            });
+            if (kept) {
+                // UTF-8 is no way out for bytes that stand for no character.
+                written.error += u'\n' + keptBytesReason(*kept);
+                break;
+            }
+            const char32_t c = *written.unwritable;
+            if (prompts().message(QStringLiteral("Cannot write the character %1 (%2) in %3.\n"
+                                                 "Save as UTF-8 with BOM instead?")
+                                      .arg(QString::fromUcs4(&c, 1), codePointName(c),
+                                           codePageName(DocumentEncoding.codePage)),
+                                  Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
+                != Prompts::Yes)
+                return false;
+            SetDocumentEncoding(utf8WithBom);
+            continue;
+        }
+        if (written.folderNotWritable && !inPlace) {
+            if (prompts().message(
+                    QStringLiteral("The folder of the file\n%1\ncannot be written to, so the file "
+                                   "cannot be replaced in one safe step.\nWrite into the file "
+                                   "itself? If the program or the system stops during that "
+                                   "write, the file can be damaged.")
+                        .arg(strMenuFile),
+                    Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
+                != Prompts::Yes)
+                return false;
+            inPlace = true;
+            continue;
+        }
+        break;
     }
     if (!written.ok) {
         prompts().message(
@@ -43,6 +73,7 @@ bool frmMain::SaveMenuFile()
             Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return false;
     }
+    m_onDisk = FileOnDisk{strMenuFile, written.stamp, std::nullopt};
     Modified = false;
     SaveOK = true;
     rememberRecentFile(strMenuFile);
@@ -50,30 +81,52 @@ bool frmMain::SaveMenuFile()
     return true;
 }
 
-QStringList frmMain::MenuFileLines()
+void frmMain::MenuFileLines(const LineSink &put)
 {
-    QStringList lines;
     const auto first = TreeView1->child(RootNode);
     if (!first)
-        return lines;
+        return;
     const bool keep = mnuFileKeepLines && mnuFileKeepLines->isChecked();
     IndentLevel = 0;
-    WriteMenuLevel(*first, lines, {.keepUnchanged = keep});
-    if (!keep)
-        return lines;
-    if (const QStringView tail = m_keptLines.tail(); !tail.isEmpty())
-        lines << tail.toString();
-    // The file ends as it ended when read.
-    if (!m_keptLines.endedWithLineEnd() && !lines.isEmpty()) {
-        QString &last = lines.last();
-        last.chop(last.endsWith(QLatin1String("\r\n"))               ? 2
-                      : last.endsWith(u'\r') || last.endsWith(u'\n') ? 1
-                                                                     : 0);
+    if (!keep) {
+        WriteMenuLevel(*first, put);
+        return;
     }
-    return lines;
+    // One piece is held back, so that the last can end as the file ended when read.
+    qsizetype heldIndent = 0;
+    QString held;
+    bool holding = false;
+    const LineSink hold = [&](qsizetype indent, QStringView text) {
+        if (holding)
+            put(heldIndent, held);
+        heldIndent = indent;
+        held = text.toString();
+        holding = true;
+    };
+    WriteMenuLevel(*first, hold, {.keepUnchanged = true});
+    if (const QStringView tail = m_keptLines.tail(); !tail.isEmpty())
+        hold(0, tail);
+    if (!holding)
+        return;
+    if (!m_keptLines.endedWithLineEnd())
+        held.chop(held.endsWith(QLatin1String("\r\n"))               ? 2
+                      : held.endsWith(u'\r') || held.endsWith(u'\n') ? 1
+                                                                     : 0);
+    put(heldIndent, held);
 }
 
 void frmMain::WriteMenuLevel(const QString &first, QStringList &lines,
+                             const MenuLineOptions &options)
+{
+    WriteMenuLevel(
+        first,
+        [&lines](qsizetype indent, QStringView text) {
+            lines << QString(indent, QLatin1Char(' ')).append(text);
+        },
+        options);
+}
+
+void frmMain::WriteMenuLevel(const QString &first, const LineSink &sink,
                              const MenuLineOptions &options)
 {
     // One frame per open menu instead of one call, so that no depth of nesting
@@ -101,20 +154,21 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines,
         levels.push_back(Level{firstParent, std::move(siblings), start});
     }
 
-    auto indent = [this] { return QString(IndentLevel, QLatin1Char(' ')); };
-    auto put = [&](const QString &line) { lines << line + options.lineEnd; };
+    auto put = [&](const QString &line) { sink(IndentLevel, line + options.lineEnd); };
+    auto putUnindented = [&](const QString &line) { sink(0, line + options.lineEnd); };
     const KeptLines *kept = options.keepUnchanged ? &m_keptLines : nullptr;
     // The blank and foreign lines that belong to a line go with it, changed or not.
     auto putBefore = [&](const LineSpan &span) {
         if (const QStringView before = kept->before(span); !before.isEmpty())
-            lines << before.toString();
+            sink(0, before);
     };
     // The file's last line may lack its end, which a line after it needs.
     auto keep = [&](const LineSpan &span) {
-        QString line = kept->line(span).toString();
-        if (!line.endsWith(u'\r') && !line.endsWith(u'\n'))
-            line += options.lineEnd;
-        lines << line;
+        const QStringView line = kept->line(span);
+        if (line.endsWith(u'\r') || line.endsWith(u'\n'))
+            sink(0, line);
+        else
+            sink(0, line.toString() + options.lineEnd);
     };
     auto closeMenu = [&](const QString &menu, int depth) {
         const KeptLines::Item *read = kept ? kept->item(menu) : nullptr;
@@ -123,21 +177,21 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines,
             if (read->depth == depth)
                 return keep(*read->end);
         }
-        put(indent() + QStringLiteral("END_POPUP"));
+        put(QStringLiteral("END_POPUP"));
     };
     // This invalidates the levels' references; the loop takes the new top next.
     auto openMenu = [&](const QString &menu, int depth) {
         std::vector<QString> children = TreeView1->childKeys(menu);
         if (children.empty())
             return closeMenu(menu, depth);
-        IndentLevel = qint16(IndentLevel + 4);
+        IndentLevel += 4;
         levels.push_back(Level{menu, std::move(children), 0});
     };
     while (!levels.empty()) {
         Level &level = levels.back();
         const int depth = int(levels.size()) - 1;
         if (level.next == level.nodes.size()) {
-            IndentLevel = qint16(qMax(0, IndentLevel - 4));
+            IndentLevel = qMax(0, IndentLevel - 4);
             if (level.parent && *level.parent != RootNode)
                 closeMenu(*level.parent, depth - 1);
             levels.pop_back();
@@ -160,29 +214,29 @@ void frmMain::WriteMenuLevel(const QString &first, QStringList &lines,
         }
         switch (kind) {
         case NodeKind::Separator:
-            put(indent() + QStringLiteral("MENUITEM SEPARATOR"));
+            put(QStringLiteral("MENUITEM SEPARATOR"));
             break;
         case NodeKind::StartMenu:
-            put(QStringLiteral("STARTMENU"));
+            putUnindented(QStringLiteral("STARTMENU"));
             break;
         case NodeKind::HelpBreak:
-            put(QStringLiteral("HELP_BREAK"));
+            putUnindented(QStringLiteral("HELP_BREAK"));
             break;
         case NodeKind::Menu:
-            put(indent() + QStringLiteral("POPUP \"") + text + u'"');
+            put(QStringLiteral("POPUP \"") + text + u'"');
             openMenu(node, depth);
             break;
         case NodeKind::Command:
-            put(indent() + QStringLiteral("MENUITEM \"") + text + QStringLiteral("\",")
+            put(QStringLiteral("MENUITEM \"") + text + QStringLiteral("\",")
                 + FormatCommand(tag, SaveFormat));
             break;
         case NodeKind::KeptLine: {
             const QString keptLine = nodekey::keptLine(tag);
-            put(indent() + replaceQuotedCaption(keptLine, text).value_or(keptLine));
+            put(replaceQuotedCaption(keptLine, text).value_or(keptLine));
             break;
         }
         case NodeKind::Comment:
-            put(indent() + u';' + text);
+            put(u';' + text);
             break;
         case NodeKind::Root:
         case NodeKind::Other:

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cerrno>
 #include <unordered_map>
 #include <vector>
 
@@ -294,42 +295,94 @@ QString keptBytesName(quint16 unit)
                        : QStringLiteral("the byte %1").arg(hex(unit));
 }
 
-TextFile readTextFile(const QString &path, std::optional<int> codePage)
+namespace {
+QString kindReason(platform::FileKind kind)
+{
+    switch (kind) {
+    case platform::FileKind::Folder:
+        return QStringLiteral("It is a folder, not a file.");
+    case platform::FileKind::Pipe:
+        return QStringLiteral("It is a named pipe (FIFO), not a file.");
+    case platform::FileKind::Device:
+        return QStringLiteral("It is a device, not a file.");
+    case platform::FileKind::Socket:
+        return QStringLiteral("It is a socket, not a file.");
+    case platform::FileKind::Regular:
+    case platform::FileKind::Other:
+        break;
+    }
+    return QStringLiteral("It is not a regular file.");
+}
+
+QString limitName(qint64 limit)
+{
+    const bool gibibytes = limit % (qint64(1) << 30) == 0;
+    return QStringLiteral("%1 bytes (%2 %3)")
+        .arg(limit)
+        .arg(limit >> (gibibytes ? 30 : 20))
+        .arg(gibibytes ? QStringLiteral("GiB") : QStringLiteral("MiB"));
+}
+
+// A file's bytes as read, or why there are none.
+TextFile readBytes(const QString &path, QByteArray &bytes)
 {
     TextFile result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.status = TextFile::NotFound;
-        result.error = QStringLiteral("The file does not exist.");
+    const platform::OpenedFile opened = platform::openForReading(path);
+    if (opened.descriptor < 0) {
+        if (opened.missing) {
+            result.status = TextFile::NotFound;
+            result.error = QStringLiteral("The file does not exist.");
+        } else if (!opened.error.isEmpty()) {
+            result.status = TextFile::Unreadable;
+            result.error = opened.error;
+        } else {
+            result.status = TextFile::NotAFile;
+            result.error = kindReason(opened.kind);
+        }
         return result;
     }
-    if (info.isDir()) {
-        result.status = TextFile::Unreadable;
-        result.error = QStringLiteral("It is a folder, not a file.");
+    QFile file;
+    file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (opened.stamp.size > readLimit) {
+        result.status = TextFile::TooLarge;
+        result.error = QStringLiteral("It is %1.").arg(overLimit(opened.stamp.size, readLimit));
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = TextFile::Unreadable;
-        result.error = file.errorString();
-        return result;
+    // In pieces, so that a file that grows while it is read stops at the limit too.
+    bytes.reserve(opened.stamp.size);
+    for (;;) {
+        const QByteArray piece = file.read(qMin(qint64(1) << 20, readLimit + 1 - bytes.size()));
+        if (file.error() != QFileDevice::NoError) {
+            result.status = TextFile::Unreadable;
+            result.error = file.errorString();
+            return result;
+        }
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        if (bytes.size() > readLimit) {
+            result.status = TextFile::TooLarge;
+            result.error
+                = QStringLiteral("It is more than the limit of %1.").arg(limitName(readLimit));
+            return result;
+        }
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = TextFile::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
-    file.close();
+    result.status = TextFile::Ok;
+    result.stamp = opened.stamp;
+    return result;
+}
+
+// Decodes the bytes read into result, as readTextFile describes.
+void decodeBytes(TextFile &result, const QByteArray &bytes, std::optional<int> codePage)
+{
     const bool marked = bytes.startsWith(byteOrderMark);
     const QByteArrayView body = QByteArrayView(bytes).sliced(marked ? byteOrderMark.size() : 0);
     if (!codePage) {
         if (marked) {
             if (auto text = decodeUtf8(body)) {
-                result.status = TextFile::Ok;
                 result.text = std::move(*text);
                 result.encoding = utf8WithBom;
-                return result;
+                return;
             }
         }
         codePage = defaultCodePage();
@@ -340,41 +393,49 @@ TextFile readTextFile(const QString &path, std::optional<int> codePage)
             // Read all the same, its bytes would not survive a save.
             result.status = TextFile::Unreadable;
             result.error = QStringLiteral("It holds bytes that are not UTF-8.");
-            return result;
+            return;
         }
-        result.status = TextFile::Ok;
         result.text = std::move(*text);
         result.encoding = utf8WithBom;
-        return result;
+        return;
     }
     if (!tableFor(*codePage).available) {
         result.status = TextFile::Unreadable;
         result.error = unavailable(*codePage);
-        return result;
+        return;
     }
-    result.status = TextFile::Ok;
     result.text = decodeText(body, *codePage);
     result.encoding = {*codePage, marked};
+}
+} // namespace
+
+QString overLimit(qint64 size, qint64 limit)
+{
+    return QStringLiteral("%1 bytes, more than the limit of %2").arg(size).arg(limitName(limit));
+}
+
+TextFile readTextFile(const QString &path, std::optional<int> codePage)
+{
+    QByteArray bytes;
+    TextFile result = readBytes(path, bytes);
+    if (result.status == TextFile::Ok)
+        decodeBytes(result, bytes, codePage);
     return result;
 }
 
 TextFile readTextFileOrUtf16(const QString &path)
 {
-    QFile file(path);
-    // Whatever keeps the mark from being seen is for readTextFile to report.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.peek(2) != utf16LeMark)
-        return readTextFile(path);
-    TextFile result;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = TextFile::Unreadable;
-        result.error = file.errorString();
+    QByteArray bytes;
+    TextFile result = readBytes(path, bytes);
+    if (result.status != TextFile::Ok)
+        return result;
+    if (!bytes.startsWith(utf16LeMark)) {
+        decodeBytes(result, bytes, std::nullopt);
         return result;
     }
     // A cut-off last byte becomes a replacement character and a lone surrogate
     // stays as it is; the readers of such files take both as any other text.
     QStringDecoder utf16(QStringDecoder::Utf16LE, QStringConverter::Flag::Stateless);
-    result.status = TextFile::Ok;
     result.text = utf16.decode(QByteArrayView(bytes).sliced(utf16LeMark.size()));
     result.encoding = {utf16LeCodePage, true};
     return result;
@@ -403,54 +464,143 @@ qsizetype lineEndAfter(QStringView text, qsizetype end)
     return end + 1;
 }
 
-TextWriteResult writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding)
+namespace {
+// Puts lines into the bytes of one encoding.
+class LineEncoder
+{
+public:
+    explicit LineEncoder(int codePage)
+        : m_codePage(codePage)
+        , m_utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless)
+    {
+    }
+
+    // False, with error set, when the encoding cannot hold the text.
+    bool append(QStringView text, QByteArray &out)
+    {
+        if (m_codePage == utf8CodePage) {
+            out += m_utf8.encode(text);
+            if (!m_utf8.hasError())
+                return true;
+            error = QStringLiteral("The text cannot be written as UTF-8.");
+            return false;
+        }
+        EncodedText encoded = encodeText(text, m_codePage);
+        if (!encoded.unwritable) {
+            out += encoded.bytes;
+            return true;
+        }
+        unwritable = encoded.unwritable;
+        error = QStringLiteral("The code page %1 cannot hold the character %2.")
+                    .arg(codePageName(m_codePage), codePointName(*unwritable));
+        return false;
+    }
+
+    QString error;
+    std::optional<char32_t> unwritable;
+
+private:
+    int m_codePage;
+    QStringEncoder m_utf8;
+};
+
+// Why a step of writing failed: the system's own words, also where Qt has none.
+QString reasonOf(const QFileDevice &file, int error)
+{
+    const QString reason = file.errorString();
+    if ((reason.isEmpty() || reason == QLatin1String("Unknown error")) && error != 0)
+        return platform::errorText(error);
+    return reason;
+}
+
+constexpr qsizetype blockSize = qsizetype(1) << 20;
+} // namespace
+
+TextWriteResult writeTextFile(const QString &path, const LineSource &lines, TextEncoding encoding,
+                              bool inPlace)
 {
     TextWriteResult result;
-    QByteArray bytes;
-    if (encoding.byteOrderMark)
-        bytes += byteOrderMark;
-    if (encoding.codePage == utf8CodePage) {
-        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        for (const QString &line : lines)
-            bytes += utf8.encode(line);
-        if (utf8.hasError()) {
-            result.error = QStringLiteral("The text cannot be written as UTF-8.");
-            return result;
-        }
-    } else {
-        if (!tableFor(encoding.codePage).available) {
-            result.error = unavailable(encoding.codePage);
-            return result;
-        }
-        for (const QString &line : lines) {
-            EncodedText encoded = encodeText(line, encoding.codePage);
-            if (encoded.unwritable) {
-                result.unwritable = encoded.unwritable;
-                result.error
-                    = QStringLiteral("The code page %1 cannot hold the character %2.")
-                          .arg(codePageName(encoding.codePage), codePointName(*encoded.unwritable));
-                return result;
-            }
-            bytes += encoded.bytes;
-        }
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
+    if (encoding.codePage != utf8CodePage && !tableFor(encoding.codePage).available) {
+        result.error = unavailable(encoding.codePage);
         return result;
     }
+    // Counted first, so that nothing is written that could not be written whole.
+    LineEncoder encoder(encoding.codePage);
+    qint64 size = encoding.byteOrderMark ? byteOrderMark.size() : 0;
+    bool encodable = true;
+    QByteArray line;
+    lines([&](qsizetype indent, QStringView text) {
+        if (!encodable)
+            return;
+        line.clear();
+        encodable = encoder.append(text, line);
+        size += indent + line.size();
+    });
+    if (!encodable) {
+        result.error = encoder.error;
+        result.unwritable = encoder.unwritable;
+        return result;
+    }
+    if (size > writeLimit) {
+        result.tooLarge = size;
+        result.error = QStringLiteral("It would be %1.").arg(overLimit(size, writeLimit));
+        return result;
+    }
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(inPlace);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = reasonOf(file, errno);
+        const QFileInfo info(path);
+        result.folderNotWritable = !inPlace && info.isFile() && info.isWritable()
+            && !QFileInfo(info.absolutePath()).isWritable();
+        return result;
+    }
+    QByteArray block;
+    block.reserve(blockSize + 2);
+    if (encoding.byteOrderMark)
+        block += byteOrderMark;
+    QString failure;
+    auto writeBlock = [&] {
+        errno = 0;
+        if (failure.isEmpty() && file.write(block) != block.size())
+            failure = reasonOf(file, errno);
+        block.clear();
+    };
+    lines([&](qsizetype indent, QStringView text) {
+        if (!failure.isEmpty())
+            return;
+        for (qsizetype left = indent; left > 0;) {
+            const qsizetype spaces = qMin(left, blockSize);
+            block.append(spaces, ' ');
+            left -= spaces;
+            if (block.size() >= blockSize)
+                writeBlock();
+        }
+        encoder.append(text, block);
+        if (block.size() >= blockSize)
+            writeBlock();
+    });
+    writeBlock();
     // The buffer is flushed here and not left to commit: commit does not notice
     // a write that fails while it flushes (a full disk) and would then put the
     // cut-off new file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        result.error = file.errorString();
+    errno = 0;
+    if (failure.isEmpty() && !file.flush())
+        failure = reasonOf(file, errno);
+    if (!failure.isEmpty()) {
+        result.error = failure;
         file.cancelWriting();
         return result;
     }
+    platform::keepOwner(path, file.handle());
+    errno = 0;
     if (!file.commit()) {
-        result.error = file.errorString();
+        result.error = reasonOf(file, errno);
         return result;
     }
     result.ok = true;
+    result.stamp = platform::fileStamp(path);
     return result;
 }

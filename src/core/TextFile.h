@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Platform.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -68,12 +70,18 @@ std::optional<quint16> firstKeptBytes(QStringView text);
 // "the byte 0xAA", "the bytes 0x81 0x7F".
 QString keptBytesName(quint16 unit);
 
+// No text file the program reads is larger: real menus are a few KB, and
+// the largest command lists a few hundred.
+inline constexpr qint64 readLimit = qint64(64) << 20;
+
 struct TextFile
 {
     enum Status {
         Ok,
         NotFound, // the file, its folder or the path cannot be reached
         Unreadable, // it cannot be read, or not in the encoding asked for
+        NotAFile, // a folder, a pipe, a device or a socket, left unopened or unread
+        TooLarge, // over readLimit, left unread
     };
     Status status = NotFound;
     QString error; // the reason, for a message
@@ -101,14 +109,36 @@ void forEachLine(QStringView text, const std::function<bool(QStringView line)> &
 // CR LF or LF; the position itself at the end of the text.
 qsizetype lineEndAfter(QStringView text, qsizetype end);
 
+// Hands the text of a file to a sink piece by piece: the number of spaces to
+// put in front, then the text, with its own line ends.
+using LineSink = std::function<void(qsizetype indent, QStringView text)>;
+using LineSource = std::function<void(const LineSink &put)>;
+
+// No text file the program writes is larger.
+inline constexpr qint64 writeLimit = qint64(1) << 30;
+
 struct TextWriteResult
 {
     bool ok = false;
     QString error;
     // Set when nothing was written because the encoding cannot hold this character.
     std::optional<char32_t> unwritable;
+    // Set when nothing was written because the file would be this many bytes, over writeLimit.
+    std::optional<qint64> tooLarge;
+    // Set when nothing was written because the file's folder cannot be written to,
+    // while the file itself could be written in place.
+    bool folderNotWritable = false;
+    // The file as written.
+    std::optional<platform::FileStamp> stamp;
 };
 
-// Writes the lines, each with its own line end, replacing the file atomically:
-// on any failure the old file is left exactly as it was.
-TextWriteResult writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding);
+// Writes the text, each piece with its own line ends. The text is asked for
+// twice: once to count the file's size, then to write it in blocks. The file
+// is replaced atomically, so on any failure the old file is left exactly as it
+// was; only inPlace writes into the old file itself, where the folder allows
+// nothing else.
+TextWriteResult writeTextFile(const QString &path, const LineSource &lines, TextEncoding encoding,
+                              bool inPlace = false);
+
+// "67108865 bytes, more than the limit of 67108864 bytes (64 MiB)".
+QString overLimit(qint64 size, qint64 limit);

@@ -348,8 +348,12 @@ void frmMain::Form_Activate()
 {
     // Qt activates the window again after every box the load itself shows;
     // one load at a time.
-    if (m_loadingList || ListView1->count() > 0)
+    if (m_loadingList)
         return;
+    if (ListView1->count() > 0) {
+        checkFileOnDisk();
+        return;
+    }
     m_loadingList = true;
     LoadCommandList();
     m_loadingList = false;

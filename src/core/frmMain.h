@@ -145,9 +145,13 @@ public:
     void BuildDefaultMenu();
     void ReadMenuFile();
     bool SaveMenuFile();
-    // The lines Save writes, each with its line end.
-    QStringList MenuFileLines();
-    // Writes first with the siblings after it, or, withSiblings false, the one item.
+    // The text Save writes, each line with its line end.
+    void MenuFileLines(const LineSink &put);
+    // Writes first with the siblings after it, or, withSiblings false, the one item:
+    // each line, with its line end, to the sink with the spaces to put in front of it.
+    void WriteMenuLevel(const QString &first, const LineSink &sink,
+                        const MenuLineOptions &options = MenuLineOptions());
+    // The same lines, indented.
     void WriteMenuLevel(const QString &first, QStringList &lines,
                         const MenuLineOptions &options = MenuLineOptions());
     // AskSaveChanges' answers, in the codes of the message box's buttons.
@@ -338,6 +342,11 @@ private:
     void checkDocumentCodePage();
     // The stored choice for new documents, else the default code page.
     TextEncoding newDocumentEncoding() const;
+    // Whether the file may be written: asks when another program changed it
+    // since it was read or last written.
+    bool mayOverwriteFile();
+    // At an activation: offers to reload the file when another program changed it.
+    void checkFileOnDisk();
     // Save; false when the tree had to be written and was not.
     bool saveDocument();
     // Save As; true when the tree was written.
@@ -360,6 +369,17 @@ private:
     QString m_findText;
     QPointer<frmPreview> m_preview;
     QPointer<frmCheckMenu> m_checkMenu;
+    // The document's file as last read or written.
+    struct FileOnDisk
+    {
+        QString path;
+        std::optional<platform::FileStamp> stamp; // nullopt: there was no file
+        // The change the user was last asked about at an activation.
+        std::optional<std::optional<platform::FileStamp>> noticed;
+    };
+    std::optional<FileOnDisk> m_onDisk;
+    // Set while a save or a question about the file runs, which no activation interrupts.
+    bool m_diskBusy = false;
     bool m_loadingList = false;
     bool m_shownOnce = false;
     bool m_closed = false;

@@ -1,4 +1,5 @@
 #include "MenuFileFixture.h"
+#include "SpecialFiles.h"
 #include "controls/Platform.h"
 #include "core/CommandLine.h"
 
@@ -376,16 +377,23 @@ TEST(CommandLine, CheckOptions)
     }
 }
 
+namespace {
+// Writes a file into a folder; gives its path.
+QString writeIn(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(QLatin1String(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+}
+} // namespace
+
 // The check runs where no display can be reached, and reads no settings but its own.
 TEST(CommandLine, TheCheckRunsWithoutADisplay)
 {
     QTemporaryDir dir;
-    auto write = [&dir](const char *name, const QByteArray &bytes) {
-        QFile f(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    };
+    auto write
+        = [&dir](const char *name, const QByteArray &bytes) { return writeIn(dir, name, bytes); };
     const QString inc = write("Totalcmd.inc", "cm_Alpha=300;Alpha\r\n");
     const QString clean = write(
         "clean.mnu", crlf({"POPUP \"&Files\"", "    MENUITEM \"&Alpha\",cm_Alpha", "END_POPUP"}));
@@ -418,4 +426,121 @@ TEST(CommandLine, TheCheckRunsWithoutADisplay)
          (dir.filePath("none.mnu") + ": The file does not exist.\n").toUtf8()},
     };
     expectRuns(cases, environment);
+}
+
+// 0 clean, 1 problems found, 2 for whatever keeps the check from being made.
+TEST(CommandLine, TheCheckExitsTwoWhenItCannotCheck)
+{
+    QTemporaryDir dir;
+    auto write
+        = [&dir](const char *name, const QByteArray &bytes) { return writeIn(dir, name, bytes); };
+    const QString inc = write("Totalcmd.inc", "cm_Alpha=300;Alpha\r\n");
+    const QString clean = write("clean.mnu", crlf({"POPUP \"&Files\"", "END_POPUP"}));
+    const QString noCommands = write("none.inc", "[____ Files ____]\r\n\r\n");
+    const QString prose = write("prose.mnu", "Dear diary,\r\ntoday I wrote no menu.\r\n");
+    const QString huge = dir.filePath("huge.mnu");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(readLimit + 1));
+    }
+    const QByteArray usage = tryHelp.toUtf8();
+    std::vector<ProgramRun> cases{
+        {{"--check"}, 2, "", "menuvell: --check needs the menu file to check.\n" + usage},
+        {{"--check", clean, prose},
+         2,
+         "",
+         "menuvell: Only one menu file can be opened at a time.\n" + usage},
+        {{"--check", clean, "--commands"},
+         2,
+         "",
+         "menuvell: Missing value after '--commands'.\n" + usage},
+        {{clean, "--commands", inc},
+         2,
+         "",
+         "menuvell: --commands is used only with --check.\n" + usage},
+        {{"--check", clean, "--commands", noCommands},
+         2,
+         "",
+         (noCommands + ": It holds no command line.\n").toUtf8()},
+        {{"--check", prose, "--commands", inc},
+         1,
+         (prose + ":1: The file holds no menu line\n").toUtf8(),
+         ""},
+        {{"--check", huge, "--commands", inc},
+         2,
+         "",
+         (huge + ": It is 67108865 bytes, more than the limit of 67108864 bytes (64 MiB).\n")
+             .toUtf8()},
+    };
+    if (!special::cannotMake()) {
+        for (const special::Case &c : special::cases) {
+            const QString path = dir.filePath(QLatin1String(c.name));
+            ASSERT_TRUE(special::make(c.kind, path));
+            const QByteArray refused = (path + ": " + c.reason + "\n").toUtf8();
+            cases.push_back({{"--check", path, "--commands", inc}, 2, "", refused});
+            cases.push_back({{"--check", clean, "--commands", path}, 2, "", refused});
+        }
+    }
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
+    expectRuns(cases, environment);
+}
+
+TEST(CommandLine, NamesThatTheFileNameEncodingCannotGiveBackAreRefused)
+{
+    const struct
+    {
+        QList<QByteArray> arguments;
+        const char *message; // empty: accepted
+    } cases[] = {
+        {{"menuvell", "plain.mnu"}, ""},
+        {{"menuvell", "caf\xC3\xA9.mnu"}, ""},
+        {{"/bin/menuvell", "x\xFF.mnu"},
+         "menuvell: The name x\\xFF.mnu cannot be read in the encoding of this system's file "
+         "names.\n"},
+        {{"menuvell", "--check", "m.mnu", "--commands=caf\xE9.inc"},
+         "menuvell: The name --commands=caf\\xE9.inc cannot be read in the encoding of this "
+         "system's file names.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto refused = refuseUnreadableNames(c.arguments);
+        if (!*c.message) {
+            EXPECT_FALSE(refused);
+            continue;
+        }
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->action, CommandLine::Action::Exit);
+        EXPECT_EQ(refused->exitCode, 2);
+        EXPECT_EQ(refused->message, QString::fromUtf8(c.message));
+    }
+}
+
+// The program itself, given the raw bytes by a shell: refused before any
+// window, and no file of a look-alike name is made.
+TEST(CommandLine, TheProgramRefusesANameNotInTheFileNameEncoding)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows hands its programs their arguments as UTF-16";
+#else
+    QTemporaryDir dir;
+    for (const char *check : {"", "--check"}) {
+        SCOPED_TRACE(check);
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" $1 \"$(printf '%b' 'x\\0377.mnu')\""),
+                       QStringLiteral(MENUVELL_PROGRAM), QLatin1String(check)});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 2);
+        EXPECT_EQ(program.readAllStandardOutput(), "");
+        EXPECT_EQ(program.readAllStandardError(),
+                  "menuvell: The name x\\xFF.mnu cannot be read in the encoding of this "
+                  "system's file names.\n");
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    }
+#endif
 }

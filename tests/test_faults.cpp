@@ -6,10 +6,19 @@
 #include "FaultInjection.h"
 #include "MenuFileFixture.h"
 #include "controls/Platform.h"
+#include "core/History.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <new>
+#include <utility>
+
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -217,6 +226,9 @@ TEST_F(Faults, SavingOntoAFullDiskKeepsTheFileAndTheEdits)
         prompts->messageAnswers = {Prompts::Ok};
         w->mnuFileSave->trigger();
         expectWriteFailure(pathOf(c.name));
+        // In the system's own words, from the write that failed.
+        EXPECT_TRUE(prompts->messages().back().text.endsWith(u'\n' + platform::errorText(EFBIG)))
+            << prompts->messages().back().text.toStdString();
         expectDocument(before);
         EXPECT_EQ(readFile(c.name), original);
         EXPECT_EQ(otherFiles({"Totalcmd.inc", "small.mnu", "large.mnu"}), QStringList());
@@ -233,6 +245,96 @@ TEST_F(Faults, SavingOntoAFullDiskKeepsTheFileAndTheEdits)
         prompts->messageAnswers = {Prompts::No};
         w->mnuFileNew->trigger();
     }
+}
+
+TEST_F(Faults, ASaveLargerThanTheLimitIsRefusedBeforeAByteIsWritten)
+{
+    // 16384 menus, each inside the one before: four spaces a level make the
+    // file 4n(n - 1) + 22n bytes long, and the help-break marker adds its line.
+    const qint64 n = 16384;
+    const QByteArray nested = QByteArray("POPUP \"m\"\r\n").repeated(int(n));
+    openBytes("deep.mnu", nested);
+    w->mnuEditInsbreak->trigger();
+    const Document before = document();
+    const qint64 size = 4 * n * (n - 1) + 22 * n + 12;
+    ASSERT_GT(size, writeLimit);
+
+    prompts->messageAnswers = {Prompts::Ok};
+    w->mnuFileSave->trigger();
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_EQ(prompts->messages()[0].text,
+              "Cannot write the menu file\n" + pathOf("deep.mnu") + "\nIt would be "
+                  + QString::number(size)
+                  + " bytes, more than the limit of 1073741824 bytes (1 GiB).");
+    expectDocument(before);
+    EXPECT_EQ(readFile("deep.mnu"), nested);
+    EXPECT_EQ(otherFiles({"Totalcmd.inc", "deep.mnu"}), QStringList());
+    prompts->expectDrained();
+}
+
+TEST_F(Faults, SavingKeepsTheOwnerGroupAndPermissionsOfAnotherUsersFile)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file's owner is not given away on Windows";
+#else
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may save another user's file";
+    openAndEdit("theirs.mnu");
+    const passwd *nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    const QByteArray name = QFile::encodeName(dir.filePath("theirs.mnu"));
+    ASSERT_EQ(chown(name.constData(), uid, gid), 0);
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    setMode("theirs.mnu", mode);
+
+    w->mnuFileSave->trigger();
+    EXPECT_FALSE(w->Modified);
+    EXPECT_NE(readFile("theirs.mnu"), original);
+    struct stat info;
+    ASSERT_EQ(stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, uid);
+    EXPECT_EQ(info.st_gid, gid);
+    // The owner's, the group's and the others' bits; not what they mean for this user.
+    EXPECT_EQ(QFile::permissions(dir.filePath("theirs.mnu")) & QFileDevice::Permissions(0x7077),
+              mode);
+    EXPECT_TRUE(prompts->messages().empty());
+#endif
+}
+
+TEST_F(Faults, ACommandThatRunsOutOfMemoryIsTakenBackAndTheProgramGoesOn)
+{
+    openAndEdit("edited.mnu");
+    const Document before = document();
+    const int position = w->history().position();
+    // The allocation fails once the command has added its menu to the tree.
+    bool thrown = false;
+    const auto failing = QObject::connect(w->TreeView1, &TreeControl::changed,
+                                          [&thrown](const TreeControl::Change &) {
+                                              if (!std::exchange(thrown, true))
+                                                  throw std::bad_alloc();
+                                          });
+    prompts->messageAnswers = {Prompts::Ok};
+    // Delivered as the window's events are, through the application.
+    QMetaObject::invokeMethod(w->mnuEditAddMenu, &QAction::trigger, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    QObject::disconnect(failing);
+    ASSERT_TRUE(thrown);
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    EXPECT_EQ(prompts->messages()[0].text,
+              "There was not enough memory for this command. The menu is as it was before it.");
+    EXPECT_EQ(prompts->messages()[0].icon, Prompts::Icon::Critical);
+    expectDocument(before);
+    EXPECT_EQ(w->history().position(), position);
+
+    // The program goes on: the command works, and the edits before it undo as ever.
+    const qsizetype items = childTexts(w->RootNode).size();
+    w->mnuEditAddMenu->trigger();
+    EXPECT_EQ(childTexts(w->RootNode).size(), items + 1);
+    w->mnuEditUndo->trigger();
+    w->mnuEditUndo->trigger();
+    EXPECT_FALSE(w->Modified);
+    prompts->expectDrained();
 }
 
 TEST_F(Faults, SavingWhileAnotherProcessReplacesTheFileWritesWholeFiles)

@@ -5,6 +5,7 @@
 #include "FaultInjection.h"
 #include "MenuFileFixture.h"
 #include "SpecialFiles.h"
+#include "controls/Platform.h"
 
 #include <QSettings>
 #include <functional>
@@ -16,7 +17,7 @@ class SpecialFiles : public MenuFileTest
 protected:
     void storeFolder(const QString &path)
     {
-        QSettings settings(QStringLiteral("Menuvell"), QStringLiteral("Menuvell"));
+        QSettings settings = platform::settingsStore();
         settings.setValue(QStringLiteral("Setting/TC Installation Folder"), path);
         settings.sync();
     }

@@ -122,7 +122,8 @@ public:
     // How the writer puts a command after its caption.
     enum CommandForm : qint16 { CommandName = 1, DecimalCode = 2, HexadecimalCode = 3 };
     CommandForm SaveFormat = CommandName;
-    qint16 IndentLevel = 0;
+    // Wider than 16 bits, so that no depth of nesting wraps the indentation round.
+    qint32 IndentLevel = 0;
     struct
     {
         qint16 order = 0;

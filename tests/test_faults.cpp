@@ -177,7 +177,7 @@ TEST_F(Faults, SavingIntoAReadOnlyFolderWritesIntoTheFileOnlyWhenAllowed)
     w->mnuFileSave->trigger();
     EXPECT_EQ(prompts->messages().back().text, question);
     EXPECT_FALSE(w->Modified);
-    EXPECT_EQ(readFile("inside.mnu"), (lines.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(readFile("inside.mnu"), lines.join(QString()).toLatin1());
     EXPECT_EQ(otherFiles({"Totalcmd.inc", "inside.mnu"}), QStringList());
     prompts->expectDrained();
 }

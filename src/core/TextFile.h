@@ -87,6 +87,8 @@ struct TextFile
     QString error; // the reason, for a message
     QString text;
     TextEncoding encoding;
+    // The file as it was read.
+    std::optional<platform::FileStamp> stamp;
 };
 
 // Reads a file: UTF-8 behind a byte-order mark, else in the default code page.

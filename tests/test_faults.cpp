@@ -315,8 +315,11 @@ TEST_F(Faults, ACommandThatRunsOutOfMemoryIsTakenBackAndTheProgramGoesOn)
                                                   throw std::bad_alloc();
                                           });
     prompts->messageAnswers = {Prompts::Ok};
-    // Delivered as the window's events are, through the application.
-    QMetaObject::invokeMethod(w->mnuEditAddMenu, &QAction::trigger, Qt::QueuedConnection);
+    // Delivered as an event through the application, with no frame of Qt's
+    // widgets on the way, which unwinding would pass without their clean-up.
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [this] { w->mnuEditAddMenu_Click(); }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     QObject::disconnect(failing);
     ASSERT_TRUE(thrown);

@@ -211,6 +211,26 @@ TEST_F(Colours, APaletteChangeRepaintsBothPanesInTheNewColours)
     EXPECT_EQ(shown(plain), QColor(0xf0, 0xf0, 0xf0));
 }
 
+// Comments and kept lines are greyed, but their text must still be read.
+TEST_F(Colours, AGreyedItemStaysGreyAndReadsOnLightAndDarkPalettes)
+{
+    ASSERT_TRUE(w->TreeView1->setGreyed(show, true));
+    for (const auto &[name, palette] : std::vector<std::pair<const char *, QPalette>>{
+             {"light", QApplication::style()->standardPalette()}, {"dark", darkPalette()}}) {
+        SCOPED_TRACE(name);
+        QApplication::setPalette(palette);
+        QApplication::processEvents();
+        const QColor base = tree()->palette().color(QPalette::Base);
+        // Right of the item's picture.
+        const QColor drawn = strongestIn(tree()->viewport()->grab().toImage(),
+                                         labelOf(show).adjusted(30, 0, 0, 0), base);
+        EXPECT_GE(contrast::ratio(drawn, base), contrast::minimum) << drawn.name().toStdString();
+        EXPECT_LT(contrast::ratio(drawn, base),
+                  contrast::ratio(tree()->palette().color(QPalette::Text), base) - 1.0)
+            << "the greyed item looks like any other";
+    }
+}
+
 // Under a desktop theme of the machine's (see CMakeLists.txt), with the palette
 // it gives; elsewhere with Qt's own.
 TEST_F(Colours, BothKindsOfRowReadOnTheDesktopsOwnPalette)

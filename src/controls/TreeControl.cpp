@@ -332,7 +332,9 @@ public:
             fg = current.text;
             bg = current.background;
         } else if (index.data(GreyedRole).toBool()) {
-            fg = pal.color(QPalette::Disabled, QPalette::Text);
+            // Greyed, yet still read: the palette's disabled text is often too faint.
+            fg = contrast::readableOn(pal.color(QPalette::Disabled, QPalette::Text),
+                                      pal.color(QPalette::Base));
         }
         if (bg.isValid()) {
             // Only the text is coloured, as a classic tree colours a node's label.

@@ -300,6 +300,37 @@ TEST_F(CodePageTest, BytesTheCodePageLeavesUndefinedNeverBecomeUtf8)
     prompts->expectDrained();
 }
 
+// Cut, Copy and Paste carry the byte along, into a menu that is in UTF-8.
+TEST_F(CodePageTest, AnUndefinedBytePastedIntoAUtf8MenuIsNotWritten)
+{
+    start();
+    openBytes("kept.mnu", crlf({"POPUP \"a\"", "    ; note \x81", "END_POPUP"}));
+    reopenIn(1252);
+    const QString menu = *w->TreeView1->child(w->RootNode);
+    w->TreeView1_NodeClick(w->TreeView1->childKeys(menu)[0]);
+    w->mnuEditCopy_Click();
+    const QByteArray utf8File = "\xEF\xBB\xBF" + crlf({"POPUP \"b\"", "END_POPUP"});
+    for (const bool keepLines : {false, true}) {
+        SCOPED_TRACE(keepLines ? "keeping unchanged lines" : "writing every line anew");
+        w->mnuFileKeepLines->setChecked(keepLines);
+        w->Modified = false;
+        openBytes("utf8.mnu", utf8File);
+        ASSERT_EQ(w->DocumentEncoding, utf8WithBom);
+        w->TreeView1_NodeClick(*w->TreeView1->child(w->RootNode));
+        w->mnuEditPaste_Click();
+        prompts->messageAnswers.push_back(Prompts::Ok);
+        w->mnuFileSave->trigger();
+        ASSERT_FALSE(prompts->messages().empty());
+        EXPECT_EQ(prompts->messages().back().text,
+                  u("Cannot write the menu file\n") + w->strMenuFile
+                      + u("\nThe menu holds the byte 0x81, which stands for no character in the "
+                          "code page it was read in; UTF-8 cannot hold it."));
+        EXPECT_EQ(readFile("utf8.mnu"), utf8File);
+        EXPECT_TRUE(w->Modified);
+    }
+    prompts->expectDrained();
+}
+
 TEST_F(CodePageTest, InEveryCodePageAnUndefinedByteIsKeptAndRefusesUtf8)
 {
     start();

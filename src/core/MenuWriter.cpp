@@ -26,17 +26,27 @@ bool frmMain::SaveMenuFile()
     if (!mayOverwriteFile())
         return false;
     const LineSource lines = [this](const LineSink &put) { MenuFileLines(put); };
+    const auto firstKept = [&lines] {
+        std::optional<quint16> kept;
+        lines([&kept](qsizetype, QStringView text) {
+            if (!kept)
+                kept = firstKeptBytes(text);
+        });
+        return kept;
+    };
     bool inPlace = false;
     TextWriteResult written;
     for (;;) {
+        // A byte that stands for no character may have come in by Paste; written
+        // as UTF-8, its stand-in would turn into text.
+        if (const auto kept
+            = DocumentEncoding.codePage == utf8CodePage ? firstKept() : std::nullopt) {
+            written.error = keptBytesReason(*kept);
+            break;
+        }
         written = writeTextFile(strMenuFile, lines, DocumentEncoding, inPlace);
         if (written.unwritable) {
-            std::optional<quint16> kept;
-            lines([&kept](qsizetype, QStringView text) {
-                if (!kept)
-                    kept = firstKeptBytes(text);
-            });
-            if (kept) {
+            if (const auto kept = firstKept()) {
                 // UTF-8 is no way out for bytes that stand for no character.
                 written.error += u'\n' + keptBytesReason(*kept);
                 break;

@@ -1,5 +1,6 @@
 #include "EditorSession.h"
 #include "controls/Platform.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,9 +50,8 @@ QString EditorSession::path(const QString &name) const
 
 void EditorSession::select()
 {
-    QSettings settings = platform::settingsStore();
-    settings.setValue(QStringLiteral("Setting/TC Installation Folder"),
-                      QDir::toNativeSeparators(m_dir.path()) + QDir::separator());
+    settings::setValue(settings::Key::InstallationFolder,
+                       QDir::toNativeSeparators(m_dir.path()) + QDir::separator());
 }
 
 void EditorSession::open(const QString &name)

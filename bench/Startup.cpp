@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "MenuData.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ struct StartupFolders
             list.write(menudata::commandList(size.commands));
         QSettings store(settings.filePath(QStringLiteral("Menuvell/Menuvell.conf")),
                         QSettings::IniFormat);
-        store.setValue(QStringLiteral("Setting/TC Installation Folder"),
+        store.setValue(settings::path(settings::Key::InstallationFolder),
                        QDir::toNativeSeparators(installation.path()) + QDir::separator());
     }
 };

@@ -6,6 +6,7 @@
 
 #include "controls/Platform.h"
 #include "controls/Prompts.h"
+#include "core/Settings.h"
 #include "core/frmMain.h"
 
 #include <QAction>
@@ -153,9 +154,7 @@ private:
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QSettings settings = platform::settingsStore();
-        settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
-        settings.sync();
+        settings::setValue(settings::Key::InstallationFolder, folder());
         QFile::remove(path(QStringLiteral("Totalcmd.inc")));
         if (!QFile::copy(QStringLiteral(MENUVELL_EXAMPLES "/Totalcmd.inc"),
                          path(QStringLiteral("Totalcmd.inc"))))

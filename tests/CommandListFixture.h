@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "controls/Platform.h"
+#include "core/Settings.h"
 
 #include <QHeaderView>
 #include <QSettings>
@@ -14,19 +15,15 @@
 class CommandListTest : public MainWindowTest
 {
 protected:
-    static QSettings store() { return platform::settingsStore(); }
-
     static void storeFolder(const QString &folder)
     {
-        QSettings settings = store();
-        settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder);
-        settings.sync();
+        settings::setValue(settings::Key::InstallationFolder, folder);
     }
 
     static std::optional<QString> storedFolder()
     {
-        QSettings settings = store();
-        const QString key = QStringLiteral("Setting/TC Installation Folder");
+        QSettings settings = platform::settingsStore();
+        const QString key = settings::path(settings::Key::InstallationFolder);
         if (!settings.contains(key))
             return std::nullopt;
         return settings.value(key).toString();

@@ -3,6 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "TestPrinters.h"
 #include "controls/Platform.h"
+#include "core/Settings.h"
 #include "core/frmMain.h"
 
 #include <QDir>
@@ -66,9 +67,7 @@ protected:
     void start(const QByteArray &commands = sampleCommands, const QString &menuFile = {})
     {
         writeFile(QStringLiteral("Totalcmd.inc"), commands);
-        QSettings settings = platform::settingsStore();
-        settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
-        settings.sync();
+        settings::setValue(settings::Key::InstallationFolder, folder());
         w = std::make_unique<frmMain>();
         if (!menuFile.isEmpty())
             w->openAtStart(menuFile);

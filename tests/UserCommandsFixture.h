@@ -2,6 +2,7 @@
 
 #include "ListWindowFixture.h"
 #include "controls/Platform.h"
+#include "core/Settings.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -31,11 +32,9 @@ protected:
         ListWindowTest::SetUp();
     }
 
-    static QSettings store() { return platform::settingsStore(); }
-
     static QString storedFile()
     {
-        return store().value(QStringLiteral("Setting/User Commands File")).toString();
+        return settings::value(settings::Key::UserCommandsFile).toString();
     }
 
     // What the view shows as the tooltip of a row's cell.

@@ -1,11 +1,12 @@
 #include "LocaleScope.h"
 #include "MenuFileFixture.h"
 #include "controls/Platform.h"
+#include "core/Settings.h"
 
 #include <QMenu>
 
 namespace {
-const QString codePageSetting = QStringLiteral("Setting/Code Page");
+const QString codePageSetting = settings::path(settings::Key::CodePage);
 
 // The window starts inside each test, once the test has set the locale.
 class CodePageTest : public MenuFileTest

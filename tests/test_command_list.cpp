@@ -220,7 +220,7 @@ TEST_F(CommandList, UnreadableFileEndsTheLoadSilently)
     ASSERT_TRUE(file.setPermissions(QFileDevice::Permissions()));
     storeFolder(folder());
     faults::OpenToEveryone reachable(dir.path());
-    faults::OpenToEveryone settings(store().fileName());
+    faults::OpenToEveryone settings(platform::settingsStore().fileName());
     faults::Unprivileged unprivileged;
     SKIP_UNLESS_UNPRIVILEGED(unprivileged);
     ASSERT_FALSE(file.open(QIODevice::ReadOnly)) << "this user reads files without permission";

@@ -7,6 +7,7 @@
 #include "MenuFileFixture.h"
 #include "controls/Platform.h"
 #include "core/History.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -492,14 +493,14 @@ protected:
     static QString storedFolder()
     {
         return platform::settingsStore()
-            .value(QStringLiteral("Setting/TC Installation Folder"))
+            .value(settings::path(settings::Key::InstallationFolder))
             .toString();
     }
 
     void storeFolder()
     {
         QSettings settings = platform::settingsStore();
-        settings.setValue(QStringLiteral("Setting/TC Installation Folder"), folder());
+        settings.setValue(settings::path(settings::Key::InstallationFolder), folder());
         settings.sync();
     }
 

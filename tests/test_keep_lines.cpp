@@ -1,5 +1,6 @@
 #include "MenuFileFixture.h"
 #include "controls/Platform.h"
+#include "core/Settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -272,7 +273,7 @@ TEST_F(KeepLines, TheEntryEndsFileSaveFormatAndIsStored)
     // The Save button's drop-down keeps its three forms.
     EXPECT_EQ(w->Toolbar1->buttonMenu(QStringLiteral("Save"))->actions().size(), 3);
 
-    const QString setting = QStringLiteral("Setting/Keep Unchanged Lines");
+    const QString setting = settings::path(settings::Key::KeepUnchangedLines);
     QSettings store = platform::settingsStore();
     EXPECT_EQ(store.value(setting), true);
     w->mnuFileKeepLines->trigger();

@@ -2,6 +2,7 @@
 #include "core/MenuCheck.h"
 #include "core/MenuCheckFile.h"
 #include "core/MenuOutline.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,7 +201,7 @@ protected:
     void SetUp() override
     {
         // No stored installation folder: nothing outside the test is read.
-        platform::settingsStore().remove(QStringLiteral("Setting/TC Installation Folder"));
+        platform::settingsStore().remove(settings::path(settings::Key::InstallationFolder));
         inc = write("Totalcmd.inc",
                     "[_______________File______________]=0\r\n"
                     "cm_Copy=3101;Copy files\r\n"

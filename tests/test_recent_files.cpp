@@ -1,6 +1,7 @@
 #include "MenuFileFixture.h"
 #include "controls/Platform.h"
 #include "core/RecentFiles.h"
+#include "core/Settings.h"
 
 TEST(RecentFileList, NewestFirstEachOnceAtMostEight)
 {
@@ -27,7 +28,7 @@ TEST(RecentFileList, NewestFirstEachOnceAtMostEight)
 }
 
 namespace {
-const QString settingKey = QStringLiteral("Setting/Recent Files");
+const QString settingKey = settings::path(settings::Key::RecentFiles);
 
 class RecentFiles : public MenuFileTest
 {

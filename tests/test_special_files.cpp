@@ -6,6 +6,7 @@
 #include "MenuFileFixture.h"
 #include "SpecialFiles.h"
 #include "controls/Platform.h"
+#include "core/Settings.h"
 
 #include <QSettings>
 #include <functional>
@@ -18,7 +19,7 @@ protected:
     void storeFolder(const QString &path)
     {
         QSettings settings = platform::settingsStore();
-        settings.setValue(QStringLiteral("Setting/TC Installation Folder"), path);
+        settings.setValue(settings::path(settings::Key::InstallationFolder), path);
         settings.sync();
     }
 

@@ -1,5 +1,6 @@
 #include "ShownToolTip.h"
 #include "UserCommandsFixture.h"
+#include "core/Settings.h"
 
 #include <QDir>
 
@@ -20,8 +21,8 @@ protected:
         EXPECT_TRUE(QDir(dir.path()).mkpath("elsewhere"));
         writeFile("elsewhere/usercmd.ini", bytes);
         const QString path = folder() + "elsewhere" + QDir::separator() + "usercmd.ini";
-        QSettings settings = store();
-        settings.setValue("Setting/User Commands File", path);
+        QSettings settings = platform::settingsStore();
+        settings.setValue(settings::path(settings::Key::UserCommandsFile), path);
         settings.sync();
         startWith(sampleCommands);
         return path;

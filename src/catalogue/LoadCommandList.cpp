@@ -2,21 +2,15 @@
 #include "catalogue/IncLine.h"
 #include "controls/Platform.h"
 #include "controls/Prompts.h"
+#include "core/Settings.h"
 #include "core/TextFile.h"
 #include "core/frmMain.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
-#include <QSettings>
 
 namespace {
-const QString folderSetting = QStringLiteral("Setting/TC Installation Folder");
 const QString commandFile = QStringLiteral("Totalcmd.inc");
-
-QSettings store()
-{
-    return platform::settingsStore();
-}
 
 // Totalcmd.inc of a folder. One that is no file is refused at once and counts
 // as not found, so that the folder is asked for; one too large to read is
@@ -54,7 +48,7 @@ void frmMain::LoadCommandList()
     // not start a second load from inside its own folder prompt either.
     const QScopedValueRollback<bool> loading(m_loadingList, true);
 
-    strTCFolder = store().value(folderSetting, QString()).toString();
+    strTCFolder = settings::value(settings::Key::InstallationFolder, QString()).toString();
     TextFile file = readCommandFile(strTCFolder);
     while (file.status == TextFile::NotFound) {
         // A folder typed with "/" on Windows is kept in the system's own form.
@@ -78,7 +72,7 @@ void frmMain::LoadCommandList()
     if (file.status != TextFile::Ok)
         return;
     // Remembered only once the file was really found in the folder.
-    store().setValue(folderSetting, strTCFolder);
+    settings::setValue(settings::Key::InstallationFolder, strTCFolder);
     // Before the rows go in: reading may show a box, and the list shows nothing
     // while rows are added in bulk.
     updateUserCommands();

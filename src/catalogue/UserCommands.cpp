@@ -2,21 +2,15 @@
 #include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/NodeKey.h"
+#include "core/Settings.h"
 #include "core/TextFile.h"
 #include "core/frmMain.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
-const QString fileSetting = QStringLiteral("Setting/User Commands File");
 const QString fileName = QStringLiteral("usercmd.ini");
-
-QSettings store()
-{
-    return platform::settingsStore();
-}
 
 // The commands of a file; nullopt, once the user has been told why, when it
 // cannot be read.
@@ -43,7 +37,7 @@ QString userCommandsFile(const QString &installationFolder)
     const QString beside = platform::resolveFixedName(installationFolder, fileName);
     if (QFileInfo::exists(beside))
         return beside;
-    return store().value(fileSetting, QString()).toString();
+    return settings::value(settings::Key::UserCommandsFile, QString()).toString();
 }
 
 QString frmMain::userCommandsPath() const
@@ -66,7 +60,8 @@ void frmMain::updateUserCommands()
 
 void frmMain::mnuFileLoadUserCommands_Click()
 {
-    const QString remembered = store().value(fileSetting, QString()).toString();
+    const QString remembered
+        = settings::value(settings::Key::UserCommandsFile, QString()).toString();
     Prompts::FileRequest request{strTCFolder, fileName, fileName};
     if (!remembered.isEmpty()) {
         const QFileInfo info(remembered);
@@ -79,7 +74,7 @@ void frmMain::mnuFileLoadUserCommands_Click()
     const auto commands = readUserCommandFile(*chosen);
     // Like the installation folder, a file is remembered once it could be read.
     if (commands)
-        store().setValue(fileSetting, *chosen);
+        settings::setValue(settings::Key::UserCommandsFile, *chosen);
     m_userCommandsChosen = *chosen;
     m_userCommandsRead = *chosen;
     m_userCommands = commands.value_or(std::vector<UserCommand>());

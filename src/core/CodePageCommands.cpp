@@ -1,20 +1,14 @@
 #include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/History.h"
+#include "core/Settings.h"
 #include "core/frmMain.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
-const QString codePageSetting = QStringLiteral("Setting/Code Page");
-
-QSettings store()
-{
-    return platform::settingsStore();
-}
 
 TextEncoding encodingOf(int codePage)
 {
@@ -81,7 +75,7 @@ void frmMain::checkDocumentCodePage()
 TextEncoding frmMain::newDocumentEncoding() const
 {
     bool valid = false;
-    const int stored = store().value(codePageSetting).toInt(&valid);
+    const int stored = settings::value(settings::Key::CodePage).toInt(&valid);
     return encodingOf(valid && offered(stored) ? stored : defaultCodePage());
 }
 
@@ -117,7 +111,7 @@ void frmMain::mnuFileSaveIn_Click(int codePage)
         }
     }
     if (!SaveOK) {
-        store().setValue(codePageSetting, codePage);
+        settings::setValue(settings::Key::CodePage, codePage);
     } else if (chosen != DocumentEncoding) {
         // The file on disk is now in another form than the next save writes.
         Modified = true;

@@ -9,13 +9,13 @@
 #include "core/MenuLine.h"
 #include "core/MenuOutline.h"
 #include "core/NodeKey.h"
+#include "core/Settings.h"
 #include "core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QSettings>
 
 namespace {
 struct KnownCommands
@@ -72,8 +72,7 @@ void addUserCommands(KnownCommands &known, const QString &commandFile)
 
 QString storedCommandFile()
 {
-    const QSettings store = platform::settingsStore();
-    const QString folder = store.value(QStringLiteral("Setting/TC Installation Folder")).toString();
+    const QString folder = settings::value(settings::Key::InstallationFolder).toString();
     if (folder.isEmpty())
         return QString();
     return platform::resolveFixedName(folder, QStringLiteral("Totalcmd.inc"));

@@ -1,21 +1,16 @@
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/FormatCommand.h"
 #include "core/History.h"
 #include "core/MenuLine.h"
 #include "core/NodeKey.h"
+#include "core/Settings.h"
 #include "core/frmMain.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <algorithm>
 #include <vector>
-
-namespace {
-const QString keepLinesSetting = QStringLiteral("Setting/Keep Unchanged Lines");
-} // namespace
 
 bool frmMain::SaveMenuFile()
 {
@@ -275,7 +270,8 @@ void frmMain::addKeepLinesEntry()
     mnuFileSaveFormat->addSeparator();
     mnuFileKeepLines = mnuFileSaveFormat->addAction(QStringLiteral("&Keep Unchanged Lines"));
     mnuFileKeepLines->setCheckable(true);
-    mnuFileKeepLines->setChecked(platform::settingsStore().value(keepLinesSetting, false).toBool());
+    mnuFileKeepLines->setChecked(
+        settings::value(settings::Key::KeepUnchangedLines, false).toBool());
     connect(mnuFileKeepLines, &QAction::toggled, this,
-            [](bool on) { platform::settingsStore().setValue(keepLinesSetting, on); });
+            [](bool on) { settings::setValue(settings::Key::KeepUnchangedLines, on); });
 }

@@ -1,24 +1,14 @@
 #include "core/RecentFiles.h"
-#include "controls/Platform.h"
 
 #include "controls/Prompts.h"
+#include "core/Settings.h"
 #include "core/frmMain.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace recent {
-namespace {
-const QString setting = QStringLiteral("Setting/Recent Files");
-
-QSettings settingsStore()
-{
-    return platform::settingsStore();
-}
-} // namespace
-
 QStringList withFile(QStringList files, const QString &path)
 {
     files.removeAll(path);
@@ -30,7 +20,7 @@ QStringList withFile(QStringList files, const QString &path)
 
 QStringList load()
 {
-    QStringList files = settingsStore().value(setting).toStringList();
+    QStringList files = settings::value(settings::Key::RecentFiles).toStringList();
     files.removeAll(QString());
     if (files.size() > limit)
         files.resize(limit);
@@ -39,7 +29,7 @@ QStringList load()
 
 void store(const QStringList &files)
 {
-    settingsStore().setValue(setting, files);
+    settings::setValue(settings::Key::RecentFiles, files);
 }
 } // namespace recent
 

@@ -20,6 +20,7 @@ int main(int argc, char **argv)
     }
     const CommandLine command
         = refuseUnreadableNames(given).value_or(parseCommandLine(arguments, QDir::currentPath()));
+    platform::keepQtMessagesOnStandardError();
     if (command.action != CommandLine::Action::Edit)
         platform::useStartingConsole();
     if (command.action == CommandLine::Action::Exit) {

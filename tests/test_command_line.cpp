@@ -123,15 +123,17 @@ TEST(CommandLine, QtsOwnOptionsGoToQtAndTheRestAsBefore)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandLine command = parseCommandLine(c.arguments, QStringLiteral("/start"));
+        const CommandLine command
+            = parseCommandLine(rooted(c.arguments), rooted(QStringLiteral("/start")));
         EXPECT_EQ(command.action, CommandLine::Action::Edit);
         EXPECT_EQ(command.qtArguments, c.qt);
         EXPECT_EQ(command.menuFile, native(c.file));
         EXPECT_EQ(command.message, "");
     }
     // Menuvell's own options beside them.
-    const CommandLine check = parseCommandLine(
-        {"menuvell", "-reverse", "--check", "a.mnu", "--commands", "T.inc"}, "/start");
+    const CommandLine check
+        = parseCommandLine({"menuvell", "-reverse", "--check", "a.mnu", "--commands", "T.inc"},
+                           rooted(QStringLiteral("/start")));
     EXPECT_EQ(check.action, CommandLine::Action::Check);
     EXPECT_EQ(check.menuFile, "a.mnu");
     EXPECT_EQ(check.commandsFile, native("/start/T.inc"));

@@ -459,4 +459,13 @@ QStringList readmeCandidates()
     return out;
 }
 
+void keepQtMessagesOnStandardError()
+{
+#ifdef Q_OS_WIN
+    const DWORD type = GetFileType(GetStdHandle(STD_ERROR_HANDLE));
+    if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE)
+        qputenv("QT_FORCE_STDERR_LOGGING", "1");
+#endif
+}
+
 } // namespace platform

@@ -85,6 +85,9 @@ QSettings settingsStore();
 // Lets --help, --version and --check print to the console the program was
 // started from; output already sent to a file or a pipe stays there.
 void useStartingConsole();
+// A program without a console of its own has Qt's messages sent to the debugger;
+// where standard error goes to a file or a pipe, they go there instead.
+void keepQtMessagesOnStandardError();
 // The folder prompt's default answer.
 QString defaultInstallationFolder();
 // folder + name, where a differently cased name on disk stands in for a

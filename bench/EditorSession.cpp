@@ -1,6 +1,6 @@
 #include "EditorSession.h"
-#include "controls/Platform.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

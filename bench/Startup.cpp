@@ -1,7 +1,7 @@
 #include "Startup.h"
 
 #include "MenuData.h"
-#include "core/Settings.h"
+#include "rules/Settings.h"
 
 #include <QDir>
 #include <QFile>

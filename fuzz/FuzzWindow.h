@@ -4,10 +4,10 @@
 // application for the whole run, the settings and files in a temporary folder,
 // a command list, and prompts that never wait for anyone.
 
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
-#include "core/Settings.h"
 #include "core/frmMain.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The toolbar's button list, with the number of pictures taken from the first byte.
 
-#include "catalogue/NumberReading.h"
+#include "rules/NumberReading.h"
 #include "shell/ButtonList.h"
 
 #include <QString>

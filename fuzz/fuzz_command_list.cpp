@@ -4,7 +4,7 @@
 
 #include "FuzzWindow.h"
 
-#include "catalogue/IncLine.h"
+#include "rules/IncLine.h"
 
 #include <QFile>
 

@@ -5,9 +5,9 @@
 
 #include "FuzzWindow.h"
 
-#include "catalogue/NumberReading.h"
-#include "core/MenuOutline.h"
-#include "core/NodeKey.h"
+#include "rules/MenuOutline.h"
+#include "rules/NodeKey.h"
+#include "rules/NumberReading.h"
 
 #include <QAction>
 #include <QStringEncoder>

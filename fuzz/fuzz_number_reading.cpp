@@ -1,6 +1,6 @@
 // The lenient number reading of command codes, on any text.
 
-#include "catalogue/NumberReading.h"
+#include "rules/NumberReading.h"
 
 #include <QString>
 #include <cctype>

@@ -6,7 +6,7 @@
 
 #include "catalogue/CommandIndex.h"
 #include "core/History.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The caption between a line's double quotes, the classification of menu
 // lines, and putting a new caption into a kept line.
 
-#include "core/MenuLine.h"
+#include "rules/MenuLine.h"
 
 #include <QString>
 #include <cstdio>

@@ -5,9 +5,9 @@
 
 #include "FuzzWindow.h"
 
-#include "catalogue/UserCommandFile.h"
-#include "core/FormatCommand.h"
-#include "core/NodeKey.h"
+#include "rules/FormatCommand.h"
+#include "rules/NodeKey.h"
+#include "rules/UserCommandFile.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "controls/Platform.h"
+#include "check/CommandLine.h"
+#include "check/MenuCheckFile.h"
 #include "core/Application.h"
-#include "core/CommandLine.h"
-#include "core/MenuCheckFile.h"
 #include "core/frmMain.h"
+#include "rules/Platform.h"
 
 #include <QDir>
 #include <QFile>

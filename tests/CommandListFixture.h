@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MainWindowFixture.h"
-#include "controls/Platform.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QHeaderView>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MainWindowFixture.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 #include <QTest>
 

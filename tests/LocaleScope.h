@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/Platform.h"
+#include "rules/Platform.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "ScriptedPrompts.h"
 #include "TestPrinters.h"
-#include "controls/Platform.h"
-#include "core/Settings.h"
 #include "core/frmMain.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QDir>
 #include <QFile>

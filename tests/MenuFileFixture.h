@@ -2,9 +2,9 @@
 
 #include "MainWindowFixture.h"
 #include "TestPrinters.h"
-#include "catalogue/NumberReading.h"
 #include "controls/ToolbarControl.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
+#include "rules/NumberReading.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextFile.h"
+#include "rules/TextFile.h"
 
 #include <QString>
 #include <ostream>

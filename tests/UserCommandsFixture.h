@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ListWindowFixture.h"
-#include "controls/Platform.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

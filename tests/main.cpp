@@ -1,5 +1,5 @@
-#include "controls/Platform.h"
 #include "core/Application.h"
+#include "rules/Platform.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "ListWindowFixture.h"
 #include "MenuFileFixture.h"
-#include "controls/Platform.h"
+#include "rules/Platform.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "LocaleScope.h"
 #include "MenuFileFixture.h"
-#include "controls/Platform.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QMenu>
 

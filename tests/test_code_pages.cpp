@@ -1,7 +1,7 @@
 #include "LocaleScope.h"
 #include "TestPrinters.h"
-#include "controls/Platform.h"
-#include "core/TextFile.h"
+#include "rules/Platform.h"
+#include "rules/TextFile.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "catalogue/CommandFilter.h"
+#include "rules/CommandFilter.h"
 
 #include <QString>
 #include <gtest/gtest.h>

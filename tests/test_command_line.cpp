@@ -1,7 +1,7 @@
 #include "MenuFileFixture.h"
 #include "SpecialFiles.h"
-#include "controls/Platform.h"
-#include "core/CommandLine.h"
+#include "check/CommandLine.h"
+#include "rules/Platform.h"
 
 #include <QProcess>
 

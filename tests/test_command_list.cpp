@@ -1,7 +1,7 @@
 #include "CommandListFixture.h"
 #include "FaultInjection.h"
-#include "catalogue/IncLine.h"
-#include "controls/Platform.h"
+#include "rules/IncLine.h"
+#include "rules/Platform.h"
 
 #include <QCoreApplication>
 #ifdef Q_OS_WIN

@@ -1,7 +1,7 @@
 #include "DropEvents.h"
 #include "ListWindowFixture.h"
-#include "controls/Platform.h"
 #include "editing/DragData.h"
+#include "rules/Platform.h"
 
 #include <QAction>
 

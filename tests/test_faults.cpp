@@ -5,9 +5,9 @@
 
 #include "FaultInjection.h"
 #include "MenuFileFixture.h"
-#include "controls/Platform.h"
 #include "core/History.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QDir>
 #include <QFile>

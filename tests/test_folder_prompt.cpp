@@ -1,6 +1,6 @@
 #include "ScriptedPrompts.h"
 #include "controls/FolderPrompt.h"
-#include "controls/Platform.h"
+#include "rules/Platform.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "core/FormatCommand.h"
+#include "rules/FormatCommand.h"
 
 #include <gtest/gtest.h>
 

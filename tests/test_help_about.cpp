@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
-#include "controls/Platform.h"
 #include "controls/Twips.h"
-#include "core/TextFile.h"
+#include "rules/Platform.h"
+#include "rules/TextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 

@@ -1,6 +1,6 @@
 #include "MenuFileFixture.h"
-#include "controls/Platform.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 namespace {
 class Markers : public MainWindowTest

@@ -1,5 +1,5 @@
 #include "CommandListFixture.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 namespace {
 class Marks : public CommandListTest

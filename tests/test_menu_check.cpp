@@ -1,8 +1,8 @@
-#include "controls/Platform.h"
-#include "core/MenuCheck.h"
-#include "core/MenuCheckFile.h"
-#include "core/MenuOutline.h"
-#include "core/Settings.h"
+#include "check/MenuCheckFile.h"
+#include "rules/MenuCheck.h"
+#include "rules/MenuOutline.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QDir>
 #include <QFile>

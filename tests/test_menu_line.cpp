@@ -1,4 +1,4 @@
-#include "core/MenuLine.h"
+#include "rules/MenuLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "TestPrinters.h"
-#include "core/NodeKey.h"
 #include "editing/frmMoveTo.h"
+#include "rules/NodeKey.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 #include "TestPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/NumberReading.h"
+#include "rules/NumberReading.h"
 
 #include <QString>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ListWindowFixture.h"
-#include "controls/Platform.h"
 #include "editing/frmMoveTo.h"
+#include "rules/Platform.h"
 #include "shell/frmHelp.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MenuFileFixture.h"
-#include "controls/Platform.h"
 #include "core/RecentFiles.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 TEST(RecentFileList, NewestFirstEachOnceAtMostEight)
 {

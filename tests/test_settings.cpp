@@ -1,5 +1,5 @@
-#include "controls/Platform.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "FaultInjection.h"
 #include "MenuFileFixture.h"
 #include "SpecialFiles.h"
-#include "controls/Platform.h"
-#include "core/Settings.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QSettings>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "TestPrinters.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 #include <QTest>
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "TestPictures.h"
 #include "controls/ImageList.h"
 #include "controls/ToolbarControl.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 #include <QAction>
 #include <QMenu>

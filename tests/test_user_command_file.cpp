@@ -1,5 +1,5 @@
-#include "catalogue/UserCommandFile.h"
-#include "core/TextFile.h"
+#include "rules/TextFile.h"
+#include "rules/UserCommandFile.h"
 
 #include "LocaleScope.h"
 #include "TestPrinters.h"

@@ -1,6 +1,6 @@
 #include "ShownToolTip.h"
 #include "UserCommandsFixture.h"
-#include "core/Settings.h"
+#include "rules/Settings.h"
 
 #include <QDir>
 

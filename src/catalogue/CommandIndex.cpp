@@ -1,7 +1,7 @@
 #include "catalogue/CommandIndex.h"
 
-#include "catalogue/NumberReading.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
+#include "rules/NumberReading.h"
 
 void CommandIndex::refresh()
 {

@@ -1,7 +1,7 @@
 #include "controls/FilterBox.h"
 #include "controls/Prompts.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/NodeKey.h"
 
 void frmMain::ShowDefinition()
 {

@@ -1,6 +1,6 @@
-#include "catalogue/CommandFilter.h"
 #include "controls/FilterBox.h"
 #include "core/frmMain.h"
+#include "rules/CommandFilter.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "controls/Prompts.h"
 #include "core/History.h"
-#include "core/MenuLine.h"
 #include "core/frmMain.h"
+#include "rules/MenuLine.h"
 
 void frmMain::ToggleCurrentItem()
 {

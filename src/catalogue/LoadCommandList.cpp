@@ -1,10 +1,10 @@
-#include "catalogue/CommandWord.h"
-#include "catalogue/IncLine.h"
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
-#include "core/Settings.h"
-#include "core/TextFile.h"
 #include "core/frmMain.h"
+#include "rules/CommandWord.h"
+#include "rules/IncLine.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
+#include "rules/TextFile.h"
 
 #include <QDir>
 #include <QScopedValueRollback>

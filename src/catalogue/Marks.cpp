@@ -1,6 +1,6 @@
 #include "catalogue/CommandIndex.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/NodeKey.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "controls/Prompts.h"
 #include "core/History.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/NodeKey.h"
 
 void frmMain::mnueditRepeat_Click()
 {

@@ -1,6 +1,6 @@
 #include "catalogue/CommandIndex.h"
-#include "catalogue/CommandWord.h"
 #include "core/frmMain.h"
+#include "rules/CommandWord.h"
 
 std::optional<QString> frmMain::ResolveCommand(const QString &text)
 {

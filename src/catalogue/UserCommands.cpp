@@ -1,16 +1,15 @@
-#include "catalogue/UserCommandFile.h"
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
-#include "core/NodeKey.h"
-#include "core/Settings.h"
-#include "core/TextFile.h"
 #include "core/frmMain.h"
+#include "rules/NodeKey.h"
+#include "rules/Settings.h"
+#include "rules/TextFile.h"
+#include "rules/UserCommandFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-const QString fileName = QStringLiteral("usercmd.ini");
+const QString fileName = userCommandsFileName();
 
 // The commands of a file; nullopt, once the user has been told why, when it
 // cannot be read.
@@ -30,14 +29,6 @@ std::optional<std::vector<UserCommand>> readUserCommandFile(const QString &path)
 bool frmMain::isUserCommandRow(ListControl::RowId row) const
 {
     return nodekey::isUserCommandName(ListView1->cellText(row, 1).value_or(QString()));
-}
-
-QString userCommandsFile(const QString &installationFolder)
-{
-    const QString beside = platform::resolveFixedName(installationFolder, fileName);
-    if (QFileInfo::exists(beside))
-        return beside;
-    return settings::value(settings::Key::UserCommandsFile, QString()).toString();
 }
 
 QString frmMain::userCommandsPath() const

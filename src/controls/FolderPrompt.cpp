@@ -1,7 +1,7 @@
 #include "controls/FolderPrompt.h"
 
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
+#include "rules/Platform.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

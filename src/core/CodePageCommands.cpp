@@ -1,8 +1,8 @@
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/History.h"
-#include "core/Settings.h"
 #include "core/frmMain.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/History.h"
 #include "core/frmMain.h"
+#include "rules/Platform.h"
 
 #include <QAction>
 #include <QFileInfo>

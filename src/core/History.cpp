@@ -2,9 +2,9 @@
 
 #include "catalogue/CommandIndex.h"
 #include "controls/ViewAccessibility.h"
-#include "core/MenuCheck.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/MenuCheck.h"
+#include "rules/NodeKey.h"
 
 #include <QAction>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "controls/Prompts.h"
-#include "core/MenuLine.h"
-#include "core/MenuOutline.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/MenuLine.h"
+#include "rules/MenuOutline.h"
+#include "rules/NodeKey.h"
 
 #include <QAction>
 

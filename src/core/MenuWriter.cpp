@@ -1,10 +1,10 @@
 #include "controls/Prompts.h"
-#include "core/FormatCommand.h"
 #include "core/History.h"
-#include "core/MenuLine.h"
-#include "core/NodeKey.h"
-#include "core/Settings.h"
 #include "core/frmMain.h"
+#include "rules/FormatCommand.h"
+#include "rules/MenuLine.h"
+#include "rules/NodeKey.h"
+#include "rules/Settings.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "core/RecentFiles.h"
 
 #include "controls/Prompts.h"
-#include "core/Settings.h"
 #include "core/frmMain.h"
+#include "rules/Settings.h"
 
 #include <QAction>
 #include <QFileInfo>

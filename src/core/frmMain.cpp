@@ -4,12 +4,12 @@
 
 #include "catalogue/CommandIndex.h"
 #include "controls/MySplitter.h"
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "controls/ToolbarControl.h"
 #include "controls/Twips.h"
 #include "core/History.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
+#include "rules/Platform.h"
 
 #include <QCloseEvent>
 #include <QFrame>

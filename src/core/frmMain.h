@@ -1,12 +1,12 @@
 #pragma once
 
-#include "catalogue/UserCommandFile.h"
 #include "controls/DropPlace.h"
 #include "controls/ImageList.h"
 #include "controls/ListControl.h"
 #include "controls/TreeControl.h"
-#include "core/KeptLines.h"
-#include "core/TextFile.h"
+#include "rules/KeptLines.h"
+#include "rules/TextFile.h"
+#include "rules/UserCommandFile.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "catalogue/CommandIndex.h"
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "core/History.h"
-#include "core/MenuOutline.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/MenuOutline.h"
+#include "rules/NodeKey.h"
+#include "rules/Platform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 #include "catalogue/CommandIndex.h"
 #include "controls/ItemDragDrop.h"
 #include "controls/Prompts.h"
-#include "core/FormatCommand.h"
 #include "core/History.h"
-#include "core/MenuLine.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
 #include "editing/DragData.h"
 #include "editing/DropRules.h"
+#include "rules/FormatCommand.h"
+#include "rules/MenuLine.h"
+#include "rules/NodeKey.h"
 
 namespace {
 TreeControl::Relationship relationshipFor(DropAt at)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/DropPlace.h"
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 // A drop to judge: what is dragged (a command row of the list counts as a
 // command item) and where it would go.

@@ -1,7 +1,7 @@
-#include "catalogue/CommandFilter.h"
 #include "controls/Prompts.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/CommandFilter.h"
+#include "rules/NodeKey.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "core/History.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/NodeKey.h"
 
 #include <QAction>
 

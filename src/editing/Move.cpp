@@ -1,8 +1,8 @@
 #include "controls/Prompts.h"
 #include "core/History.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
 #include "editing/frmMoveTo.h"
+#include "rules/NodeKey.h"
 
 void frmMain::MoveSelectedNode(Direction direction)
 {

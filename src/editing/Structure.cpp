@@ -1,6 +1,6 @@
 #include "core/History.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/NodeKey.h"
 
 void frmMain::addStructure(bool topLevel, const QString &text, const QString &tag,
                            const QString &image, const QString &selectedImage)

@@ -2,8 +2,8 @@
 
 #include "controls/TreeControl.h"
 #include "controls/Twips.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/NodeKey.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

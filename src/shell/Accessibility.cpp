@@ -1,7 +1,7 @@
 #include "controls/ToolbarControl.h"
-#include "core/MenuCheck.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/MenuCheck.h"
+#include "rules/NodeKey.h"
 
 #include <QFrame>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "shell/ButtonList.h"
 
-#include "catalogue/NumberReading.h"
+#include "rules/NumberReading.h"
 
 namespace {
 int styleOf(const QString &entry)

@@ -1,6 +1,6 @@
-#include "core/MenuCheck.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/MenuCheck.h"
+#include "rules/NodeKey.h"
 #include "shell/frmCheckMenu.h"
 #include "shell/frmPreview.h"
 

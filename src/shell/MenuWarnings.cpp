@@ -1,8 +1,8 @@
 #include "shell/MenuWarnings.h"
 
-#include "core/MenuCheck.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/MenuCheck.h"
+#include "rules/NodeKey.h"
 
 #include <QTimer>
 

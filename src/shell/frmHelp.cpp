@@ -1,10 +1,10 @@
 #include "shell/frmHelp.h"
 
-#include "controls/Platform.h"
 #include "controls/Prompts.h"
 #include "controls/Twips.h"
 #include "controls/ViewAccessibility.h"
-#include "core/TextFile.h"
+#include "rules/Platform.h"
+#include "rules/TextFile.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
 #include "shell/frmPreview.h"
 
 #include "controls/ViewAccessibility.h"
-#include "core/MenuCheck.h"
-#include "core/NodeKey.h"
 #include "core/frmMain.h"
+#include "rules/MenuCheck.h"
+#include "rules/NodeKey.h"
 
 #include <QCloseEvent>
 #include <QMenu>

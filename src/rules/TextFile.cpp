@@ -1,6 +1,6 @@
-#include "core/TextFile.h"
+#include "rules/TextFile.h"
 
-#include "controls/Platform.h"
+#include "rules/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>

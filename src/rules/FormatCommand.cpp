@@ -1,6 +1,6 @@
-#include "core/FormatCommand.h"
+#include "rules/FormatCommand.h"
 
-#include "catalogue/NumberReading.h"
+#include "rules/NumberReading.h"
 
 #include <QStringView>
 

@@ -1,16 +1,16 @@
-#include "core/MenuCheckFile.h"
+#include "check/MenuCheckFile.h"
 
-#include "catalogue/CommandWord.h"
-#include "catalogue/IncLine.h"
-#include "catalogue/NumberReading.h"
-#include "catalogue/UserCommandFile.h"
-#include "controls/Platform.h"
-#include "core/MenuCheck.h"
-#include "core/MenuLine.h"
-#include "core/MenuOutline.h"
-#include "core/NodeKey.h"
-#include "core/Settings.h"
-#include "core/TextFile.h"
+#include "rules/CommandWord.h"
+#include "rules/IncLine.h"
+#include "rules/MenuCheck.h"
+#include "rules/MenuLine.h"
+#include "rules/MenuOutline.h"
+#include "rules/NodeKey.h"
+#include "rules/NumberReading.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
+#include "rules/TextFile.h"
+#include "rules/UserCommandFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MenuOutline.h"
+#include "rules/MenuOutline.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "catalogue/IncLine.h"
+#include "rules/IncLine.h"
 
 #include <QStringView>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MenuLine.h"
+#include "rules/MenuLine.h"
 
 #include <QString>
 #include <QStringView>

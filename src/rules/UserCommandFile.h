@@ -21,6 +21,8 @@ struct UserCommand
 // and of two equal keys in a section, the first wins.
 std::vector<UserCommand> parseUserCommands(QStringView text);
 
+// "usercmd.ini", the file's fixed name.
+QString userCommandsFileName();
 // The usercmd.ini the user's commands come from: the one in the installation
 // folder (given with its closing separator), else the one chosen last with
 // Load User Commands; empty when there is neither.

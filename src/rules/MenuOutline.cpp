@@ -1,6 +1,6 @@
-#include "core/MenuOutline.h"
+#include "rules/MenuOutline.h"
 
-#include "core/TextFile.h"
+#include "rules/TextFile.h"
 
 std::vector<OutlineItem> readMenuOutline(QStringView text, qsizetype *tail)
 {

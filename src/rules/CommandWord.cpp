@@ -1,6 +1,6 @@
-#include "catalogue/CommandWord.h"
+#include "rules/CommandWord.h"
 
-#include "catalogue/NumberReading.h"
+#include "rules/NumberReading.h"
 
 QString stripSpaces(const QString &text)
 {

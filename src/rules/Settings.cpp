@@ -1,6 +1,6 @@
-#include "core/Settings.h"
+#include "rules/Settings.h"
 
-#include "controls/Platform.h"
+#include "rules/Platform.h"
 
 #include <QSettings>
 

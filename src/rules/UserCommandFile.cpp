@@ -1,8 +1,11 @@
-#include "catalogue/UserCommandFile.h"
+#include "rules/UserCommandFile.h"
 
-#include "core/NodeKey.h"
-#include "core/TextFile.h"
+#include "rules/NodeKey.h"
+#include "rules/Platform.h"
+#include "rules/Settings.h"
+#include "rules/TextFile.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <array>
 
@@ -70,4 +73,17 @@ std::vector<UserCommand> parseUserCommands(QStringView text)
         return true;
     });
     return commands;
+}
+
+QString userCommandsFileName()
+{
+    return QStringLiteral("usercmd.ini");
+}
+
+QString userCommandsFile(const QString &installationFolder)
+{
+    const QString beside = platform::resolveFixedName(installationFolder, userCommandsFileName());
+    if (QFileInfo::exists(beside))
+        return beside;
+    return settings::value(settings::Key::UserCommandsFile, QString()).toString();
 }

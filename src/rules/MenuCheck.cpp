@@ -1,6 +1,6 @@
-#include "core/MenuCheck.h"
+#include "rules/MenuCheck.h"
 
-#include "catalogue/CommandWord.h"
+#include "rules/CommandWord.h"
 #include <QHash>
 #include <QStringList>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NodeKey.h"
+#include "rules/NodeKey.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/CommandLine.h"
+#include "check/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/KeptLines.h"
+#include "rules/KeptLines.h"
 
 void KeptLines::read(const QString &text, const std::vector<OutlineItem> &items,
                      const std::vector<QString> &keys, qsizetype tail,

@@ -1,6 +1,6 @@
-#include "catalogue/CommandFilter.h"
+#include "rules/CommandFilter.h"
 
-#include "catalogue/NumberReading.h"
+#include "rules/NumberReading.h"
 
 #include <QRegularExpression>
 #include <QVarLengthArray>

@@ -3,6 +3,7 @@
 #include "rules/NodeKey.h"
 
 #include <QHash>
+#include <QSet>
 
 void frmMain::markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey)
 {
@@ -63,6 +64,38 @@ void frmMain::relinkRows(const std::vector<ListControl::RowId> &rows)
             unmarkRow(row);
         else
             markRow(row, TreeView1->text(key).value_or(QString()), key);
+    }
+}
+
+void frmMain::relinkMarks(const std::vector<QString> &itemKeys)
+{
+    // Rows are found by command, and a reload of the list between a step and
+    // its undo keys them afresh: a marked row must still name a live item of
+    // its command, the last one as marking chooses.
+    const TreeControl &tree = *TreeView1;
+    ListControl &list = *ListView1;
+    QSet<QString> seen;
+    for (const QString &key : itemKeys) {
+        const QString tag = nodekey::foldedName(nodekey::itemTag(key));
+        if (nodekey::kindOfTag(tag) != NodeKind::Command)
+            continue;
+        const QString name = nodekey::commandName(tag);
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        auto row = list.rowByKey(key);
+        if (!row || tree.exists(key))
+            row = Commands().firstByName(name);
+        if (!row || !inMenu(*row) || tree.exists(list.key(*row).value_or(QString())))
+            continue;
+        QString live;
+        tree.forEachNode([&](const QString &node) {
+            const QString nodeTag = nodekey::foldedName(nodekey::itemTag(node));
+            if (nodekey::kindOfTag(nodeTag) == NodeKind::Command
+                && nodekey::commandName(nodeTag) == name)
+                live = node;
+        });
+        list.setKey(*row, live);
     }
 }
 

@@ -4,11 +4,9 @@
 #include "controls/ViewAccessibility.h"
 #include "core/frmMain.h"
 #include "rules/MenuCheck.h"
-#include "rules/NodeKey.h"
 
 #include <QAction>
 #include <QHash>
-#include <QSet>
 #include <utility>
 #include <vector>
 
@@ -361,35 +359,7 @@ void History::apply(const ListControl::Change &c, bool forward)
 
 void History::relink()
 {
-    // Rows are found by command, and a reload of the list between a step and
-    // its undo keys them afresh: a marked row must still name a live item of
-    // its command, the last one as marking chooses.
-    const TreeControl &tree = *m_main.TreeView1;
-    ListControl &list = *m_main.ListView1;
-    const std::vector<QString> keys = std::exchange(m_comeOrGone, {});
-    QSet<QString> seen;
-    for (const QString &key : keys) {
-        const QString tag = nodekey::foldedName(nodekey::itemTag(key));
-        if (nodekey::kindOfTag(tag) != NodeKind::Command)
-            continue;
-        const QString name = nodekey::commandName(tag);
-        if (seen.contains(name))
-            continue;
-        seen.insert(name);
-        auto row = list.rowByKey(key);
-        if (!row || tree.exists(key))
-            row = m_main.Commands().firstByName(name);
-        if (!row || !m_main.inMenu(*row) || tree.exists(list.key(*row).value_or(QString())))
-            continue;
-        QString live;
-        tree.forEachNode([&](const QString &node) {
-            const QString nodeTag = nodekey::foldedName(nodekey::itemTag(node));
-            if (nodekey::kindOfTag(nodeTag) == NodeKind::Command
-                && nodekey::commandName(nodeTag) == name)
-                live = node;
-        });
-        list.setKey(*row, live);
-    }
+    m_main.relinkMarks(std::exchange(m_comeOrGone, {}));
 }
 
 void History::begin()

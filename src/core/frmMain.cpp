@@ -1,6 +1,5 @@
 #include "core/frmMain.h"
 #include "controls/ViewAccessibility.h"
-#include "shell/MenuWarnings.h"
 
 #include "catalogue/CommandIndex.h"
 #include "controls/MySplitter.h"
@@ -82,7 +81,7 @@ frmMain::frmMain()
     m_history = std::make_unique<History>(*this);
     buildMenus();
     connectControls();
-    new MenuWarnings(*this);
+    attachMenuWarnings();
     buildFilterBox();
     setGeometry(twips::toPixels(180), twips::toPixels(990), twips::toPixels(11550),
                 twips::toPixels(7380));

@@ -181,6 +181,10 @@ public:
     std::optional<QString> ResolveCommand(const QString &text);
     void MarkMenuCommands();
     void ClearMarks();
+    // After an undo or redo: each marked row of a command among these items,
+    // which came or went, is linked to the live item of its command added last,
+    // or to none.
+    void relinkMarks(const std::vector<QString> &itemKeys);
     void ApplySortMode();
     bool SortButtonPressed() const;
     void SetSortButtonPressed(bool pressed);
@@ -284,6 +288,8 @@ private:
     void buildFilterBox();
     // Names for screen readers, and menu entries for what only the mouse reached.
     void setUpAccessibility();
+    // Keeps the checks' warnings on the tree's items from now on.
+    void attachMenuWarnings();
     // Marks one row as in the menu, keyed to a node, and back.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
     void unmarkRow(ListControl::RowId row);

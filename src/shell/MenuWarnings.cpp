@@ -6,6 +6,11 @@
 
 #include <QTimer>
 
+void frmMain::attachMenuWarnings()
+{
+    new MenuWarnings(*this);
+}
+
 MenuWarnings::MenuWarnings(frmMain &owner)
     : QObject(&owner)
     , m_owner(owner)

@@ -1,8 +1,10 @@
 #include "ShownMenuFixture.h"
 #include "controls/FilterBox.h"
 #include "controls/ViewAccessibility.h"
+#include "editing/frmMoveTo.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QTableView>
 #include <functional>
 
@@ -131,6 +133,19 @@ TEST_F(AccessibleEvents, TheAnnouncedItemIsTheOneTheNextCommandActsOn)
                 w->ListView1_ItemClick(*r);
             }
     };
+    // Move To with the destination clicked in its dialog and OK pressed.
+    const auto moveTo = [this](const QString &destination) {
+        prompts->modalScripts.push_back([destination](QDialog &dialog) {
+            auto &d = static_cast<frmMoveTo &>(dialog);
+            clickNode(d.TreeView1, destination);
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            return d.result();
+        });
+        press(Qt::Key_T, Qt::ControlModifier);
+        // As a window manager does once the dialog closes.
+        w->activateWindow();
+        QCoreApplication::processEvents();
+    };
     const QString path = dir.filePath("open.mnu");
     const auto reopen = [&](const QString &caption) {
         w->strMenuFile = path;
@@ -164,6 +179,19 @@ TEST_F(AccessibleEvents, TheAnnouncedItemIsTheOneTheNextCommandActsOn)
          [&] {
              reopen("&More");
              press(Qt::Key_U, Qt::ControlModifier);
+         },
+         true},
+        {"Move To",
+         [&] {
+             reopen("Gamma");
+             moveTo(nodeByText("&Files"));
+         },
+         true},
+        {"a refused Move To: into the moved menu itself",
+         [&] {
+             reopen("&Files");
+             moveTo(nodeByText("&Files"));
+             ASSERT_EQ(w->TreeView1->parent(nodeByText("&Files")), w->RootNode);
          },
          true},
         {"Undo",

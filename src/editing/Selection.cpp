@@ -24,8 +24,10 @@ void frmMain::TreeView1_NodeClick(const QString &node)
         } else {
             TreeView1->setVisible(false);
             TreeView1->setParent(SelectedNode, node);
-            // The moved item, or where a refused move leaves it, is what the next key acts on.
+            // The moved item, or where a refused move leaves it, is what the next key acts on,
+            // shown where it now stands.
             TreeView1->setSelected(SelectedNode);
+            TreeView1->ensureVisible(SelectedNode);
             Modified = true;
             TreeView1->setVisible(true);
             return;

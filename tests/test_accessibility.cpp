@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -403,6 +404,49 @@ TEST_F(Accessibility, TabGoesFromPaneToBarToPane)
             press(modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
             EXPECT_EQ(focused(), expected) << c.arrangement;
         }
+    }
+}
+
+TEST_F(Accessibility, WithTheFilterShownTabAndShiftTabGoRoundTheControlsAsLaidOut)
+{
+    struct Case
+    {
+        const char *arrangement;
+        std::function<void(frmMain &)> arrange;
+        bool treeFirst;
+    };
+    const std::vector<Case> cases{
+        {"start-up", [](frmMain &) {}, true},
+        {"swapped", [](frmMain &m) { m.mnuViewSwapPanels_Click(); }, false},
+        {"stacked", [](frmMain &m) { m.mnuViewVerticalPanels_Click(); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arrangement);
+        c.arrange(*w);
+        w->mnuViewFilterCommands_Click();
+        QTest::keyClicks(focused(), "a");
+        QWidget *tree = w->TreeView1->widget();
+        QWidget *list = w->ListView1->widget();
+        QWidget *box = w->txtFilter->lineEdit();
+        // The box stands above the list, so it comes just before it, whichever pane is first.
+        const std::vector<QWidget *> order = c.treeFirst
+            ? std::vector<QWidget *>{tree, w->Frame1, box, list}
+            : std::vector<QWidget *>{box, list, w->Frame1, tree};
+        for (const bool back : {false, true}) {
+            for (size_t start = 0; start < order.size(); ++start) {
+                order[start]->setFocus();
+                ASSERT_EQ(focused(), order[start]);
+                for (size_t step = 1; step <= order.size(); ++step) {
+                    press(back ? Qt::Key_Backtab : Qt::Key_Tab,
+                          back ? Qt::ShiftModifier : Qt::NoModifier);
+                    const size_t next = back ? (start + order.size() * 2 - step) % order.size()
+                                             : (start + step) % order.size();
+                    EXPECT_EQ(focused(), order[next])
+                        << (back ? "Shift+Tab" : "Tab") << " step " << step << " from " << start;
+                }
+            }
+        }
+        w->txtFilter->clear();
     }
 }
 

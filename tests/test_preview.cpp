@@ -82,6 +82,42 @@ TEST_F(Preview, ShowsTheMenuAsTheFileManagerWill)
     EXPECT_EQ(texts(menu->actions()), (QStringList{"&Alpha...\tAlt+F5", "|", "&Deeper"}));
 }
 
+TEST_F(Preview, TheKeysAreOnItsMenuBarFromTheMomentItOpens)
+{
+    frmPreview *preview = show();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == preview; }));
+    QMenuBar *bar = preview->bar();
+    const auto shownMenu = [] {
+        const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu ? menu->title() : QStringLiteral("<none>");
+    };
+    struct Case
+    {
+        Qt::Key key;
+        const char *opens; // the menu the key opens, with none of the bar's items highlighted
+    };
+    const std::vector<Case> cases{
+        {Qt::Key_Down, "&Files"},  {Qt::Key_Return, "&Files"},    {Qt::Key_Space, "&Files"},
+        {Qt::Key_Right, "&Files"}, {Qt::Key_Left, "&Help"},       {Qt::Key_End, "&Help"},
+        {Qt::Key_C, "&Commands"},  {Qt::Key_O, "C&onfiguration"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), bar);
+        ASSERT_EQ(bar->activeAction(), nullptr);
+        QTest::keyClick(bar, c.key);
+        EXPECT_EQ(shownMenu(), c.opens);
+        // Escape closes the menu; the keys stay on the bar.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(shownMenu(), "<none>");
+    }
+    // With nothing highlighted, Escape gives the keys back to the tree.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+    EXPECT_EQ(QApplication::focusWidget(), w->TreeView1->widget());
+}
+
 TEST_F(Preview, FillsSubmenusOnlyWhenTheyOpen)
 {
     frmPreview *preview = show();

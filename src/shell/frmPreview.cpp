@@ -6,21 +6,98 @@
 #include "rules/NodeKey.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 const char *const keyProperty = "menuvellKey";
+
+// The preview's menu bar takes the keys as a control does. With none of its items
+// highlighted, a frame shows that it has them, and the arrow keys, Enter and Space
+// open one of its menus, as they do once one is open.
+class PreviewBar : public QMenuBar
+{
+public:
+    explicit PreviewBar(QWidget *parent)
+        : QMenuBar(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (activeAction() || !open(*event))
+            QMenuBar::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QMenuBar::paintEvent(event);
+        if (!hasFocus() || activeAction())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(1, 1, -1, -1);
+        // The window opens from a key, so the frame shows as it does after Tab.
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QMenuBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QMenuBar::focusOutEvent(event);
+        update();
+    }
+
+private:
+    // Opens the first menu, or the last, for a key that moves into the bar.
+    bool open(const QKeyEvent &key)
+    {
+        if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier)
+            return false;
+        QList<QAction *> items;
+        for (QAction *a : actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                items.append(a);
+        if (items.isEmpty())
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            setActiveAction(items.first());
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_End:
+            setActiveAction(items.last());
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 } // namespace
 
 frmPreview::frmPreview(frmMain &owner)
     : QWidget(&owner, Qt::Tool)
     , m_owner(owner)
-    , m_bar(new QMenuBar(this))
+    , m_bar(new PreviewBar(this))
 {
     setWindowTitle(QStringLiteral("Preview Menu"));
     setAccessibleName(QStringLiteral("Preview Menu"));
@@ -32,6 +109,8 @@ frmPreview::frmPreview(frmMain &owner)
     });
     m_bar->setNativeMenuBar(false);
     m_bar->setAccessibleName(QStringLiteral("Menu preview"));
+    // The bar is all the window holds: it has the keys from the moment the window opens.
+    setFocusProxy(m_bar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_bar);

@@ -95,6 +95,23 @@ QAccessibleInterface *treeItem(QAccessibleInterface *parent, const QString &capt
     return nullptr;
 }
 
+// The ways the panes can stand, each from the one before, and whether the tree comes first.
+struct Arrangement
+{
+    const char *arrangement;
+    std::function<void(frmMain &)> arrange;
+    bool treeFirst;
+};
+const std::vector<Arrangement> &arrangements()
+{
+    static const std::vector<Arrangement> all{
+        {"start-up", [](frmMain &) {}, true},
+        {"swapped", [](frmMain &m) { m.mnuViewSwapPanels_Click(); }, false},
+        {"stacked", [](frmMain &m) { m.mnuViewVerticalPanels_Click(); }, true},
+    };
+    return all;
+}
+
 class Accessibility : public ShownMenuTest
 {
 protected:
@@ -378,18 +395,7 @@ TEST_F(Accessibility, ListRowsSayWhetherTheirCommandIsInTheMenu)
 
 TEST_F(Accessibility, TabGoesFromPaneToBarToPane)
 {
-    struct Case
-    {
-        const char *arrangement;
-        std::function<void(frmMain &)> arrange;
-        bool treeFirst;
-    };
-    const std::vector<Case> cases{
-        {"start-up", [](frmMain &) {}, true},
-        {"swapped", [](frmMain &m) { m.mnuViewSwapPanels_Click(); }, false},
-        {"stacked", [](frmMain &m) { m.mnuViewVerticalPanels_Click(); }, true},
-    };
-    for (const Case &c : cases) {
+    for (const Arrangement &c : arrangements()) {
         c.arrange(*w);
         QWidget *tree = w->TreeView1->widget();
         QWidget *list = w->ListView1->widget();
@@ -409,18 +415,7 @@ TEST_F(Accessibility, TabGoesFromPaneToBarToPane)
 
 TEST_F(Accessibility, WithTheFilterShownTabAndShiftTabGoRoundTheControlsAsLaidOut)
 {
-    struct Case
-    {
-        const char *arrangement;
-        std::function<void(frmMain &)> arrange;
-        bool treeFirst;
-    };
-    const std::vector<Case> cases{
-        {"start-up", [](frmMain &) {}, true},
-        {"swapped", [](frmMain &m) { m.mnuViewSwapPanels_Click(); }, false},
-        {"stacked", [](frmMain &m) { m.mnuViewVerticalPanels_Click(); }, true},
-    };
-    for (const Case &c : cases) {
+    for (const Arrangement &c : arrangements()) {
         SCOPED_TRACE(c.arrangement);
         c.arrange(*w);
         w->mnuViewFilterCommands_Click();

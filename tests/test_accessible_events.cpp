@@ -4,6 +4,7 @@
 #include "editing/frmMoveTo.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <functional>
@@ -361,6 +362,10 @@ TEST_F(AccessibleEvents, TheFilteredTableHoldsTheShownRowsOnly)
     EXPECT_EQ(shown, QStringList({"Delta command", "cm_Delta", "3101"}));
     EXPECT_EQ(cells->cellAt(1, 0), nullptr);
     EXPECT_EQ(table->child(1 + 3 + 3), nullptr);
+    // The box, which has the focus as the user types, reads how many rows are shown.
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w->txtFilter->lineEdit());
+    EXPECT_EQ(box->text(QAccessible::Description), w->txtFilter->count());
+    EXPECT_EQ(box->text(QAccessible::Description), "1 of 4 commands");
 
     // The point where the row is drawn reports that row.
     QTableView *view = w->ListView1->widget();

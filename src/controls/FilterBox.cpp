@@ -61,6 +61,8 @@ void FilterBox::setCount(const QString &count)
 {
     m_count->setText(count);
     m_count->setVisible(!count.isEmpty());
+    // A screen reader speaks a change of the focused box's description as the user types.
+    m_edit->setAccessibleDescription(count);
 }
 
 QString FilterBox::count() const

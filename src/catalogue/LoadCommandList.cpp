@@ -1,3 +1,4 @@
+#include "catalogue/CommandRow.h"
 #include "controls/Prompts.h"
 #include "core/frmMain.h"
 #include "rules/CommandWord.h"
@@ -27,6 +28,7 @@ TextFile readCommandFile(const QString &folder)
         file.status = TextFile::NotFound;
     return file;
 }
+} // namespace
 
 ListControl::RowId addCommandRow(ListControl &list, const QString &description, int icon,
                                  const QString &name, const QString &code, const QString &padded)
@@ -39,7 +41,6 @@ ListControl::RowId addCommandRow(ListControl &list, const QString &description, 
     list.setCellColour(row, 3, list.backgroundColour());
     return row;
 }
-} // namespace
 
 void frmMain::LoadCommandList()
 {
@@ -75,7 +76,7 @@ void frmMain::LoadCommandList()
     settings::setValue(settings::Key::InstallationFolder, strTCFolder);
     // Before the rows go in: reading may show a box, and the list shows nothing
     // while rows are added in bulk.
-    updateUserCommands();
+    m_userCommands.update(strTCFolder);
 
     // An empty file is a load that failed, as one cut short by a malformed line.
     bool complete = !file.text.isEmpty();
@@ -94,30 +95,13 @@ void frmMain::LoadCommandList()
             ListView1->setToolTip(row, QStringLiteral("Not a menu command: its code is negative"));
         return true;
     });
-    addUserCommandRows();
+    m_userCommands.addRows(*ListView1, UserNotInMenuPicture);
     ListView1->endBulkAdd();
     // The first row is the one the list's commands act on, and shown so.
     if (complete) {
         CurrentItem = ListView1->row(1);
         if (CurrentItem)
             ListView1->select(*CurrentItem);
-    }
-}
-
-void frmMain::addUserCommandRows()
-{
-    for (const UserCommand &command : m_userCommands) {
-        // A command has no code: both code cells stay empty, which the list
-        // sorts after every code.
-        const ListControl::RowId row
-            = addCommandRow(*ListView1, command.menu.isEmpty() ? command.name : command.menu,
-                            UserNotInMenuPicture, command.name, QString(), QString());
-        QStringList tip;
-        if (!command.cmd.isEmpty())
-            tip << QStringLiteral("cmd=") + command.cmd;
-        if (!command.param.isEmpty())
-            tip << QStringLiteral("param=") + command.param;
-        ListView1->setToolTip(row, tip.join(u'\n'));
     }
 }
 

@@ -1,3 +1,5 @@
+#include "catalogue/UserCommands.h"
+#include "catalogue/CommandRow.h"
 #include "controls/Prompts.h"
 #include "core/frmMain.h"
 #include "rules/NodeKey.h"
@@ -31,22 +33,48 @@ bool frmMain::isUserCommandRow(ListControl::RowId row) const
     return nodekey::isUserCommandName(ListView1->cellText(row, 1).value_or(QString()));
 }
 
-QString frmMain::userCommandsPath() const
+QString UserCommands::path(const QString &installationFolder) const
 {
-    return m_userCommandsChosen ? *m_userCommandsChosen : userCommandsFile(strTCFolder);
+    return m_chosen ? *m_chosen : userCommandsFile(installationFolder);
 }
 
-void frmMain::updateUserCommands()
+void UserCommands::update(const QString &installationFolder)
 {
     // Read once for each file: every load of the list adds the rows again, and
     // a file that cannot be read is reported once, not at every load.
-    const QString path = userCommandsPath();
-    if (m_userCommandsRead == path)
+    const QString file = path(installationFolder);
+    if (m_read == file)
         return;
-    m_userCommandsRead = path;
-    m_userCommands.clear();
-    if (!path.isEmpty())
-        m_userCommands = readUserCommandFile(path).value_or(std::vector<UserCommand>());
+    m_read = file;
+    m_commands.clear();
+    if (!file.isEmpty())
+        m_commands = readUserCommandFile(file).value_or(std::vector<UserCommand>());
+}
+
+bool UserCommands::choose(const QString &file)
+{
+    const auto commands = readUserCommandFile(file);
+    m_chosen = file;
+    m_read = file;
+    m_commands = commands.value_or(std::vector<UserCommand>());
+    return commands.has_value();
+}
+
+void UserCommands::addRows(ListControl &list, int picture) const
+{
+    for (const UserCommand &command : m_commands) {
+        // A command has no code: both code cells stay empty, which the list
+        // sorts after every code.
+        const ListControl::RowId row
+            = addCommandRow(list, command.menu.isEmpty() ? command.name : command.menu, picture,
+                            command.name, QString(), QString());
+        QStringList tip;
+        if (!command.cmd.isEmpty())
+            tip << QStringLiteral("cmd=") + command.cmd;
+        if (!command.param.isEmpty())
+            tip << QStringLiteral("param=") + command.param;
+        list.setToolTip(row, tip.join(u'\n'));
+    }
 }
 
 void frmMain::mnuFileLoadUserCommands_Click()
@@ -62,12 +90,8 @@ void frmMain::mnuFileLoadUserCommands_Click()
     const auto chosen = prompts().openFile(request);
     if (!chosen)
         return;
-    const auto commands = readUserCommandFile(*chosen);
     // Like the installation folder, a file is remembered once it could be read.
-    if (commands)
+    if (m_userCommands.choose(*chosen))
         settings::setValue(settings::Key::UserCommandsFile, *chosen);
-    m_userCommandsChosen = *chosen;
-    m_userCommandsRead = *chosen;
-    m_userCommands = commands.value_or(std::vector<UserCommand>());
     reloadCommandList();
 }

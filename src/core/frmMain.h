@@ -1,12 +1,12 @@
 #pragma once
 
+#include "catalogue/UserCommands.h"
 #include "controls/DropPlace.h"
 #include "controls/ImageList.h"
 #include "controls/ListControl.h"
 #include "controls/TreeControl.h"
 #include "rules/KeptLines.h"
 #include "rules/TextFile.h"
-#include "rules/UserCommandFile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -301,11 +301,6 @@ private:
     bool isUserCommandRow(ListControl::RowId row) const;
     // Clears the list and loads it again, marks included.
     void reloadCommandList();
-    // Where usercmd.ini is read from; empty when there is none.
-    QString userCommandsPath() const;
-    // Reads the user commands unless they were read from the same file already.
-    void updateUserCommands();
-    void addUserCommandRows();
     // Adds the command of a row at a place and selects it; the row's mark is the caller's.
     std::optional<QString> addRowCommand(ListControl::RowId row, const QString &relative,
                                          TreeControl::Relationship relationship);
@@ -361,11 +356,7 @@ private:
 
     std::unique_ptr<MySplitter> m_splitter;
     std::unique_ptr<CommandIndex> m_commands;
-    std::vector<UserCommand> m_userCommands;
-    // The file m_userCommands were read from, once read.
-    std::optional<QString> m_userCommandsRead;
-    // The file chosen with Load User Commands in this run, which then wins.
-    std::optional<QString> m_userCommandsChosen;
+    UserCommands m_userCommands;
     std::unique_ptr<History> m_history;
     // The lines of the file the document was read from.
     KeptLines m_keptLines;

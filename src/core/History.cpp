@@ -43,7 +43,7 @@ public:
     {
     }
 
-    History::View before, after;
+    ViewSnapshot before, after;
     // In order: the tree's changes and the rows' keys, which must stay unique.
     std::vector<History::Change> changes;
     // A row's colour and picture, where the command left them changed.
@@ -58,7 +58,7 @@ public:
         for (const ListControl::Change &c : looks)
             m_history.apply(c, false);
         m_history.relink();
-        m_history.show(before);
+        m_history.m_main.restoreViewSnapshot(before);
     }
     void redo() override
     {
@@ -72,7 +72,7 @@ public:
         for (const ListControl::Change &c : looks)
             m_history.apply(c, true);
         m_history.relink();
-        m_history.show(after);
+        m_history.m_main.restoreViewSnapshot(after);
     }
 
 private:
@@ -150,40 +150,6 @@ void History::changedOutsideSteps()
 void History::followClean()
 {
     m_main.Modified = !m_stack.isClean();
-}
-
-History::View History::view() const
-{
-    const TreeControl &tree = *m_main.TreeView1;
-    View v;
-    v.selected = m_main.SelectedNode;
-    v.current = m_main.CurrentMenu;
-    v.insertRelation = m_main.InsertRelation;
-    v.selectedColours = tree.colours(v.selected).value_or(TreeControl::Colours::Plain);
-    v.currentColours = tree.colours(v.current).value_or(TreeControl::Colours::Plain);
-    v.currentBold = tree.bold(v.current).value_or(false);
-    v.startChecked = m_main.mnuEditInsStart->isChecked();
-    v.breakChecked = m_main.mnuEditInsbreak->isChecked();
-    return v;
-}
-
-void History::show(const View &v)
-{
-    TreeControl &tree = *m_main.TreeView1;
-    tree.setColours(m_main.SelectedNode, TreeControl::Colours::Plain);
-    tree.setColours(m_main.CurrentMenu, TreeControl::Colours::Plain);
-    tree.setBold(m_main.CurrentMenu, false);
-    m_main.SelectedNode = v.selected;
-    m_main.CurrentMenu = v.current;
-    m_main.InsertRelation = v.insertRelation;
-    // Both may be the same node: the current menu's look is the one it had last.
-    tree.setColours(v.selected, v.selectedColours);
-    tree.setColours(v.current, v.currentColours);
-    tree.setBold(v.current, v.currentBold);
-    tree.setSelected(v.selected);
-    tree.ensureVisible(v.selected);
-    m_main.mnuEditInsStart->setChecked(v.startChecked);
-    m_main.mnuEditInsbreak->setChecked(v.breakChecked);
 }
 
 // A clear or a reload starts afresh and is never part of a command.
@@ -371,7 +337,7 @@ void History::begin()
     m_modifiedBefore = m_main.Modified;
     m_main.Modified = false;
     m_recording = std::make_unique<EditStep>(*this);
-    m_recording->before = view();
+    m_recording->before = m_main.viewSnapshot();
     // The list's changes matter only while a command is recorded.
     m_main.ListView1->setReporter([this](const ListControl::Change &c) { record(c); });
 }
@@ -382,7 +348,7 @@ void History::end(const QString &name, bool failed)
         return;
     std::unique_ptr<EditStep> step = std::move(m_recording);
     m_main.ListView1->setReporter({});
-    step->after = view();
+    step->after = m_main.viewSnapshot();
     keepChangedLooks(*step);
     if (failed) {
         // Half a command is no step: the document goes back to where it began.
@@ -416,6 +382,40 @@ EditScope::EditScope(frmMain &main, QString name)
 EditScope::~EditScope()
 {
     m_history.end(m_name, std::uncaught_exceptions() > m_exceptions);
+}
+
+ViewSnapshot frmMain::viewSnapshot() const
+{
+    const TreeControl &tree = *TreeView1;
+    ViewSnapshot v;
+    v.selected = SelectedNode;
+    v.current = CurrentMenu;
+    v.insertRelation = InsertRelation;
+    v.selectedColours = tree.colours(v.selected).value_or(TreeControl::Colours::Plain);
+    v.currentColours = tree.colours(v.current).value_or(TreeControl::Colours::Plain);
+    v.currentBold = tree.bold(v.current).value_or(false);
+    v.startChecked = mnuEditInsStart->isChecked();
+    v.breakChecked = mnuEditInsbreak->isChecked();
+    return v;
+}
+
+void frmMain::restoreViewSnapshot(const ViewSnapshot &v)
+{
+    TreeControl &tree = *TreeView1;
+    tree.setColours(SelectedNode, TreeControl::Colours::Plain);
+    tree.setColours(CurrentMenu, TreeControl::Colours::Plain);
+    tree.setBold(CurrentMenu, false);
+    SelectedNode = v.selected;
+    CurrentMenu = v.current;
+    InsertRelation = v.insertRelation;
+    // Both may be the same node: the current menu's look is the one it had last.
+    tree.setColours(v.selected, v.selectedColours);
+    tree.setColours(v.current, v.currentColours);
+    tree.setBold(v.current, v.currentBold);
+    tree.setSelected(v.selected);
+    tree.ensureVisible(v.selected);
+    mnuEditInsStart->setChecked(v.startChecked);
+    mnuEditInsbreak->setChecked(v.breakChecked);
 }
 
 void frmMain::finishLabelEdits()

@@ -16,6 +16,22 @@ class frmMain;
 class QAction;
 class EditStep;
 
+// The state outside the controls that an undo step puts back; the window takes
+// and restores it.
+struct ViewSnapshot
+{
+    QString selected, current;
+    TreeControl::Relationship insertRelation = TreeControl::Child;
+    TreeControl::Colours selectedColours = TreeControl::Colours::Plain;
+    TreeControl::Colours currentColours = TreeControl::Colours::Plain;
+    bool currentBold = false;
+    bool startChecked = false, breakChecked = false;
+    bool checksDiffer(const ViewSnapshot &other) const
+    {
+        return startChecked != other.startChecked || breakChecked != other.breakChecked;
+    }
+};
+
 // The undo history of the document: one step for each command that changed the
 // tree, the list's marks or the marker check marks. A step is what the controls
 // reported while the command ran, undone by applying the inverses in reverse
@@ -51,20 +67,6 @@ private:
     friend class EditScope;
     friend class EditStep;
 
-    // The state outside the controls that a step puts back.
-    struct View
-    {
-        QString selected, current;
-        TreeControl::Relationship insertRelation = TreeControl::Child;
-        TreeControl::Colours selectedColours = TreeControl::Colours::Plain;
-        TreeControl::Colours currentColours = TreeControl::Colours::Plain;
-        bool currentBold = false;
-        bool startChecked = false, breakChecked = false;
-        bool checksDiffer(const View &other) const
-        {
-            return startChecked != other.startChecked || breakChecked != other.breakChecked;
-        }
-    };
     // Items moved one after another from one menu to one place.
     struct MoveRun
     {
@@ -90,8 +92,6 @@ private:
     void apply(const MoveRun &run, bool forward);
     void apply(const ListControl::Change &change, bool forward);
     void relink();
-    View view() const;
-    void show(const View &v);
     void begin();
     // failed: the command was cut short by an exception; what it did is taken back.
     void end(const QString &name, bool failed);

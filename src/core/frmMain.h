@@ -22,6 +22,7 @@ class MySplitter;
 class ToolbarControl;
 class CommandIndex;
 class History;
+struct ViewSnapshot;
 struct OutlineItem;
 class FilterBox;
 class frmPreview;
@@ -255,6 +256,10 @@ public:
     bool FindInMenu(bool forward);
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
+    // What an undo step puts back besides the controls: the selection, the
+    // current menu, where items go in, and the markers' check marks.
+    ViewSnapshot viewSnapshot() const;
+    void restoreViewSnapshot(const ViewSnapshot &v);
 
     // ---- shell ----
     void Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys);

@@ -39,14 +39,12 @@ struct MenuLineOptions
 
 // The main window: it owns the tree (the document), the command list, the
 // toolbar and every state variable of the editor. Handlers live in the folder
-// of their subsystem; this class is declared once, here.
+// of their subsystem; this class is declared once, here, its member functions
+// grouped by the file that defines them.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    frmMain();
-    ~frmMain() override;
-
     // ---- controls ----
     TreeControl *TreeView1 = nullptr;
     ListControl *ListView1 = nullptr;
@@ -135,152 +133,23 @@ public:
     // Set through SetDocumentEncoding, which keeps the menu's check mark on it.
     TextEncoding DocumentEncoding;
 
-    MySplitter &PaneSplitter();
-    CommandIndex &Commands();
+    // The undo history, defined here.
     History &history() { return *m_history; }
 
-    // ---- core ----
+    // ---- core/frmMain.cpp ----
+public:
+    frmMain();
+    ~frmMain() override;
+    MySplitter &PaneSplitter();
+    CommandIndex &Commands();
     std::optional<QString> MakeNodeKey(const QString &tag);
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
-    void BuildDefaultMenu();
-    void ReadMenuFile();
-    bool SaveMenuFile();
-    // The text Save writes, each line with its line end.
-    void MenuFileLines(const LineSink &put);
-    // Writes first with the siblings after it, or, withSiblings false, the one item:
-    // each line, with its line end, to the sink with the spaces to put in front of it.
-    void WriteMenuLevel(const QString &first, const LineSink &sink,
-                        const MenuLineOptions &options = MenuLineOptions());
-    // The same lines, indented.
-    void WriteMenuLevel(const QString &first, QStringList &lines,
-                        const MenuLineOptions &options = MenuLineOptions());
-    // AskSaveChanges' answers, in the codes of the message box's buttons.
-    enum SaveAnswer : qint16 { NothingToAsk = 0, MustStop = 2, Saved = 6, NotSaved = 7 };
-    SaveAnswer AskSaveChanges();
     QString GetFileTitle() const;
     void SetWindowTitle();
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
-    void mnuFileExit_Click();
-    void mnuFileRecentFile_Click(const QString &path);
-    void mnuFileRecentClear_Click();
     // Opens this file, as File, Open would, once the first activation has loaded the command list.
     void openAtStart(const QString &path);
-    void Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &entryKey);
-    void mnuFileReopenIn_Click(int codePage);
-    void mnuFileSaveIn_Click(int codePage);
-    void SetDocumentEncoding(TextEncoding encoding);
-    // Why a menu holding these kept bytes cannot be written as UTF-8.
-    static QString keptBytesReason(quint16 kept);
-
-    // ---- catalogue ----
-    void LoadCommandList();
-    std::optional<QString> ResolveCommand(const QString &text);
-    void MarkMenuCommands();
-    void ClearMarks();
-    // After an undo or redo: each marked row of a command among these items,
-    // which came or went, is linked to the live item of its command added last,
-    // or to none.
-    void relinkMarks(const std::vector<QString> &itemKeys);
-    void ApplySortMode();
-    bool SortButtonPressed() const;
-    void SetSortButtonPressed(bool pressed);
-    void mnuViewSortList_Click();
-    void ListView1_ColumnClick(int column);
-    void ListView1_ItemClick(ListControl::RowId row);
-    void ListView1_DblClick();
-    void ListView1_KeyUp(int keyCode, Qt::KeyboardModifiers shift);
-    void ListView1_AfterLabelEdit(bool &cancel, ListControl::RowId row, const QString &newText);
-    void ListView1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
-    void ToggleCurrentItem();
-    void mnueditRepeat_Click();
-    void ShowDefinition();
-    void mnuEditDefinition_Click();
-    void mnulvdefinition_Click();
-    void mnuFileStatistics_Click();
-    void mnuViewFilterCommands_Click();
-    // Shows the rows that the box's text asks for, and their count.
-    void ApplyCommandFilter();
-    // Down in the filter box: the first shown row becomes the clicked one.
-    void txtFilter_Down();
-    // Tab from the other pane into a filtered list whose current row is hidden.
-    void ListView1_FocusEntered(Qt::FocusReason reason);
-    // The first row the filter lets through becomes current, as a row click makes it.
-    void clickFirstShownRow();
-    // Makes the row the highlighted one and the one the list's commands act on.
-    void clickRow(ListControl::RowId row);
-    void mnuFileLoadUserCommands_Click();
-
-    // ---- editing ----
-    void TreeView1_NodeClick(const QString &node);
-    void TreeView1_BeforeLabelEdit(bool &cancel);
-    void TreeView1_AfterLabelEdit(bool &cancel, const QString &node, const QString &newText);
-    void TreeView1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
-    void mnuEditRename_Click();
-    void mnuViewExpandAll_Click();
-    void mnuEditAddMenu_Click();
-    void mnuEditAddSubMenu_Click();
-    void mnuEditAddseparator_Click();
-    void mnuEditInsStart_Click();
-    void mnuEditInsbreak_Click();
-    void mnuEditDelete_Click();
-    bool RemoveSelectedNode();
-    enum class Direction { Up, Down };
-    void MoveSelectedNode(Direction direction);
-    void mnuEditMoveUp_Click();
-    void mnuEditMoveDown_Click();
-    void mnuEditMoveTo_Click();
-    void mnuEditFindInMenu_Click();
-    void mnuEditFindNext_Click();
-    void mnuEditFindPrevious_Click();
-    void mnuEditCut_Click();
-    void mnuEditCopy_Click();
-    void mnuEditPaste_Click();
-    // The menu-file lines of an item with its subtree; of every top-level item for the root.
-    QString MenuText(const QString &node);
-    // Puts the items of menu-file text at a place; false when it held none.
-    bool PasteMenuText(const QString &text, const QString &relative,
-                       TreeControl::Relationship relationship);
-    // Dragging: what a drag from a node or a row carries (nothing for one that
-    // may not be dragged), whether it may be dropped at a place, and the drop.
-    std::unique_ptr<QMimeData> TreeView1_OLEStartDrag(const QString &node);
-    std::unique_ptr<QMimeData> ListView1_OLEStartDrag(ListControl::RowId row);
-    bool TreeView1_OLEDragOver(const QMimeData &dragged, const QString &target, DropAt at);
-    void TreeView1_OLEDragDrop(const QMimeData &dragged, const QString &target, DropAt at);
-    // Selects the next (or previous) item after the selection that the last text
-    // finds, wrapping around once; false, with a beep, when none does.
-    bool FindInMenu(bool forward);
-    void mnuEditUndo_Click();
-    void mnuEditRedo_Click();
-    // What an undo step puts back besides the controls: the selection, the
-    // current menu, where items go in, and the markers' check marks.
-    ViewSnapshot viewSnapshot() const;
-    void restoreViewSnapshot(const ViewSnapshot &v);
-
-    // ---- shell ----
-    void Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys);
-    void Toolbar1_ButtonClick(const QString &key);
-    void Form_Resize();
-    void mnuViewToolbar_Click();
-    void mnuViewVerticalPanels_Click();
-    void mnuViewSwapPanels_Click();
-    void mnuViewOptions_Click();
-    void mnuHelpHelpTopics_Click();
-    void mnuHelpAbout_Click();
-    void mnuViewPreview_Click();
-    void mnuFileCheckMenu_Click();
-    frmPreview *previewWindow() const;
-    frmCheckMenu *checkMenuWindow() const;
-    // What the checks find, in tree order: each problem's item and message.
-    std::vector<std::pair<QString, QString>> menuProblems() const;
-    // Makes an item the selection through the node click, opening the menus above it.
-    void showNode(const QString &key);
-    // A row's mark state, read from its picture.
-    bool inMenu(ListControl::RowId row) const;
 
 protected:
     bool event(QEvent *event) override;
@@ -290,39 +159,16 @@ protected:
 private:
     void buildMenus();
     void connectControls();
-    void buildFilterBox();
-    // Names for screen readers, and menu entries for what only the mouse reached.
-    void setUpAccessibility();
-    // Keeps the checks' warnings on the tree's items from now on.
-    void attachMenuWarnings();
-    // Marks one row as in the menu, keyed to a node, and back.
-    void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
-    void unmarkRow(ListControl::RowId row);
-    // Each marked row among these whose item has left the tree is linked to the
-    // item of its command that remains, added last, or unmarked when none does.
-    void relinkRows(const std::vector<ListControl::RowId> &rows);
-    // The in-the-menu picture and colour, leaving text and key alone.
-    void showInMenu(ListControl::RowId row);
-    bool isUserCommandRow(ListControl::RowId row) const;
-    // Clears the list and loads it again, marks included.
-    void reloadCommandList();
-    // Adds the command of a row at a place and selects it; the row's mark is the caller's.
-    std::optional<QString> addRowCommand(ListControl::RowId row, const QString &relative,
-                                         TreeControl::Relationship relationship);
-    // Ends an edit open in the tree or the list as Enter would.
-    void finishLabelEdits();
-    // Delete without the question.
-    void removeSelectedItem();
-    void moveNodeTo(const QString &node, const QString &target, DropAt at);
-    void connectDragDrop();
-    void toggleMarker(const QString &tag, const QString &text, const QString &image,
-                      QAction *command);
-    void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
-                      const QString &selectedImage);
-    // editing helpers
-    // Makes the root the selection when the selected item is no longer in the tree.
-    void keepSelectionInTree();
-    // files helpers
+
+    // ---- core/DefaultMenu.cpp ----
+public:
+    void BuildDefaultMenu();
+
+    // ---- core/MenuReader.cpp ----
+public:
+    void ReadMenuFile();
+
+private:
     // Reads a menu file; a file that exists but cannot be read is reported, and nullopt.
     std::optional<TextFile> readMenuText(const QString &path);
     // Replaces the tree by the menu of a file that was read.
@@ -336,19 +182,41 @@ private:
                                     TreeControl::Relationship relationship, OutlineMarkers markers);
     // Greyed for a kept line and a comment, and italic for a comment, as their kinds are shown.
     void showKindLook(const QString &key);
+
+    // ---- core/MenuWriter.cpp ----
+public:
+    bool SaveMenuFile();
+    // The text Save writes, each line with its line end.
+    void MenuFileLines(const LineSink &put);
+    // Writes first with the siblings after it, or, withSiblings false, the one item:
+    // each line, with its line end, to the sink with the spaces to put in front of it.
+    void WriteMenuLevel(const QString &first, const LineSink &sink,
+                        const MenuLineOptions &options = MenuLineOptions());
+    // The same lines, indented.
+    void WriteMenuLevel(const QString &first, QStringList &lines,
+                        const MenuLineOptions &options = MenuLineOptions());
+    void Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &entryKey);
+
+private:
+    // File, Save Format, Keep Unchanged Lines, checked as the settings have it.
+    void addKeepLinesEntry();
+
+    // ---- core/DocumentCommands.cpp ----
+public:
+    // AskSaveChanges' answers, in the codes of the message box's buttons.
+    enum SaveAnswer : qint16 { NothingToAsk = 0, MustStop = 2, Saved = 6, NotSaved = 7 };
+    SaveAnswer AskSaveChanges();
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+
+private:
     // Open's work once a file is chosen: nothing changes when it cannot be read.
     void openMenuFile(const QString &path);
     // Open's work once the file is read: the tree, the list's marks, the flags.
     void showMenuFile(const TextFile &file);
-    // Puts a file at the top of the recent files.
-    void rememberRecentFile(const QString &path);
-    void fillRecentMenu();
-    void buildCodePageMenu();
-    // File, Save Format, Keep Unchanged Lines, checked as the settings have it.
-    void addKeepLinesEntry();
-    void checkDocumentCodePage();
-    // The stored choice for new documents, else the default code page.
-    TextEncoding newDocumentEncoding() const;
     // Whether the file may be written: asks when another program changed it
     // since it was read or last written.
     bool mayOverwriteFile();
@@ -359,6 +227,260 @@ private:
     // Save As; true when the tree was written.
     bool saveDocumentAs();
 
+    // ---- core/RecentFiles.cpp ----
+public:
+    void mnuFileRecentFile_Click(const QString &path);
+    void mnuFileRecentClear_Click();
+
+private:
+    // Puts a file at the top of the recent files.
+    void rememberRecentFile(const QString &path);
+    void fillRecentMenu();
+
+    // ---- core/CodePageCommands.cpp ----
+public:
+    void mnuFileReopenIn_Click(int codePage);
+    void mnuFileSaveIn_Click(int codePage);
+    void SetDocumentEncoding(TextEncoding encoding);
+    // Why a menu holding these kept bytes cannot be written as UTF-8.
+    static QString keptBytesReason(quint16 kept);
+
+private:
+    void buildCodePageMenu();
+    void checkDocumentCodePage();
+    // The stored choice for new documents, else the default code page.
+    TextEncoding newDocumentEncoding() const;
+
+    // ---- core/History.cpp ----
+public:
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
+    // What an undo step puts back besides the controls: the selection, the
+    // current menu, where items go in, and the markers' check marks.
+    ViewSnapshot viewSnapshot() const;
+    void restoreViewSnapshot(const ViewSnapshot &v);
+
+private:
+    // Ends an edit open in the tree or the list as Enter would.
+    void finishLabelEdits();
+
+    // ---- catalogue/LoadCommandList.cpp ----
+public:
+    void LoadCommandList();
+
+private:
+    // Clears the list and loads it again, marks included.
+    void reloadCommandList();
+
+    // ---- catalogue/UserCommands.cpp ----
+public:
+    void mnuFileLoadUserCommands_Click();
+
+private:
+    bool isUserCommandRow(ListControl::RowId row) const;
+
+    // ---- catalogue/ResolveCommand.cpp ----
+public:
+    std::optional<QString> ResolveCommand(const QString &text);
+
+    // ---- catalogue/Marks.cpp ----
+public:
+    void MarkMenuCommands();
+    void ClearMarks();
+    // After an undo or redo: each marked row of a command among these items,
+    // which came or went, is linked to the live item of its command added last,
+    // or to none.
+    void relinkMarks(const std::vector<QString> &itemKeys);
+    // A row's mark state, read from its picture.
+    bool inMenu(ListControl::RowId row) const;
+
+private:
+    // Marks one row as in the menu, keyed to a node, and back.
+    void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
+    void unmarkRow(ListControl::RowId row);
+    // Each marked row among these whose item has left the tree is linked to the
+    // item of its command that remains, added last, or unmarked when none does.
+    void relinkRows(const std::vector<ListControl::RowId> &rows);
+    // The in-the-menu picture and colour, leaving text and key alone.
+    void showInMenu(ListControl::RowId row);
+
+    // ---- catalogue/Sorting.cpp ----
+public:
+    void ApplySortMode();
+    bool SortButtonPressed() const;
+    void SetSortButtonPressed(bool pressed);
+    void mnuViewSortList_Click();
+    void ListView1_ColumnClick(int column);
+
+    // ---- catalogue/ListEvents.cpp ----
+public:
+    void ListView1_ItemClick(ListControl::RowId row);
+    void ListView1_DblClick();
+    void ListView1_KeyUp(int keyCode, Qt::KeyboardModifiers shift);
+    void ListView1_AfterLabelEdit(bool &cancel, ListControl::RowId row, const QString &newText);
+    void ListView1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+
+    // ---- catalogue/ListToggle.cpp ----
+public:
+    void ToggleCurrentItem();
+
+private:
+    // Adds the command of a row at a place and selects it; the row's mark is the caller's.
+    std::optional<QString> addRowCommand(ListControl::RowId row, const QString &relative,
+                                         TreeControl::Relationship relationship);
+
+    // ---- catalogue/Repeat.cpp ----
+public:
+    void mnueditRepeat_Click();
+
+    // ---- catalogue/Definition.cpp ----
+public:
+    void ShowDefinition();
+    void mnuEditDefinition_Click();
+    void mnulvdefinition_Click();
+
+    // ---- catalogue/Statistics.cpp ----
+public:
+    void mnuFileStatistics_Click();
+
+    // ---- catalogue/Filter.cpp ----
+public:
+    void mnuViewFilterCommands_Click();
+    // Shows the rows that the box's text asks for, and their count.
+    void ApplyCommandFilter();
+    // Down in the filter box: the first shown row becomes the clicked one.
+    void txtFilter_Down();
+    // Tab from the other pane into a filtered list whose current row is hidden.
+    void ListView1_FocusEntered(Qt::FocusReason reason);
+    // The first row the filter lets through becomes current, as a row click makes it.
+    void clickFirstShownRow();
+    // Makes the row the highlighted one and the one the list's commands act on.
+    void clickRow(ListControl::RowId row);
+
+private:
+    void buildFilterBox();
+
+    // ---- editing/Selection.cpp ----
+public:
+    void TreeView1_NodeClick(const QString &node);
+    void TreeView1_BeforeLabelEdit(bool &cancel);
+    void TreeView1_AfterLabelEdit(bool &cancel, const QString &node, const QString &newText);
+    void TreeView1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void mnuEditRename_Click();
+    void mnuViewExpandAll_Click();
+
+    // ---- editing/Structure.cpp ----
+public:
+    void mnuEditAddMenu_Click();
+    void mnuEditAddSubMenu_Click();
+    void mnuEditAddseparator_Click();
+
+private:
+    void addStructure(bool topLevel, const QString &text, const QString &tag, const QString &image,
+                      const QString &selectedImage);
+
+    // ---- editing/Markers.cpp ----
+public:
+    void mnuEditInsStart_Click();
+    void mnuEditInsbreak_Click();
+
+private:
+    void toggleMarker(const QString &tag, const QString &text, const QString &image,
+                      QAction *command);
+
+    // ---- editing/Delete.cpp ----
+public:
+    void mnuEditDelete_Click();
+    bool RemoveSelectedNode();
+
+private:
+    // Delete without the question.
+    void removeSelectedItem();
+    // Makes the root the selection when the selected item is no longer in the tree.
+    void keepSelectionInTree();
+
+    // ---- editing/Move.cpp ----
+public:
+    enum class Direction { Up, Down };
+    void MoveSelectedNode(Direction direction);
+    void mnuEditMoveUp_Click();
+    void mnuEditMoveDown_Click();
+    void mnuEditMoveTo_Click();
+
+    // ---- editing/Clipboard.cpp ----
+public:
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    // The menu-file lines of an item with its subtree; of every top-level item for the root.
+    QString MenuText(const QString &node);
+    // Puts the items of menu-file text at a place; false when it held none.
+    bool PasteMenuText(const QString &text, const QString &relative,
+                       TreeControl::Relationship relationship);
+
+    // ---- editing/DragDrop.cpp ----
+public:
+    // Dragging: what a drag from a node or a row carries (nothing for one that
+    // may not be dragged), whether it may be dropped at a place, and the drop.
+    std::unique_ptr<QMimeData> TreeView1_OLEStartDrag(const QString &node);
+    std::unique_ptr<QMimeData> ListView1_OLEStartDrag(ListControl::RowId row);
+    bool TreeView1_OLEDragOver(const QMimeData &dragged, const QString &target, DropAt at);
+    void TreeView1_OLEDragDrop(const QMimeData &dragged, const QString &target, DropAt at);
+
+private:
+    void moveNodeTo(const QString &node, const QString &target, DropAt at);
+    void connectDragDrop();
+
+    // ---- editing/FindInMenu.cpp ----
+public:
+    void mnuEditFindInMenu_Click();
+    void mnuEditFindNext_Click();
+    void mnuEditFindPrevious_Click();
+    // Selects the next (or previous) item after the selection that the last text
+    // finds, wrapping around once; false, with a beep, when none does.
+    bool FindInMenu(bool forward);
+
+    // ---- shell/Toolbar.cpp ----
+public:
+    void Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys);
+    void Toolbar1_ButtonClick(const QString &key);
+
+    // ---- shell/Layout.cpp ----
+public:
+    void Form_Resize();
+    void mnuViewToolbar_Click();
+    void mnuViewVerticalPanels_Click();
+    void mnuViewSwapPanels_Click();
+
+    // ---- shell/SecondaryWindows.cpp ----
+public:
+    void mnuViewOptions_Click();
+    void mnuHelpHelpTopics_Click();
+    void mnuHelpAbout_Click();
+
+    // ---- shell/MenuChecks.cpp ----
+public:
+    void mnuViewPreview_Click();
+    void mnuFileCheckMenu_Click();
+    frmPreview *previewWindow() const;
+    frmCheckMenu *checkMenuWindow() const;
+    // What the checks find, in tree order: each problem's item and message.
+    std::vector<std::pair<QString, QString>> menuProblems() const;
+    // Makes an item the selection through the node click, opening the menus above it.
+    void showNode(const QString &key);
+
+    // ---- shell/MenuWarnings.cpp ----
+private:
+    // Keeps the checks' warnings on the tree's items from now on.
+    void attachMenuWarnings();
+
+    // ---- shell/Accessibility.cpp ----
+private:
+    // Names for screen readers, and menu entries for what only the mouse reached.
+    void setUpAccessibility();
+
+    // ---- the features' own state ----
+private:
     std::unique_ptr<MySplitter> m_splitter;
     std::unique_ptr<CommandIndex> m_commands;
     UserCommands m_userCommands;

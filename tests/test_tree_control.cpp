@@ -1,10 +1,13 @@
 #include "controls/TreeControl.h"
 
 #include "ShownToolTip.h"
+#include "TestPictures.h"
 #include "TestPrinters.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -113,6 +116,55 @@ TEST_F(Tree, SelectingRaisesNoNodeClick)
     EXPECT_EQ(tree.selectedKey(), QString("a2"));
     EXPECT_FALSE(tree.setSelected("missing"));
     EXPECT_EQ(clicks, 0);
+}
+
+TEST(TreeControlPictures, TheCurrentNodeShowsItsSelectedPictureAndAWarningShowsBeforeEither)
+{
+    const QStringList keys{"closed", "open", "warning", "command"};
+    ImageList images = plainPictures(int(keys.size()));
+    for (int i = 0; i < keys.size(); ++i)
+        ASSERT_TRUE(images.setKey(i + 1, keys[i]));
+    const auto colourOf = [&](const QString &key) {
+        return QColor::fromHsv(int(keys.indexOf(key)) * 360 / int(keys.size()), 200, 200).rgb();
+    };
+    TreeControl tree;
+    tree.setImageList(&images);
+    // A menu, an item without a selected picture, a warned menu, and a menu
+    // whose selected picture is not in the list.
+    const QStringList nodes{"menu", "item", "warned", "lost"};
+    ASSERT_TRUE(tree.add(std::nullopt, TreeControl::Child, "menu", "Menu", "closed", "open"));
+    ASSERT_TRUE(tree.add(std::nullopt, TreeControl::Child, "item", "Item", "command"));
+    ASSERT_TRUE(tree.add(std::nullopt, TreeControl::Child, "warned", "Warned", "closed", "open"));
+    ASSERT_TRUE(tree.add(std::nullopt, TreeControl::Child, "lost", "Lost", "closed", "gone"));
+    ASSERT_TRUE(tree.setWarning("warned", "No such command"));
+    tree.widget()->resize(300, 200);
+
+    // The pictures shown on the rows of nodes, in order, while each is current;
+    // an empty name for no picture.
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"menu", {"open", "command", "warning", "closed"}},
+        {"item", {"closed", "command", "warning", "closed"}},
+        {"warned", {"closed", "command", "warning", "closed"}},
+        {"lost", {"closed", "command", "warning", ""}},
+    };
+    for (const auto &[current, shown] : cases) {
+        SCOPED_TRACE(current.toStdString());
+        ASSERT_TRUE(tree.setSelected(current));
+        const QImage drawn = tree.widget()->viewport()->grab().toImage();
+        for (int i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(nodes[i].toStdString());
+            const QRect row
+                = tree.widget()->visualRect(tree.modelIndex(nodes[i])).intersected(drawn.rect());
+            ASSERT_FALSE(row.isEmpty());
+            QSet<QRgb> colours;
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = row.left(); x <= row.right(); ++x)
+                    colours.insert(drawn.pixel(x, y));
+            for (const QString &picture : keys)
+                EXPECT_EQ(colours.contains(colourOf(picture)), picture == shown[i])
+                    << picture.toStdString();
+        }
+    }
 }
 
 TEST(TreeControlDepth, DeepChainsAreRemovedWithoutRecursion)

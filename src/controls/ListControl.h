@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QTableView>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -114,7 +115,7 @@ public:
     // gets a cell, not when its text changes. An empty filter shows every row.
     void setRowFilter(RowFilter filter);
     bool isShown(RowId row) const;
-    int shownCount() const;
+    int shownCount() const { return m_filter ? int(m_shown.size()) : int(m_rows.size()); }
     std::optional<RowId> firstShownRow() const;
     // The shown rows by their place among the shown rows, from 0, and back;
     // nullopt for a row the filter hides.
@@ -219,8 +220,20 @@ private:
     void rebuildShown();
     // Between positions in m_rows and rows of the view, which shows only the
     // rows that pass the filter; -1 for a row not shown.
-    int toView(int index) const;
-    int fromView(int viewRow) const;
+    // In the header, as the model asks for them for every cell it gives.
+    int toView(int index) const
+    {
+        if (!m_filter)
+            return index;
+        const auto it = std::lower_bound(m_shown.begin(), m_shown.end(), index);
+        return it != m_shown.end() && *it == index ? int(it - m_shown.begin()) : -1;
+    }
+    int fromView(int viewRow) const
+    {
+        if (!m_filter)
+            return viewRow;
+        return viewRow >= 0 && viewRow < int(m_shown.size()) ? m_shown[size_t(viewRow)] : -1;
+    }
 
     ListModel *m_model;
     ListViewWidget *m_view;

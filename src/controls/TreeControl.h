@@ -231,12 +231,20 @@ private:
 
     int slot(const QString &key) const;
     const Node *node(const QString &key) const;
-    std::vector<int> &siblings(int parent);
-    const std::vector<int> &siblings(int parent) const;
+    // In the header, as the model asks for them on every index it makes.
+    std::vector<int> &siblings(int parent)
+    {
+        return parent < 0 ? m_top : m_store[size_t(parent)].children;
+    }
+    const std::vector<int> &siblings(int parent) const
+    {
+        return parent < 0 ? m_top : m_store[size_t(parent)].children;
+    }
     void renumber(int parent, int from);
     // How many menus stand above the node, counted up to the limit.
     int depth(int at, int limit = std::numeric_limits<int>::max()) const;
     bool inSubtree(int at, int root) const;
+    // Defined with the model, in TreeModel.h.
     QModelIndex indexOf(int at) const;
     std::optional<QString> keyOf(int at) const;
     Position positionOf(int at) const;

@@ -1,0 +1,55 @@
+#include "controls/TreeModel.h"
+
+#include "controls/ImageList.h"
+
+#include <QFont>
+
+QVariant TreeModel::data(const QModelIndex &index, int role) const
+{
+    const TreeControl::Node *n = nodeAt(index);
+    if (!n)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return n->text;
+    case Qt::DecorationRole: {
+        if (!c->m_images)
+            return {};
+        if (!n->warning.isEmpty())
+            if (const auto icon = c->m_images->iconByKey(QStringLiteral("warning")))
+                return *icon;
+        if (const auto icon = c->m_images->iconByKey(n->image))
+            return *icon;
+        return {};
+    }
+    case SelectedDecorationRole:
+        // A warning shows whether the node is current or not. A selected
+        // picture that the list lacks shows as no picture.
+        if (!c->m_images || n->selectedImage.isEmpty() || !n->warning.isEmpty())
+            return {};
+        return c->m_images->iconByKey(n->selectedImage).value_or(QIcon());
+    case Qt::ToolTipRole:
+        // Plain text, as every tooltip: the warning's lines after the item's own.
+        if (!n->warning.isEmpty())
+            return n->toolTip.isEmpty() ? n->warning : n->toolTip + u'\n' + n->warning;
+        return n->toolTip.isEmpty() ? QVariant() : QVariant(n->toolTip);
+    case Qt::FontRole:
+        if (n->bold || n->italic) {
+            // Only weight and slant are set: the view's own font gives the rest.
+            QFont f;
+            f.setBold(n->bold);
+            f.setItalic(n->italic);
+            return f;
+        }
+        return {};
+    case KeyRole:
+        return n->key;
+    case ColoursRole:
+        return int(n->colours);
+    case GreyedRole:
+        return n->greyed;
+    default:
+        return {};
+    }
+}

@@ -848,8 +848,13 @@ TEST_F(Accessibility, MenuEntriesShowingCaptionsReadThemAsAPersonDoes)
             bar = top->findChild<QMenuBar *>();
     ASSERT_NE(bar, nullptr);
     QStringList read;
-    for (QAction *a : bar->actions())
+    for (QAction *a : bar->actions()) {
         read << name(entry(bar, a));
+        // A grey placeholder is no place for the keys, as the bar's other grey items are not.
+        if (name(entry(bar, a)) == "Help break") {
+            EXPECT_FALSE(entry(bar, a)->state().focusable);
+        }
+    }
     EXPECT_TRUE(read.contains("Help break")) << read.join(", ").toStdString();
     w->mnuViewPreview_Click();
 }

@@ -54,11 +54,13 @@ QAccessible::State NamedActionAccessible::state() const
     }
     s.disabled = !m_action->isEnabled();
     s.invisible = !m_action->isVisible() || !holder()->isVisible();
-    s.focusable = true;
+    s.focusable = m_action->isEnabled();
     s.checkable = m_action->isCheckable();
     s.checked = m_action->isChecked();
     if (auto *menu = qobject_cast<QMenu *>(holder()))
         s.focused = menu->activeAction() == m_action;
+    else if (auto *bar = qobject_cast<QMenuBar *>(holder()))
+        s.focused = bar->activeAction() == m_action;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/ImageList.h"
 #include "controls/ListControl.h"
 #include "controls/TreeControl.h"
+#include "editing/FindInMenu.h"
 #include "rules/KeptLines.h"
 #include "rules/TextFile.h"
 
@@ -490,8 +491,7 @@ private:
     // The secondary windows that live on while the main window does.
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_options;
-    // The text Find in Menu looked for last.
-    QString m_findText;
+    MenuSearch m_search;
     QPointer<frmPreview> m_preview;
     QPointer<frmCheckMenu> m_checkMenu;
     // The document's file as last read or written.

@@ -1,3 +1,4 @@
+#include "editing/FindInMenu.h"
 #include "controls/Prompts.h"
 #include "core/frmMain.h"
 #include "rules/CommandFilter.h"
@@ -48,42 +49,31 @@ bool itemMatches(const TreeControl &tree, const QString &key, NodeKind kind,
 }
 } // namespace
 
-void frmMain::mnuEditFindInMenu_Click()
+bool MenuSearch::hasText() const
 {
-    const auto text = prompts().input(QStringLiteral("Find in the menu:"), m_findText);
-    if (!text || CommandFilter(*text).isEmpty())
-        return;
-    m_findText = *text;
-    FindInMenu(true);
+    return !CommandFilter(m_text).isEmpty();
 }
 
-void frmMain::mnuEditFindNext_Click()
+bool MenuSearch::setText(const QString &text)
 {
-    if (CommandFilter(m_findText).isEmpty())
-        mnuEditFindInMenu_Click();
-    else
-        FindInMenu(true);
+    if (CommandFilter(text).isEmpty())
+        return false;
+    m_text = text;
+    return true;
 }
 
-void frmMain::mnuEditFindPrevious_Click()
+std::optional<QString> MenuSearch::find(const TreeControl &tree, const QString &root,
+                                        const QString &selected, bool forward) const
 {
-    if (CommandFilter(m_findText).isEmpty())
-        mnuEditFindInMenu_Click();
-    else
-        FindInMenu(false);
-}
-
-bool frmMain::FindInMenu(bool forward)
-{
-    const CommandFilter filter(m_findText);
+    const CommandFilter filter(m_text);
     // One walk from the top: forward, the first match after the selection, else
     // the first of all; backward, the last match before it, else the last of all.
     // The selection itself comes last, after the wrap.
     std::optional<QString> found, first, last;
     bool passed = false;
-    walkTree(*TreeView1, RootNode, [&](const QString &key, NodeKind kind) {
-        const auto matches = [&] { return itemMatches(*TreeView1, key, kind, filter); };
-        if (!passed && key == SelectedNode) {
+    walkTree(tree, root, [&](const QString &key, NodeKind kind) {
+        const auto matches = [&] { return itemMatches(tree, key, kind, filter); };
+        if (!passed && key == selected) {
             passed = true;
             if (!forward && last) {
                 found = last;
@@ -109,8 +99,36 @@ bool frmMain::FindInMenu(bool forward)
         last = key;
         return true;
     });
-    if (!found)
-        found = forward ? first : last;
+    return found ? found : (forward ? first : last);
+}
+
+void frmMain::mnuEditFindInMenu_Click()
+{
+    const auto text = prompts().input(QStringLiteral("Find in the menu:"), m_search.text());
+    if (!text || !m_search.setText(*text))
+        return;
+    FindInMenu(true);
+}
+
+void frmMain::mnuEditFindNext_Click()
+{
+    if (!m_search.hasText())
+        mnuEditFindInMenu_Click();
+    else
+        FindInMenu(true);
+}
+
+void frmMain::mnuEditFindPrevious_Click()
+{
+    if (!m_search.hasText())
+        mnuEditFindInMenu_Click();
+    else
+        FindInMenu(false);
+}
+
+bool frmMain::FindInMenu(bool forward)
+{
+    const std::optional<QString> found = m_search.find(*TreeView1, RootNode, SelectedNode, forward);
     if (!found) {
         prompts().beep();
         return false;

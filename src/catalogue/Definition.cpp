@@ -18,9 +18,8 @@ void frmMain::ShowDefinition()
             TreeView1_NodeClick(key);
             return;
         }
-        prompts().message(QStringLiteral("Cannot find command \n\n")
-                              + ListView1->cellText(*CurrentItem, 1).value_or(QString())
-                              + QStringLiteral("      \n"),
+        prompts().message(tr("Cannot find command \n\n%1      \n")
+                              .arg(ListView1->cellText(*CurrentItem, 1).value_or(QString())),
                           Prompts::Buttons::Ok, Prompts::Icon::Information);
         return;
     }

@@ -7,7 +7,7 @@
 
 void frmMain::buildFilterBox()
 {
-    txtFilter = new FilterBox(QStringLiteral("Filter commands"));
+    txtFilter = new FilterBox(tr("Filter commands"));
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
     // Hidden before it joins the list, so that the list looks as it always did.
     txtFilter->hide();
@@ -33,6 +33,17 @@ void frmMain::buildFilterBox()
     });
 }
 
+QString frmMain::shownOfAll(int shown, int all)
+{
+    // One command is its own text, so that English needs no translation file;
+    // every other count takes the language's plural forms.
+    if (all == 1)
+        //: %1 is how many of the one command the filter shows (0 or 1)
+        return tr("%1 of 1 command").arg(shown);
+    //: %1 is how many commands the filter shows, %n how many there are
+    return tr("%1 of %n commands", nullptr, all).arg(shown);
+}
+
 void frmMain::mnuViewFilterCommands_Click()
 {
     txtFilter->open();
@@ -53,9 +64,7 @@ void frmMain::ApplyCommandFilter()
     if (CurrentItem && !ListView1->isShown(*CurrentItem))
         CurrentItem.reset();
     txtFilter->setCount(text.isEmpty() ? QString()
-                                       : QStringLiteral("%1 of %2 commands")
-                                             .arg(ListView1->shownCount())
-                                             .arg(ListView1->count()));
+                                       : shownOfAll(ListView1->shownCount(), ListView1->count()));
 }
 
 void frmMain::txtFilter_Down()

@@ -30,8 +30,7 @@ void frmMain::ListView1_AfterLabelEdit(bool &cancel, ListControl::RowId row, con
         prompts().beep();
         return;
     }
-    EditScope step(
-        *this, History::named(QStringLiteral("Rename"), ListView1->text(row).value_or(QString())));
+    EditScope step(*this, History::named(tr("Rename"), ListView1->text(row).value_or(QString())));
     // Set here rather than by the control afterwards, so that it is part of the step.
     ListView1->setText(row, newText);
     // Rename edits the highlighted row, which need not be the one last clicked:

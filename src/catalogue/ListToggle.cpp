@@ -13,7 +13,7 @@ void frmMain::ToggleCurrentItem()
     }
     const ListControl::RowId item = *CurrentItem;
     EditScope step(*this,
-                   History::named(inMenu(item) ? QStringLiteral("Remove") : QStringLiteral("Add"),
+                   History::named(inMenu(item) ? tr("Remove") : tr("Add"),
                                   ListView1->text(item).value_or(QString())));
 
     if (!inMenu(item)) {

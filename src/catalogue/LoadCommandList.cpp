@@ -21,9 +21,8 @@ TextFile readCommandFile(const QString &folder)
     const QString path = platform::resolveFixedName(folder, commandFile);
     TextFile file = readTextFile(path);
     if (file.status == TextFile::NotAFile || file.status == TextFile::TooLarge)
-        prompts().message(
-            QStringLiteral("Cannot read the command list\n%1\n%2").arg(path, file.error),
-            Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        prompts().message(frmMain::tr("Cannot read the command list\n%1\n%2").arg(path, file.error),
+                          Prompts::Buttons::Ok, Prompts::Icon::Critical);
     if (file.status == TextFile::NotAFile)
         file.status = TextFile::NotFound;
     return file;
@@ -55,7 +54,7 @@ void frmMain::LoadCommandList()
         // A folder typed with "/" on Windows is kept in the system's own form.
         strTCFolder = QDir::toNativeSeparators(
             prompts()
-                .inputFolder(QStringLiteral("Please enter Total Commander installation folder?"),
+                .inputFolder(tr("Please enter Total Commander installation folder?"),
                              platform::defaultInstallationFolder())
                 .value_or(QString()));
         if (strTCFolder.isEmpty()) {
@@ -92,7 +91,7 @@ void frmMain::LoadCommandList()
         const ListControl::RowId row = addCommandRow(*ListView1, line.description, NotInMenuPicture,
                                                      line.name, line.code, paddedCode(line.code));
         if (isPseudoCommandCode(line.code))
-            ListView1->setToolTip(row, QStringLiteral("Not a menu command: its code is negative"));
+            ListView1->setToolTip(row, tr("Not a menu command: its code is negative"));
         return true;
     });
     m_userCommands.addRows(*ListView1, UserNotInMenuPicture);

@@ -9,7 +9,7 @@ void frmMain::mnueditRepeat_Click()
     const NodeKind kind
         = TreeView1->exists(SelectedNode) ? nodekey::kindOfTag(tag) : NodeKind::Other;
     if (kind != NodeKind::Command && kind != NodeKind::KeptLine) {
-        prompts().message(QStringLiteral("Sorry you cannot repeat this item"), Prompts::Buttons::Ok,
+        prompts().message(tr("Sorry you cannot repeat this item"), Prompts::Buttons::Ok,
                           Prompts::Icon::Information);
         return;
     }
@@ -19,8 +19,7 @@ void frmMain::mnueditRepeat_Click()
     if (kind == NodeKind::Command)
         reference = ResolveCommand(nodekey::commandName(tag)).value_or(tag);
     EditScope step(*this,
-                   History::named(QStringLiteral("Repeat"),
-                                  TreeView1->text(SelectedNode).value_or(QString())));
+                   History::named(tr("Repeat"), TreeView1->text(SelectedNode).value_or(QString())));
     const auto key = MakeNodeKey(reference);
     if (!key)
         return;

@@ -14,10 +14,10 @@ void frmMain::mnuFileStatistics_Click()
         if (isUserCommandRow(row))
             ++users;
     });
-    QString text = QStringLiteral("Commands in Totalcmd.inc = %1    \n\nCommands in Main Menu = %2")
+    QString text = tr("Commands in Totalcmd.inc = %1    \n\nCommands in Main Menu = %2")
                        .arg(ListView1->count() - users)
                        .arg(items);
     if (users > 0)
-        text += QStringLiteral("\n\nUser commands = %1").arg(users);
+        text += tr("\n\nUser commands = %1").arg(users);
     prompts().message(text, Prompts::Buttons::Ok, Prompts::Icon::Information);
 }

@@ -20,7 +20,7 @@ std::optional<std::vector<UserCommand>> readUserCommandFile(const QString &path)
     const TextFile file = readTextFileOrUtf16(path);
     if (file.status != TextFile::Ok) {
         prompts().message(
-            QStringLiteral("Cannot read the user commands file\n%1\n%2").arg(path, file.error),
+            frmMain::tr("Cannot read the user commands file\n%1\n%2").arg(path, file.error),
             Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return std::nullopt;
     }

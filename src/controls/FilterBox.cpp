@@ -20,7 +20,7 @@ FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
     m_edit->setFocusPolicy(Qt::ClickFocus);
     // The clear button is the line edit's own, made by the call above.
     for (QToolButton *clear : m_edit->findChildren<QToolButton *>())
-        clear->setAccessibleName(QStringLiteral("Clear"));
+        clear->setAccessibleName(tr("Clear"));
     m_edit->setAccessibleName(placeholder);
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);

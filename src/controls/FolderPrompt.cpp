@@ -19,7 +19,7 @@ FolderPrompt::FolderPrompt(const QString &prompt, const QString &answer, QWidget
     lblPrompt->setTextFormat(Qt::PlainText);
     txtFolder = new QLineEdit(answer, this);
     lblPrompt->setBuddy(txtFolder);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdBrowse = new QPushButton(tr("&Browse..."), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

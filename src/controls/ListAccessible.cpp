@@ -31,8 +31,8 @@ QString ListCellAccessible::text(QAccessible::Text t) const
             return m_list->columnCaption(m_column + 1).value_or(QString());
         if (t == QAccessible::Description) {
             const int icon = m_list->columnIcon(m_column + 1).value_or(0);
-            return icon == 3 ? QStringLiteral("Sorted ascending")
-                : icon == 4  ? QStringLiteral("Sorted descending")
+            return icon == 3 ? QCoreApplication::translate("ListAccessible", "Sorted ascending")
+                : icon == 4  ? QCoreApplication::translate("ListAccessible", "Sorted descending")
                              : QString();
         }
         return {};

@@ -19,7 +19,7 @@ ToolbarControl::ToolbarControl(QWidget *parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     // The button that shows the buttons a narrow window leaves no room for.
     if (auto *more = findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(tr("More buttons"));
 }
 
 void ToolbarControl::setImageList(const ImageList *images)

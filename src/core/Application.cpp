@@ -10,9 +10,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &) {
         // The command's own undo scope has put the document back by now.
-        prompts().message(QStringLiteral("There was not enough memory for this command. The menu "
-                                         "is as it was before it."),
-                          Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        prompts().message(
+            QCoreApplication::translate("Application",
+                                        "There was not enough memory for this command. The menu "
+                                        "is as it was before it."),
+            Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return false;
     }
 }

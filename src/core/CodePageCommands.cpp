@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -26,9 +27,9 @@ bool offered(int codePage)
 
 void frmMain::buildCodePageMenu()
 {
-    mnuFileCodePage = mnuFile->addMenu(QStringLiteral("&Code Page"));
-    mnuFileReopenIn = mnuFileCodePage->addMenu(QStringLiteral("&Reopen in"));
-    mnuFileSaveIn = mnuFileCodePage->addMenu(QStringLiteral("&Save in"));
+    mnuFileCodePage = mnuFile->addMenu(tr("&Code Page"));
+    mnuFileReopenIn = mnuFileCodePage->addMenu(tr("&Reopen in"));
+    mnuFileSaveIn = mnuFileCodePage->addMenu(tr("&Save in"));
     for (QMenu *list : {mnuFileReopenIn, mnuFileSaveIn}) {
         // One choice at a time, shown as such.
         auto *choices = new QActionGroup(list);
@@ -37,7 +38,7 @@ void frmMain::buildCodePageMenu()
         for (const OfferedCodePage &page : offeredCodePages()) {
             if (page.codePage == utf8CodePage)
                 list->addSeparator();
-            QAction *entry = list->addAction(QLatin1String(page.label));
+            QAction *entry = list->addAction(QCoreApplication::translate("TextFile", page.label));
             entry->setData(page.codePage);
             entry->setCheckable(true);
             choices->addAction(entry);
@@ -90,9 +91,8 @@ void frmMain::mnuFileReopenIn_Click(int codePage)
     const TextFile file = readTextFile(strMenuFile, codePage);
     if (file.status != TextFile::Ok) {
         // The document stays as it is, edits and all.
-        prompts().message(
-            QStringLiteral("Cannot read the menu file\n%1\n%2").arg(strMenuFile, file.error),
-            Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        prompts().message(tr("Cannot read the menu file\n%1\n%2").arg(strMenuFile, file.error),
+                          Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return;
     }
     showMenuFile(file);
@@ -122,7 +122,7 @@ void frmMain::mnuFileSaveIn_Click(int codePage)
 
 QString frmMain::keptBytesReason(quint16 kept)
 {
-    return QStringLiteral("The menu holds %1, which stands for no character in the code page "
-                          "it was read in; UTF-8 cannot hold it.")
+    return tr("The menu holds %1, which stands for no character in the code page "
+              "it was read in; UTF-8 cannot hold it.")
         .arg(keptBytesName(kept));
 }

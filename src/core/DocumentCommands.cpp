@@ -11,7 +11,7 @@ frmMain::SaveAnswer frmMain::AskSaveChanges()
 {
     if (!Modified)
         return NothingToAsk;
-    switch (prompts().message(QStringLiteral("Save changes to   ") + GetFileTitle() + u'\n',
+    switch (prompts().message(tr("Save changes to   %1\n").arg(GetFileTitle()),
                               Prompts::Buttons::YesNoCancel, Prompts::Icon::Exclamation)) {
     case Prompts::Yes:
         // A write that failed must stop the caller, or the edits would be lost.
@@ -88,8 +88,8 @@ bool frmMain::mayOverwriteFile()
     // A file that vanished is simply made again.
     if (!now || now == m_onDisk->stamp)
         return true;
-    if (prompts().message(QStringLiteral("The file\n%1\nwas changed by another program since it "
-                                         "was read. Overwrite it?")
+    if (prompts().message(tr("The file\n%1\nwas changed by another program since it "
+                             "was read. Overwrite it?")
                               .arg(strMenuFile),
                           Prompts::Buttons::YesCancel, Prompts::Icon::Exclamation)
         != Prompts::Yes)
@@ -111,15 +111,15 @@ void frmMain::checkFileOnDisk()
     m_onDisk->noticed = now;
     const QScopedValueRollback<bool> busy(m_diskBusy, true);
     if (!now) {
-        prompts().message(QStringLiteral("The file\n%1\nno longer exists. Save creates it again.")
-                              .arg(strMenuFile),
-                          Prompts::Buttons::Ok, Prompts::Icon::Exclamation);
+        prompts().message(
+            tr("The file\n%1\nno longer exists. Save creates it again.").arg(strMenuFile),
+            Prompts::Buttons::Ok, Prompts::Icon::Exclamation);
         return;
     }
     const QString question = Modified
-        ? QStringLiteral("The file\n%1\nwas changed by another program. Reload it and lose your "
-                         "changes?")
-        : QStringLiteral("The file\n%1\nwas changed by another program. Reload it?");
+        ? tr("The file\n%1\nwas changed by another program. Reload it and lose your "
+             "changes?")
+        : tr("The file\n%1\nwas changed by another program. Reload it?");
     if (prompts().message(question.arg(strMenuFile), Prompts::Buttons::YesNo,
                           Prompts::Icon::Exclamation)
         == Prompts::Yes)
@@ -139,7 +139,7 @@ void frmMain::mnuFileSaveAs_Click()
 bool frmMain::saveDocument()
 {
     if (TreeView1->children(RootNode).value_or(0) == 0) {
-        prompts().message(QStringLiteral("There is nothing to save!"), Prompts::Buttons::Ok,
+        prompts().message(tr("There is nothing to save!"), Prompts::Buttons::Ok,
                           Prompts::Icon::Critical);
         return true;
     }
@@ -165,7 +165,7 @@ bool frmMain::saveDocumentAs()
     // name that is actually written; an empty tree writes nothing, so replaces nothing.
     const bool writes = TreeView1->children(RootNode).value_or(0) > 0;
     if (writes && QFileInfo::exists(path)
-        && prompts().message(path + QStringLiteral(" already exists.\nDo you want to replace it?"),
+        && prompts().message(tr("%1 already exists.\nDo you want to replace it?").arg(path),
                              Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
             != Prompts::Yes) {
         SaveOK = false;

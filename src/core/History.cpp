@@ -92,11 +92,11 @@ History::~History() = default;
 void History::attach(QAction *undoAction, QAction *redoAction)
 {
     auto update = [this, undoAction, redoAction] {
-        undoAction->setText(shown(QStringLiteral("Undo"), m_stack.undoText()));
-        accessibility::nameAction(undoAction, spoken(QStringLiteral("Undo"), m_stack.undoText()));
+        undoAction->setText(shown(tr("Undo"), m_stack.undoText()));
+        accessibility::nameAction(undoAction, spoken(tr("Undo"), m_stack.undoText()));
         undoAction->setEnabled(m_stack.canUndo());
-        redoAction->setText(shown(QStringLiteral("Redo"), m_stack.redoText()));
-        accessibility::nameAction(redoAction, spoken(QStringLiteral("Redo"), m_stack.redoText()));
+        redoAction->setText(shown(tr("Redo"), m_stack.redoText()));
+        accessibility::nameAction(redoAction, spoken(tr("Redo"), m_stack.redoText()));
         redoAction->setEnabled(m_stack.canRedo());
     };
     connect(&m_stack, &QUndoStack::indexChanged, this, update);

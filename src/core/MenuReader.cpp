@@ -15,7 +15,7 @@ std::optional<TextFile> frmMain::readMenuText(const QString &path)
     TextFile file = readTextFile(path);
     if (file.status != TextFile::Ok && file.status != TextFile::NotFound) {
         // Opening it as an empty document would let the next Save overwrite it.
-        prompts().message(QStringLiteral("Cannot read the menu file\n%1\n%2").arg(path, file.error),
+        prompts().message(tr("Cannot read the menu file\n%1\n%2").arg(path, file.error),
                           Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return std::nullopt;
     }

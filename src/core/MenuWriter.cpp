@@ -47,8 +47,8 @@ bool frmMain::SaveMenuFile()
                 break;
             }
             const char32_t c = *written.unwritable;
-            if (prompts().message(QStringLiteral("Cannot write the character %1 (%2) in %3.\n"
-                                                 "Save as UTF-8 with BOM instead?")
+            if (prompts().message(tr("Cannot write the character %1 (%2) in %3.\n"
+                                     "Save as UTF-8 with BOM instead?")
                                       .arg(QString::fromUcs4(&c, 1), codePointName(c),
                                            codePageName(DocumentEncoding.codePage)),
                                   Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
@@ -59,10 +59,10 @@ bool frmMain::SaveMenuFile()
         }
         if (written.folderNotWritable && !inPlace) {
             if (prompts().message(
-                    QStringLiteral("The folder of the file\n%1\ncannot be written to, so the file "
-                                   "cannot be replaced in one safe step.\nWrite into the file "
-                                   "itself? If the program or the system stops during that "
-                                   "write, the file can be damaged.")
+                    tr("The folder of the file\n%1\ncannot be written to, so the file "
+                       "cannot be replaced in one safe step.\nWrite into the file "
+                       "itself? If the program or the system stops during that "
+                       "write, the file can be damaged.")
                         .arg(strMenuFile),
                     Prompts::Buttons::YesNo, Prompts::Icon::Exclamation)
                 != Prompts::Yes)
@@ -73,9 +73,8 @@ bool frmMain::SaveMenuFile()
         break;
     }
     if (!written.ok) {
-        prompts().message(
-            QStringLiteral("Cannot write the menu file\n%1\n%2").arg(strMenuFile, written.error),
-            Prompts::Buttons::Ok, Prompts::Icon::Critical);
+        prompts().message(tr("Cannot write the menu file\n%1\n%2").arg(strMenuFile, written.error),
+                          Prompts::Buttons::Ok, Prompts::Icon::Critical);
         return false;
     }
     m_onDisk = FileOnDisk{strMenuFile, written.stamp, std::nullopt};
@@ -268,7 +267,7 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &
 void frmMain::addKeepLinesEntry()
 {
     mnuFileSaveFormat->addSeparator();
-    mnuFileKeepLines = mnuFileSaveFormat->addAction(QStringLiteral("&Keep Unchanged Lines"));
+    mnuFileKeepLines = mnuFileSaveFormat->addAction(tr("&Keep Unchanged Lines"));
     mnuFileKeepLines->setCheckable(true);
     mnuFileKeepLines->setChecked(
         settings::value(settings::Key::KeepUnchangedLines, false).toBool());

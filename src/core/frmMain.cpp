@@ -127,66 +127,59 @@ void frmMain::buildMenus()
               });
               return a;
           };
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFileNew = action(mnuFile, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFileNew = action(mnuFile, tr("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
                         &frmMain::mnuFileNew_Click);
-    mnuFileOpen = action(mnuFile, QStringLiteral("&Open..."),
-                         QKeySequence(QStringLiteral("Ctrl+O")), &frmMain::mnuFileOpen_Click);
-    mnuFileSave = action(mnuFile, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
+    mnuFileOpen = action(mnuFile, tr("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
+                         &frmMain::mnuFileOpen_Click);
+    mnuFileSave = action(mnuFile, tr("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
                          &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs
-        = action(mnuFile, QStringLiteral("Save &As..."),
-                 QKeySequence(QStringLiteral("Ctrl+Shift+S")), &frmMain::mnuFileSaveAs_Click);
-    mnuFileRecent = mnuFile->addMenu(QStringLiteral("&Recent Files"));
-    mnuFileRecentClear = action(mnuFileRecent, QStringLiteral("&Clear List"), QKeySequence(),
+    mnuFileSaveAs = action(mnuFile, tr("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                           &frmMain::mnuFileSaveAs_Click);
+    mnuFileRecent = mnuFile->addMenu(tr("&Recent Files"));
+    mnuFileRecentClear = action(mnuFileRecent, tr("&Clear List"), QKeySequence(),
                                 &frmMain::mnuFileRecentClear_Click);
     fillRecentMenu();
     buildCodePageMenu();
     // Another running copy may have changed the list since.
     connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
     mnuFile->addSeparator();
-    mnuFileStatistics = action(mnuFile, QStringLiteral("S&tatistics"), QKeySequence(),
-                               &frmMain::mnuFileStatistics_Click);
-    mnuFileCheckMenu = action(mnuFile, QStringLiteral("C&heck Menu..."), QKeySequence(),
-                              &frmMain::mnuFileCheckMenu_Click);
-    mnuFileLoadUserCommands = action(mnuFile, QStringLiteral("&Load User Commands..."),
-                                     QKeySequence(), &frmMain::mnuFileLoadUserCommands_Click);
+    mnuFileStatistics
+        = action(mnuFile, tr("S&tatistics"), QKeySequence(), &frmMain::mnuFileStatistics_Click);
+    mnuFileCheckMenu
+        = action(mnuFile, tr("C&heck Menu..."), QKeySequence(), &frmMain::mnuFileCheckMenu_Click);
+    mnuFileLoadUserCommands = action(mnuFile, tr("&Load User Commands..."), QKeySequence(),
+                                     &frmMain::mnuFileLoadUserCommands_Click);
     mnuFile->addSeparator();
-    mnuFileExit = action(mnuFile, QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")),
+    mnuFileExit = action(mnuFile, tr("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")),
                          &frmMain::mnuFileExit_Click);
 
-    mnuedit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuedit = menuBar()->addMenu(tr("&Edit"));
     // No access keys: every letter of both words is one of this menu's already.
-    mnuEditUndo = action(mnuedit, QStringLiteral("Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+    mnuEditUndo = action(mnuedit, tr("Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
                          &frmMain::mnuEditUndo_Click);
-    mnuEditRedo = action(mnuedit, QStringLiteral("Redo"),
-                         QKeySequence(QStringLiteral("Ctrl+Shift+Z")), &frmMain::mnuEditRedo_Click);
+    mnuEditRedo = action(mnuedit, tr("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                         &frmMain::mnuEditRedo_Click);
     history().attach(mnuEditUndo, mnuEditRedo);
     mnuedit->addSeparator();
-    mnuEditAddMenu = action(mnuedit, QStringLiteral("Add &Menu"),
-                            QKeySequence(QStringLiteral("Ctrl+F")), &frmMain::mnuEditAddMenu_Click);
-    mnuEditAddSubMenu
-        = action(mnuedit, QStringLiteral("Add &Submenu"), QKeySequence(QStringLiteral("Ctrl+G")),
-                 &frmMain::mnuEditAddSubMenu_Click);
+    mnuEditAddMenu = action(mnuedit, tr("Add &Menu"), QKeySequence(QStringLiteral("Ctrl+F")),
+                            &frmMain::mnuEditAddMenu_Click);
+    mnuEditAddSubMenu = action(mnuedit, tr("Add &Submenu"), QKeySequence(QStringLiteral("Ctrl+G")),
+                               &frmMain::mnuEditAddSubMenu_Click);
     mnuEditAddseparator
-        = action(mnuedit, QStringLiteral("Add Se&parator"), QKeySequence(QStringLiteral("Ctrl+H")),
+        = action(mnuedit, tr("Add Se&parator"), QKeySequence(QStringLiteral("Ctrl+H")),
                  &frmMain::mnuEditAddseparator_Click);
-    mnueditRepeat = action(mnuedit, QStringLiteral("R&epeat"),
-                           QKeySequence(QStringLiteral("Ctrl+C")), &frmMain::mnueditRepeat_Click);
+    mnueditRepeat = action(mnuedit, tr("R&epeat"), QKeySequence(QStringLiteral("Ctrl+C")),
+                           &frmMain::mnueditRepeat_Click);
     mnuedit->addSeparator();
-    mnuEditInsStart
-        = action(mnuedit, QStringLiteral("S&tart menu"), QKeySequence(QStringLiteral("Ctrl+J")),
-                 &frmMain::mnuEditInsStart_Click);
-    mnuEditInsbreak
-        = action(mnuedit, QStringLiteral("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")),
-                 &frmMain::mnuEditInsbreak_Click);
+    mnuEditInsStart = action(mnuedit, tr("S&tart menu"), QKeySequence(QStringLiteral("Ctrl+J")),
+                             &frmMain::mnuEditInsStart_Click);
+    mnuEditInsbreak = action(mnuedit, tr("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")),
+                             &frmMain::mnuEditInsbreak_Click);
     mnuedit->addSeparator();
-    mnuEditCut
-        = action(mnuedit, QStringLiteral("&Cut"), QKeySequence(), &frmMain::mnuEditCut_Click);
-    mnuEditCopy
-        = action(mnuedit, QStringLiteral("Cop&y"), QKeySequence(), &frmMain::mnuEditCopy_Click);
-    mnuEditPaste
-        = action(mnuedit, QStringLiteral("P&aste"), QKeySequence(), &frmMain::mnuEditPaste_Click);
+    mnuEditCut = action(mnuedit, tr("&Cut"), QKeySequence(), &frmMain::mnuEditCut_Click);
+    mnuEditCopy = action(mnuedit, tr("Cop&y"), QKeySequence(), &frmMain::mnuEditCopy_Click);
+    mnuEditPaste = action(mnuedit, tr("P&aste"), QKeySequence(), &frmMain::mnuEditPaste_Click);
     // The menu shows the first key of each; the second is the classic one.
     mnuEditCut->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
@@ -194,77 +187,74 @@ void frmMain::buildMenus()
         {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))});
     mnuEditPaste->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
-    mnuEditDelete = action(mnuedit, QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete),
+    mnuEditDelete = action(mnuedit, tr("&Delete"), QKeySequence(Qt::Key_Delete),
                            &frmMain::mnuEditDelete_Click);
-    mnuEditRename = action(mnuedit, QStringLiteral("&Rename"),
-                           QKeySequence(QStringLiteral("Ctrl+R")), &frmMain::mnuEditRename_Click);
+    mnuEditRename = action(mnuedit, tr("&Rename"), QKeySequence(QStringLiteral("Ctrl+R")),
+                           &frmMain::mnuEditRename_Click);
     // F2 renames too; the menu shows Ctrl+R, the first of the two.
     mnuEditRename->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(Qt::Key_F2)});
     mnuedit->addSeparator();
-    mnuEditMoveUp = action(mnuedit, QStringLiteral("Move &Up"),
-                           QKeySequence(QStringLiteral("Ctrl+U")), &frmMain::mnuEditMoveUp_Click);
-    mnuEditMoveDown
-        = action(mnuedit, QStringLiteral("Move Dow&n"), QKeySequence(QStringLiteral("Ctrl+Y")),
-                 &frmMain::mnuEditMoveDown_Click);
-    mnuEditMoveTo = action(mnuedit, QStringLiteral("Move T&o..."),
-                           QKeySequence(QStringLiteral("Ctrl+T")), &frmMain::mnuEditMoveTo_Click);
+    mnuEditMoveUp = action(mnuedit, tr("Move &Up"), QKeySequence(QStringLiteral("Ctrl+U")),
+                           &frmMain::mnuEditMoveUp_Click);
+    mnuEditMoveDown = action(mnuedit, tr("Move Dow&n"), QKeySequence(QStringLiteral("Ctrl+Y")),
+                             &frmMain::mnuEditMoveDown_Click);
+    mnuEditMoveTo = action(mnuedit, tr("Move T&o..."), QKeySequence(QStringLiteral("Ctrl+T")),
+                           &frmMain::mnuEditMoveTo_Click);
     mnuedit->addSeparator();
-    mnuEditDefinition
-        = action(mnuedit, QStringLiteral("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")),
-                 &frmMain::mnuEditDefinition_Click);
+    mnuEditDefinition = action(mnuedit, tr("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")),
+                               &frmMain::mnuEditDefinition_Click);
     mnuEditFindInMenu
-        = action(mnuedit, QStringLiteral("F&ind in Menu..."),
-                 QKeySequence(QStringLiteral("Ctrl+Shift+E")), &frmMain::mnuEditFindInMenu_Click);
+        = action(mnuedit, tr("F&ind in Menu..."), QKeySequence(QStringLiteral("Ctrl+Shift+E")),
+                 &frmMain::mnuEditFindInMenu_Click);
     // The check marks are the document's marker flags; the design starts them off.
     mnuEditInsStart->setCheckable(true);
     mnuEditInsbreak->setCheckable(true);
 
-    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuViewToolbar = action(mnuView, QStringLiteral("&Toolbar"), QKeySequence(),
-                            &frmMain::mnuViewToolbar_Click);
+    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuViewToolbar
+        = action(mnuView, tr("&Toolbar"), QKeySequence(), &frmMain::mnuViewToolbar_Click);
     mnuView->addSeparator();
-    mnuViewVerticalPanels = action(mnuView, QStringLiteral("&Vertical Panels"), QKeySequence(),
+    mnuViewVerticalPanels = action(mnuView, tr("&Vertical Panels"), QKeySequence(),
                                    &frmMain::mnuViewVerticalPanels_Click);
-    mnuViewSwapPanels = action(mnuView, QStringLiteral("&Swap Panels"), QKeySequence(),
-                               &frmMain::mnuViewSwapPanels_Click);
+    mnuViewSwapPanels
+        = action(mnuView, tr("&Swap Panels"), QKeySequence(), &frmMain::mnuViewSwapPanels_Click);
     mnuView->addSeparator();
-    mnuViewExpandAll = action(mnuView, QStringLiteral("&Expand All Menus"), QKeySequence(),
+    mnuViewExpandAll = action(mnuView, tr("&Expand All Menus"), QKeySequence(),
                               &frmMain::mnuViewExpandAll_Click);
-    mnuViewSortList = action(mnuView, QStringLiteral("Sorted &List"), QKeySequence(),
-                             &frmMain::mnuViewSortList_Click);
+    mnuViewSortList
+        = action(mnuView, tr("Sorted &List"), QKeySequence(), &frmMain::mnuViewSortList_Click);
     mnuViewFilterCommands
-        = action(mnuView, QStringLiteral("&Filter Commands"),
-                 QKeySequence(QStringLiteral("Ctrl+E")), &frmMain::mnuViewFilterCommands_Click);
+        = action(mnuView, tr("&Filter Commands"), QKeySequence(QStringLiteral("Ctrl+E")),
+                 &frmMain::mnuViewFilterCommands_Click);
     mnuViewFilterCommands->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+E")), QKeySequence(QStringLiteral("Ctrl+Shift+F"))});
-    mnuViewPreview = action(mnuView, QStringLiteral("&Preview Menu"),
-                            QKeySequence(QStringLiteral("F9")), &frmMain::mnuViewPreview_Click);
+    mnuViewPreview = action(mnuView, tr("&Preview Menu"), QKeySequence(QStringLiteral("F9")),
+                            &frmMain::mnuViewPreview_Click);
     mnuViewPreview->setCheckable(true);
     mnuView->addSeparator();
-    mnuViewOptions = action(mnuView, QStringLiteral("&Options..."), QKeySequence(),
-                            &frmMain::mnuViewOptions_Click);
+    mnuViewOptions
+        = action(mnuView, tr("&Options..."), QKeySequence(), &frmMain::mnuViewOptions_Click);
     for (QAction *a : {mnuViewToolbar, mnuViewVerticalPanels, mnuViewSortList})
         a->setCheckable(true);
     mnuViewToolbar->setChecked(true);
     mnuViewVerticalPanels->setChecked(true);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpHelpTopics = action(mnuHelp, QStringLiteral("Help &Topics"), QKeySequence(Qt::Key_F1),
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelpHelpTopics = action(mnuHelp, tr("Help &Topics"), QKeySequence(Qt::Key_F1),
                                &frmMain::mnuHelpHelpTopics_Click);
     mnuHelp->addSeparator();
-    mnuHelpAbout
-        = action(mnuHelp, QStringLiteral("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
+    mnuHelpAbout = action(mnuHelp, tr("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
 
     // The list's context menu never shows in the menu bar.
     mnulvcontext = new QMenu(QStringLiteral("lvcontext"), this);
-    mnulvdefinition = action(mnulvcontext, QStringLiteral("Definition"), QKeySequence(),
-                             &frmMain::mnulvdefinition_Click);
+    mnulvdefinition
+        = action(mnulvcontext, tr("Definition"), QKeySequence(), &frmMain::mnulvdefinition_Click);
 
     // Find next and previous work from the keyboard only.
-    mnuEditFindNext = new QAction(QStringLiteral("Find Next"), this);
+    mnuEditFindNext = new QAction(tr("Find Next"), this);
     mnuEditFindNext->setShortcut(QKeySequence(Qt::Key_F3));
     connect(mnuEditFindNext, &QAction::triggered, this, &frmMain::mnuEditFindNext_Click);
-    mnuEditFindPrevious = new QAction(QStringLiteral("Find Previous"), this);
+    mnuEditFindPrevious = new QAction(tr("Find Previous"), this);
     mnuEditFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     connect(mnuEditFindPrevious, &QAction::triggered, this, &frmMain::mnuEditFindPrevious_Click);
     addActions({mnuEditFindNext, mnuEditFindPrevious});
@@ -295,19 +285,19 @@ void frmMain::Form_Load()
     strDestinationMenu = QStringLiteral("Cancel");
     Creat_Toolbar(Toolbar1, &ImageList2, mainButtonList);
     Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("text"),
-                           QStringLiteral("Save Command As Text"));
+                           tr("Save Command As Text"));
     Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("decimal"),
-                           QStringLiteral("Save Command As Decimal"));
+                           tr("Save Command As Decimal"));
     Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("hexadecimal"),
-                           QStringLiteral("Save Command As Hexadecimal"));
+                           tr("Save Command As Hexadecimal"));
     SaveFormat = CommandName;
     mnuViewSwapPanels_Click();
     BuildDefaultMenu();
     SetDocumentEncoding(newDocumentEncoding());
     Modified = false;
-    ListView1->addColumn(QStringLiteral("Description"), 3000);
-    ListView1->addColumn(QStringLiteral("Command"), 2000);
-    ListView1->addColumn(QStringLiteral("Code"), 1400);
+    ListView1->addColumn(tr("Description"), 3000);
+    ListView1->addColumn(tr("Command"), 2000);
+    ListView1->addColumn(tr("Code"), 1400);
     ListView1->addColumn(QString(), 0);
     ListView1->setGridLines(true);
     strMenuFile = strTCFolder + QStringLiteral("Language") + platform::separator()

@@ -349,6 +349,8 @@ public:
     void mnuViewFilterCommands_Click();
     // Shows the rows that the box's text asks for, and their count.
     void ApplyCommandFilter();
+    // The filter box's count: "1 of 1 command", "N of M commands".
+    static QString shownOfAll(int shown, int all);
     // Down in the filter box: the first shown row becomes the clicked one.
     void txtFilter_Down();
     // Tab from the other pane into a filtered list whose current row is hidden.

@@ -75,9 +75,8 @@ void frmMain::mnuEditCut_Click()
         prompts().beep();
         return;
     }
-    EditScope step(
-        *this,
-        History::named(QStringLiteral("Cut"), TreeView1->text(SelectedNode).value_or(QString())));
+    EditScope step(*this,
+                   History::named(tr("Cut"), TreeView1->text(SelectedNode).value_or(QString())));
     QGuiApplication::clipboard()->setText(MenuText(SelectedNode));
     // What is cut is on the clipboard: nothing to ask about a menu that is not empty.
     removeSelectedItem();
@@ -86,7 +85,7 @@ void frmMain::mnuEditCut_Click()
 void frmMain::mnuEditPaste_Click()
 {
     keepSelectionInTree();
-    EditScope step(*this, QStringLiteral("Paste"));
+    EditScope step(*this, tr("Paste"));
     if (!PasteMenuText(QGuiApplication::clipboard()->text(), SelectedNode, InsertRelation))
         prompts().beep();
     TreeView1->setFocus();

@@ -15,12 +15,11 @@ void frmMain::mnuEditDelete_Click()
 {
     keepSelectionInTree();
     EditScope step(*this,
-                   History::named(QStringLiteral("Delete"),
-                                  TreeView1->text(SelectedNode).value_or(QString())));
+                   History::named(tr("Delete"), TreeView1->text(SelectedNode).value_or(QString())));
     if (nodekey::kindOf(SelectedNode) == NodeKind::Menu
         && TreeView1->children(SelectedNode).value_or(0) > 0
         && prompts().message(TreeView1->text(SelectedNode).value_or(QString())
-                                 + QStringLiteral("  Menu is not empty\nAre You Sure?"),
+                                 + tr("  Menu is not empty\nAre You Sure?"),
                              Prompts::Buttons::YesNo, Prompts::Icon::Question)
             != Prompts::Yes)
         return;

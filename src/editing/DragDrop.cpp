@@ -77,12 +77,10 @@ void frmMain::TreeView1_OLEDragDrop(const QMimeData &dragged, const QString &tar
         return;
     const auto node = dragdata::node(dragged);
     const auto row = dragdata::row(dragged);
-    EditScope step(
-        *this,
-        node ? History::named(QStringLiteral("Drop"), TreeView1->text(*node).value_or(QString()))
-            : row
-            ? History::named(QStringLiteral("Drop"), ListView1->text(*row).value_or(QString()))
-            : QStringLiteral("Drop"));
+    EditScope step(*this,
+                   node ? History::named(tr("Drop"), TreeView1->text(*node).value_or(QString()))
+                       : row ? History::named(tr("Drop"), ListView1->text(*row).value_or(QString()))
+                             : tr("Drop"));
     if (node) {
         moveNodeTo(*node, target, at);
     } else if (row) {

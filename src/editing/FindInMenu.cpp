@@ -104,7 +104,7 @@ std::optional<QString> MenuSearch::find(const TreeControl &tree, const QString &
 
 void frmMain::mnuEditFindInMenu_Click()
 {
-    const auto text = prompts().input(QStringLiteral("Find in the menu:"), m_search.text());
+    const auto text = prompts().input(tr("Find in the menu:"), m_search.text());
     if (!text || !m_search.setText(*text))
         return;
     FindInMenu(true);

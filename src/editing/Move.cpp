@@ -8,8 +8,7 @@ void frmMain::MoveSelectedNode(Direction direction)
 {
     keepSelectionInTree();
     EditScope step(*this,
-                   History::named(direction == Direction::Up ? QStringLiteral("Move Up")
-                                                             : QStringLiteral("Move Down"),
+                   History::named(direction == Direction::Up ? tr("Move Up") : tr("Move Down"),
                                   TreeView1->text(SelectedNode).value_or(QString())));
     auto fail = [this] {
         prompts().beep();
@@ -70,9 +69,8 @@ void frmMain::mnuEditMoveDown_Click()
 void frmMain::mnuEditMoveTo_Click()
 {
     keepSelectionInTree();
-    EditScope step(*this,
-                   History::named(QStringLiteral("Move To"),
-                                  TreeView1->text(SelectedNode).value_or(QString())));
+    EditScope step(
+        *this, History::named(tr("Move To"), TreeView1->text(SelectedNode).value_or(QString())));
     frmMoveTo dialog(*this);
     prompts().runModal(dialog);
     if (strDestinationMenu != QLatin1String("Cancel")) {

@@ -100,8 +100,7 @@ void frmMain::TreeView1_AfterLabelEdit(bool &cancel, const QString &node, const 
         prompts().beep();
         return;
     }
-    EditScope step(
-        *this, History::named(QStringLiteral("Rename"), TreeView1->text(node).value_or(QString())));
+    EditScope step(*this, History::named(tr("Rename"), TreeView1->text(node).value_or(QString())));
     // Set here rather than by the control afterwards, so that it is part of the step.
     TreeView1->setText(node, newText);
     Modified = true;

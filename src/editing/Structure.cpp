@@ -26,21 +26,21 @@ void frmMain::addStructure(bool topLevel, const QString &text, const QString &ta
 
 void frmMain::mnuEditAddMenu_Click()
 {
-    EditScope step(*this, QStringLiteral("Add Menu"));
+    EditScope step(*this, tr("Add Menu"));
     addStructure(true, QStringLiteral("New menu"), nodekey::menuTag, QStringLiteral("closedmenu"),
                  QStringLiteral("openedmenu"));
 }
 
 void frmMain::mnuEditAddSubMenu_Click()
 {
-    EditScope step(*this, QStringLiteral("Add Submenu"));
+    EditScope step(*this, tr("Add Submenu"));
     addStructure(false, QStringLiteral("New submenu"), nodekey::menuTag,
                  QStringLiteral("closedmenu"), QStringLiteral("openedmenu"));
 }
 
 void frmMain::mnuEditAddseparator_Click()
 {
-    EditScope step(*this, QStringLiteral("Add Separator"));
+    EditScope step(*this, tr("Add Separator"));
     addStructure(false, QString(32, QLatin1Char('-')), nodekey::separatorTag,
                  QStringLiteral("separator"), QString());
 }

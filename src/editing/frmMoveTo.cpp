@@ -64,7 +64,7 @@ frmMoveTo::frmMoveTo(frmMain &main)
     // The copies stand for the main tree's menus; their captions are edited there.
     connect(TreeView1, &TreeControl::beforeLabelEdit, this, [](bool &cancel) { cancel = true; });
     connect(TreeView1, &TreeControl::nodeClick, this, &frmMoveTo::TreeView1_NodeClick);
-    TreeView1->widget()->setAccessibleName(QStringLiteral("Menus"));
+    TreeView1->widget()->setAccessibleName(tr("Menus"));
     TreeView1->setDescriber(nodekey::describe);
     // The arrow keys click the node they move to; Space clicks the one the tree
     // stands on, such as the first one it shows when it takes the focus.
@@ -75,12 +75,12 @@ frmMoveTo::frmMoveTo(frmMain &main)
             TreeView1_NodeClick(*current);
     });
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(3090, 5250, 1245, 375));
     connect(Command1, &QPushButton::clicked, this, &frmMoveTo::Command1_Click);
 
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(4410, 5250, 1245, 375));
     connect(Command2, &QPushButton::clicked, this, &frmMoveTo::Command2_Click);
@@ -102,8 +102,8 @@ void frmMoveTo::Form_Load()
              area.top() + area.height() / 2 - height() / 2);
     }
     Command1->setEnabled(false);
-    setWindowTitle(QStringLiteral("Move to..."));
-    Label1->setText(QStringLiteral("Move the selected item to the menu:"));
+    setWindowTitle(tr("Move to..."));
+    Label1->setText(tr("Move the selected item to the menu:"));
 }
 
 bool frmMoveTo::event(QEvent *e)

@@ -1,6 +1,7 @@
 #include "rules/MenuCheck.h"
 
 #include "rules/CommandWord.h"
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <utility>
@@ -62,15 +63,18 @@ std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
     for (size_t i = 0; i < items.size(); ++i) {
         const SiblingItem &item = items[i];
         if (item.kind == NodeKind::KeptLine)
-            found[i] << QStringLiteral("The command \"%1\" is not in the command list")
+            found[i] << QCoreApplication::translate("MenuCheck",
+                                                    "The command \"%1\" is not in the command list")
                             .arg(item.command);
         if (item.kind == NodeKind::Command && item.pseudoCommand)
-            found[i]
-                << QStringLiteral("The command \"%1\" is not a menu command").arg(item.command);
+            found[i] << QCoreApplication::translate("MenuCheck",
+                                                    "The command \"%1\" is not a menu command")
+                            .arg(item.command);
         if (!hasCaption(item.kind))
             continue;
         if (endsInLoneAmpersand(item.caption))
-            found[i] << QStringLiteral("The caption ends in a lone \"&\"");
+            found[i] << QCoreApplication::translate("MenuCheck",
+                                                    "The caption ends in a lone \"&\"");
         if (const auto key = splitCaption(item.caption).accessKey)
             keys[key->toCaseFolded().unicode()].push_back(i);
     }
@@ -81,7 +85,8 @@ std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
         for (size_t k = 0; k < same.size(); ++k) {
             const size_t other = same[k == 0 ? 1 : 0];
             const auto mine = splitCaption(items[same[k]].caption).accessKey;
-            found[same[k]] << QStringLiteral(
+            found[same[k]] << QCoreApplication::translate(
+                                  "MenuCheck",
                                   "The access key \"%1\" is also used by \"%2\" in the same menu")
                                   .arg(mine.value_or(QChar()), items[other].caption);
         }
@@ -101,8 +106,9 @@ CheckedCommand checkedCommand(NodeKind kind, const QString &itemTag)
 
 QString repeatedMarkerProblem(NodeKind kind)
 {
-    return kind == NodeKind::StartMenu ? QStringLiteral("STARTMENU is given more than once")
-                                       : QStringLiteral("HELP_BREAK is given more than once");
+    return kind == NodeKind::StartMenu
+        ? QCoreApplication::translate("MenuCheck", "STARTMENU is given more than once")
+        : QCoreApplication::translate("MenuCheck", "HELP_BREAK is given more than once");
 }
 
 std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes)
@@ -137,7 +143,7 @@ std::vector<MenuProblem> checkMenu(const std::vector<CheckNode> &nodes)
         for (size_t k = 0; k < menu.size(); ++k) {
             const size_t i = size_t(menu[k]);
             if (nodes[i].kind == NodeKind::Menu && children[i] == 0)
-                found[i] << QStringLiteral("The menu is empty");
+                found[i] << QCoreApplication::translate("MenuCheck", "The menu is empty");
             found[i] << std::move(problems[k]);
         }
     }

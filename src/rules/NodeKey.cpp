@@ -1,5 +1,6 @@
 #include "rules/NodeKey.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace nodekey {
@@ -117,22 +118,23 @@ QString describe(const QString &key)
 {
     switch (kindOf(key)) {
     case NodeKind::Root:
-        return QStringLiteral("Main menu");
+        return QCoreApplication::translate("NodeKey", "Main menu");
     case NodeKind::Menu:
-        return QStringLiteral("Menu");
+        return QCoreApplication::translate("NodeKey", "Menu");
     case NodeKind::Command:
-        return QStringLiteral("Command ") + commandName(itemTag(key));
+        return QCoreApplication::translate("NodeKey", "Command %1").arg(commandName(itemTag(key)));
     case NodeKind::Separator:
-        return QStringLiteral("Separator");
+        return QCoreApplication::translate("NodeKey", "Separator");
     case NodeKind::StartMenu:
-        return QStringLiteral("Start menu marker");
+        return QCoreApplication::translate("NodeKey", "Start menu marker");
     case NodeKind::HelpBreak:
-        return QStringLiteral("Help break marker");
+        return QCoreApplication::translate("NodeKey", "Help break marker");
     case NodeKind::KeptLine:
-        return QStringLiteral("Line kept as read, its command is not in the list: ")
-            + keptLine(itemTag(key));
+        return QCoreApplication::translate("NodeKey",
+                                           "Line kept as read, its command is not in the list: %1")
+            .arg(keptLine(itemTag(key)));
     case NodeKind::Comment:
-        return QStringLiteral("Comment");
+        return QCoreApplication::translate("NodeKey", "Comment");
     case NodeKind::Other:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "rules/Platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -18,21 +19,21 @@ const QByteArray byteOrderMark("\xEF\xBB\xBF", 3);
 const QByteArray utf16LeMark("\xFF\xFE", 2);
 
 constexpr OfferedCodePage offered[] = {
-    {1252, "Western (Windows-1252)"},
-    {1251, "Cyrillic (Windows-1251)"},
-    {1250, "Central European (Windows-1250)"},
-    {1253, "Greek (Windows-1253)"},
-    {1254, "Turkish (Windows-1254)"},
-    {1255, "Hebrew (Windows-1255)"},
-    {1256, "Arabic (Windows-1256)"},
-    {1257, "Baltic (Windows-1257)"},
-    {1258, "Vietnamese (Windows-1258)"},
-    {874, "Thai (Windows-874)"},
-    {932, "Japanese (Windows-932)"},
-    {936, "Chinese Simplified (Windows-936)"},
-    {949, "Korean (Windows-949)"},
-    {950, "Chinese Traditional (Windows-950)"},
-    {utf8CodePage, "Unicode (UTF-8 with BOM)"},
+    {1252, QT_TRANSLATE_NOOP("TextFile", "Western (Windows-1252)")},
+    {1251, QT_TRANSLATE_NOOP("TextFile", "Cyrillic (Windows-1251)")},
+    {1250, QT_TRANSLATE_NOOP("TextFile", "Central European (Windows-1250)")},
+    {1253, QT_TRANSLATE_NOOP("TextFile", "Greek (Windows-1253)")},
+    {1254, QT_TRANSLATE_NOOP("TextFile", "Turkish (Windows-1254)")},
+    {1255, QT_TRANSLATE_NOOP("TextFile", "Hebrew (Windows-1255)")},
+    {1256, QT_TRANSLATE_NOOP("TextFile", "Arabic (Windows-1256)")},
+    {1257, QT_TRANSLATE_NOOP("TextFile", "Baltic (Windows-1257)")},
+    {1258, QT_TRANSLATE_NOOP("TextFile", "Vietnamese (Windows-1258)")},
+    {874, QT_TRANSLATE_NOOP("TextFile", "Thai (Windows-874)")},
+    {932, QT_TRANSLATE_NOOP("TextFile", "Japanese (Windows-932)")},
+    {936, QT_TRANSLATE_NOOP("TextFile", "Chinese Simplified (Windows-936)")},
+    {949, QT_TRANSLATE_NOOP("TextFile", "Korean (Windows-949)")},
+    {950, QT_TRANSLATE_NOOP("TextFile", "Chinese Traditional (Windows-950)")},
+    {utf8CodePage, QT_TRANSLATE_NOOP("TextFile", "Unicode (UTF-8 with BOM)")},
 };
 
 // Bytes that a code page leaves undefined are kept as characters of the
@@ -165,7 +166,8 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes)
 
 QString unavailable(int codePage)
 {
-    return QStringLiteral("The code page %1 is not available on this system.")
+    return QCoreApplication::translate("TextFile",
+                                       "The code page %1 is not available on this system.")
         .arg(codePageName(codePage));
 }
 } // namespace
@@ -291,8 +293,9 @@ QString keptBytesName(quint16 unit)
     auto hex = [](uint byte) {
         return QStringLiteral("0x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
     };
-    return unit > 0xFF ? QStringLiteral("the bytes %1 %2").arg(hex(unit >> 8), hex(unit & 0xFF))
-                       : QStringLiteral("the byte %1").arg(hex(unit));
+    return unit > 0xFF ? QCoreApplication::translate("TextFile", "the bytes %1 %2")
+                             .arg(hex(unit >> 8), hex(unit & 0xFF))
+                       : QCoreApplication::translate("TextFile", "the byte %1").arg(hex(unit));
 }
 
 namespace {
@@ -300,24 +303,24 @@ QString kindReason(platform::FileKind kind)
 {
     switch (kind) {
     case platform::FileKind::Folder:
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("TextFile", "It is a folder, not a file.");
     case platform::FileKind::Pipe:
-        return QStringLiteral("It is a named pipe (FIFO), not a file.");
+        return QCoreApplication::translate("TextFile", "It is a named pipe (FIFO), not a file.");
     case platform::FileKind::Device:
-        return QStringLiteral("It is a device, not a file.");
+        return QCoreApplication::translate("TextFile", "It is a device, not a file.");
     case platform::FileKind::Socket:
-        return QStringLiteral("It is a socket, not a file.");
+        return QCoreApplication::translate("TextFile", "It is a socket, not a file.");
     case platform::FileKind::Regular:
     case platform::FileKind::Other:
         break;
     }
-    return QStringLiteral("It is not a regular file.");
+    return QCoreApplication::translate("TextFile", "It is not a regular file.");
 }
 
 QString limitName(qint64 limit)
 {
     const bool gibibytes = limit % (qint64(1) << 30) == 0;
-    return QStringLiteral("%1 bytes (%2 %3)")
+    return QCoreApplication::translate("TextFile", "%1 bytes (%2 %3)")
         .arg(limit)
         .arg(limit >> (gibibytes ? 30 : 20))
         .arg(gibibytes ? QStringLiteral("GiB") : QStringLiteral("MiB"));
@@ -331,7 +334,7 @@ TextFile readBytes(const QString &path, QByteArray &bytes)
     if (opened.descriptor < 0) {
         if (opened.missing) {
             result.status = TextFile::NotFound;
-            result.error = QStringLiteral("The file does not exist.");
+            result.error = QCoreApplication::translate("TextFile", "The file does not exist.");
         } else if (!opened.error.isEmpty()) {
             result.status = TextFile::Unreadable;
             result.error = opened.error;
@@ -345,7 +348,8 @@ TextFile readBytes(const QString &path, QByteArray &bytes)
     file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (opened.stamp.size > readLimit) {
         result.status = TextFile::TooLarge;
-        result.error = QStringLiteral("It is %1.").arg(overLimit(opened.stamp.size, readLimit));
+        result.error = QCoreApplication::translate("TextFile", "It is %1.")
+                           .arg(overLimit(opened.stamp.size, readLimit));
         return result;
     }
     // In pieces, so that a file that grows while it is read stops at the limit too.
@@ -363,7 +367,8 @@ TextFile readBytes(const QString &path, QByteArray &bytes)
         if (bytes.size() > readLimit) {
             result.status = TextFile::TooLarge;
             result.error
-                = QStringLiteral("It is more than the limit of %1.").arg(limitName(readLimit));
+                = QCoreApplication::translate("TextFile", "It is more than the limit of %1.")
+                      .arg(limitName(readLimit));
             return result;
         }
     }
@@ -392,7 +397,8 @@ void decodeBytes(TextFile &result, const QByteArray &bytes, std::optional<int> c
         if (!text) {
             // Read all the same, its bytes would not survive a save.
             result.status = TextFile::Unreadable;
-            result.error = QStringLiteral("It holds bytes that are not UTF-8.");
+            result.error
+                = QCoreApplication::translate("TextFile", "It holds bytes that are not UTF-8.");
             return;
         }
         result.text = std::move(*text);
@@ -482,7 +488,7 @@ public:
             out += m_utf8.encode(text);
             if (!m_utf8.hasError())
                 return true;
-            error = QStringLiteral("The text cannot be written as UTF-8.");
+            error = QCoreApplication::translate("TextFile", "The text cannot be written as UTF-8.");
             return false;
         }
         EncodedText encoded = encodeText(text, m_codePage);
@@ -491,7 +497,8 @@ public:
             return true;
         }
         unwritable = encoded.unwritable;
-        error = QStringLiteral("The code page %1 cannot hold the character %2.")
+        error = QCoreApplication::translate("TextFile",
+                                            "The code page %1 cannot hold the character %2.")
                     .arg(codePageName(m_codePage), codePointName(*unwritable));
         return false;
     }
@@ -543,7 +550,8 @@ TextWriteResult writeTextFile(const QString &path, const LineSource &lines, Text
     }
     if (size > writeLimit) {
         result.tooLarge = size;
-        result.error = QStringLiteral("It would be %1.").arg(overLimit(size, writeLimit));
+        result.error = QCoreApplication::translate("TextFile", "It would be %1.")
+                           .arg(overLimit(size, writeLimit));
         return result;
     }
 

@@ -3,6 +3,7 @@
 #include "rules/MenuCheck.h"
 #include "rules/NodeKey.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMenu>
 
@@ -21,29 +22,29 @@ QString keysOf(const QString &caption)
     const CaptionParts parts = splitCaption(caption);
     QString out;
     if (parts.accessKey)
-        out += QStringLiteral(", access key ") + parts.accessKey->toUpper();
+        out += QCoreApplication::translate("frmMain", ", access key ") + parts.accessKey->toUpper();
     if (!parts.shortcut.isEmpty())
-        out += QStringLiteral(", shortcut ") + parts.shortcut;
+        out += QCoreApplication::translate("frmMain", ", shortcut ") + parts.shortcut;
     return out;
 }
 } // namespace
 
 void frmMain::setUpAccessibility()
 {
-    Toolbar1->setAccessibleName(QStringLiteral("Toolbar"));
-    TreeView1->widget()->setAccessibleName(QStringLiteral("Menu"));
-    TreeView1->widget()->setAccessibleDescription(QStringLiteral("The menu being edited"));
+    Toolbar1->setAccessibleName(tr("Toolbar"));
+    TreeView1->widget()->setAccessibleName(tr("Menu"));
+    TreeView1->widget()->setAccessibleDescription(tr("The menu being edited"));
     // A caption as a person reads it: without the marks of its access key and
     // without its shortcut; separators and markers by what they are.
     TreeView1->setNamer([this](const QString &key) {
         const QString text = TreeView1->text(key).value_or(QString());
         switch (nodekey::kindOf(key)) {
         case NodeKind::Separator:
-            return QStringLiteral("Separator");
+            return tr("Separator");
         case NodeKind::StartMenu:
-            return QStringLiteral("Start menu");
+            return tr("Start menu");
         case NodeKind::HelpBreak:
-            return QStringLiteral("Help break");
+            return tr("Help break");
         case NodeKind::Root:
         case NodeKind::Comment: // a comment's text is no caption
             return text;
@@ -59,45 +60,44 @@ void frmMain::setUpAccessibility()
         const QString what = nodekey::describe(key)
             + (captioned ? keysOf(TreeView1->text(key).value_or(QString())) : QString());
         const QString warning = TreeView1->warning(key).value_or(QString());
-        return warning.isEmpty() ? what
-                                 : what + QStringLiteral(". Warning: ")
-                + warning.split(u'\n').join(QStringLiteral(". "));
+        return warning.isEmpty()
+            ? what
+            : what + tr(". Warning: ") + warning.split(u'\n').join(QStringLiteral(". "));
     });
-    TreeView1->setEditorName(QStringLiteral("Rename menu item"));
-    ListView1->setEditorName(QStringLiteral("Rename command"));
-    ListView1->widget()->setAccessibleName(QStringLiteral("Commands"));
+    TreeView1->setEditorName(tr("Rename menu item"));
+    ListView1->setEditorName(tr("Rename command"));
+    ListView1->widget()->setAccessibleName(tr("Commands"));
     ListView1->widget()->setAccessibleDescription(
-        QStringLiteral("Every command; a double-click or Space puts one into the menu or takes it "
-                       "out again"));
+        tr("Every command; a double-click or Space puts one into the menu or takes it "
+           "out again"));
     // A row's text becomes an item's caption, and is read as one.
     ListView1->setNamer([this](ListControl::RowId row) {
         return splitCaption(ListView1->text(row).value_or(QString())).label;
     });
     // What the blue text and the red tick show.
     ListView1->setDescriber([this](ListControl::RowId row) {
-        return (inMenu(row) ? QStringLiteral("In the menu") : QStringLiteral("Not in the menu"))
+        return (inMenu(row) ? tr("In the menu") : tr("Not in the menu"))
             + keysOf(ListView1->text(row).value_or(QString()));
     });
-    Frame1->setAccessibleName(QStringLiteral("Splitter bar"));
+    Frame1->setAccessibleName(tr("Splitter bar"));
     Frame1->setAccessibleDescription(
-        QStringLiteral("Shares the window between the menu and the commands; the arrow keys "
-                       "move it"));
+        tr("Shares the window between the menu and the commands; the arrow keys "
+           "move it"));
 
     // The Save button's arrow opens its drop-down; the File menu offers the same entries.
     if (QMenu *formats = Toolbar1->buttonMenu(QStringLiteral("Save"))) {
-        formats->setTitle(QStringLiteral("Save format"));
-        formats->setAccessibleName(QStringLiteral("Save format"));
-        mnuFileSaveFormat = new QMenu(QStringLiteral("Save &Format"), this);
+        formats->setTitle(tr("Save format"));
+        formats->setAccessibleName(tr("Save format"));
+        mnuFileSaveFormat = new QMenu(tr("Save &Format"), this);
         mnuFileSaveFormat->addActions(formats->actions());
         mnuFile->insertMenu(after(mnuFile, mnuFileSaveAs), mnuFileSaveFormat);
         addKeepLinesEntry();
     }
 
     // A column header click, from the keyboard.
-    mnuViewSortBy = new QMenu(QStringLiteral("Sort &By"), this);
+    mnuViewSortBy = new QMenu(tr("Sort &By"), this);
     int column = 0;
-    for (const QString &caption :
-         {QStringLiteral("&Description"), QStringLiteral("&Command"), QStringLiteral("C&ode")}) {
+    for (const QString &caption : {tr("&Description"), tr("&Command"), tr("C&ode")}) {
         const int clicked = ++column;
         connect(mnuViewSortBy->addAction(caption), &QAction::triggered, this,
                 [this, clicked] { ListView1_ColumnClick(clicked); });

@@ -2,6 +2,25 @@
 #include "core/frmMain.h"
 #include "shell/ButtonList.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The buttons' tooltips are their keys, read in the user's language.
+[[maybe_unused]] const char *const toolTips[] = {QT_TRANSLATE_NOOP("frmMain", "New"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Open"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Save"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Add Menu"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Add Submenu"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Add Separator"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Delete"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Rename"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Move Up"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Move Down"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Move To..."),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Definition"),
+                                                 QT_TRANSLATE_NOOP("frmMain", "Sort Command List")};
+} // namespace
+
 void frmMain::Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QString &imgKeys)
 {
     tblBar->setImageList(imgList);
@@ -17,7 +36,7 @@ void frmMain::Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QS
             imgList->setKey(spec.image, spec.name);
             tblBar->setButtonKey(button, spec.name);
             tblBar->setButtonImage(button, spec.name);
-            tblBar->setButtonToolTip(button, spec.name);
+            tblBar->setButtonToolTip(button, tr(spec.name.toUtf8().constData()));
         }
     }
 }

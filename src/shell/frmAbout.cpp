@@ -64,7 +64,7 @@ frmAbout::frmAbout(QWidget *owner)
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
-    picIcon->setAccessibleName(QStringLiteral("Program icon"));
+    picIcon->setAccessibleName(tr("Program icon"));
     lblTitle = label(this, 1050, 240, 4425, 480);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblVersion = label(this, 1050, 780, 4425, 225);
@@ -74,9 +74,9 @@ frmAbout::frmAbout(QWidget *owner)
     lblDescription->setWordWrap(true);
     Line1 = new EtchedLine(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setAccessibleName(QStringLiteral("Divider"));
+    Line1->setAccessibleName(tr("Divider"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
     // The default button answers Enter; the dialog itself turns Esc into a close.
@@ -89,18 +89,17 @@ frmAbout::frmAbout(QWidget *owner)
 void frmAbout::Form_Load()
 {
     const QString title = Prompts::programTitle();
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(tr("About %1").arg(title));
     const QSize iconSize = picIcon->size();
     picIcon->setPixmap(
         QIcon(QStringLiteral(":/menuvell.svg")).pixmap(iconSize, devicePixelRatio()));
-    lblTitle->setText(title + u'\n' + QStringLiteral("The Menuvell authors 2026"));
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    lblTitle->setText(title + u'\n' + tr("The Menuvell authors 2026"));
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(MENUVELL_VERSION_MAJOR)
                             .arg(MENUVELL_VERSION_MINOR)
                             .arg(MENUVELL_VERSION_PATCH));
     lblDescription->setText(
-        QStringLiteral(
-            "Menuvell is a tool for modifying your Total Commander Main Menu or create a new one")
+        tr("Menuvell is a tool for modifying your Total Commander Main Menu or create a new one")
         + QStringLiteral("\n\n") + QStringLiteral(MENUVELL_CONTACT));
 }
 

@@ -38,13 +38,13 @@ frmCheckMenu::frmCheckMenu(frmMain &owner)
     : QDialog(&owner)
     , m_owner(owner)
 {
-    setWindowTitle(QStringLiteral("Check Menu"));
+    setWindowTitle(tr("Check Menu"));
     lblSummary = new QLabel(this);
     lstProblems = new QListWidget(this);
-    lstProblems->setAccessibleName(QStringLiteral("Problems"));
+    lstProblems->setAccessibleName(tr("Problems"));
     lblSummary->setBuddy(lstProblems);
     auto *buttons = new QDialogButtonBox(this);
-    cmdClose = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    cmdClose = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblSummary);
@@ -95,10 +95,10 @@ void frmCheckMenu::refresh()
         auto *item = new QListWidgetItem(caption + QStringLiteral(": ") + message, lstProblems);
         item->setData(Qt::UserRole, key);
     }
-    lblSummary->setText(problems.empty() ? QStringLiteral("No problems found.")
+    lblSummary->setText(problems.empty() ? tr("No problems found.")
                             : problems.size() == 1
-                            ? QStringLiteral("1 problem:")
-                            : QStringLiteral("%1 problems:").arg(problems.size()));
+                            ? tr("1 problem:")
+                            : tr("%n problems:", nullptr, int(problems.size())));
     if (row >= 0 && row < lstProblems->count())
         lstProblems->setCurrentRow(row);
 }

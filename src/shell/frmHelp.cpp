@@ -15,7 +15,7 @@
 frmHelp::frmHelp()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     accessibility::exposeWindow(this);
     // A window that only shows a text closes with the keys that close a document.
     for (const QKeySequence &key :
@@ -27,7 +27,7 @@ frmHelp::frmHelp()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->move(twips::toPixels(30), twips::toPixels(90));
     Text1->setReadOnly(true);
-    Text1->setAccessibleName(QStringLiteral("Help text"));
+    Text1->setAccessibleName(tr("Help text"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -52,9 +52,9 @@ void frmHelp::OpenFile(const QString &Filename)
     const TextFile file = readTextFile(Filename);
     QGuiApplication::restoreOverrideCursor();
     if (file.status != TextFile::Ok) {
-        prompts().message(QStringLiteral("Can't open file: ") + Filename, Prompts::Buttons::Ok,
+        prompts().message(tr("Can't open file: %1").arg(Filename), Prompts::Buttons::Ok,
                           Prompts::Icon::None);
-        Text1->setPlainText(QStringLiteral("ReadMe file not found "));
+        Text1->setPlainText(tr("ReadMe file not found "));
         return;
     }
     Text1->setPlainText(file.text);

@@ -53,18 +53,18 @@ frmOptions::frmOptions(frmMain &main)
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_main(main)
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFixedSize(twips::toPixels(4680), twips::toPixels(2895));
 
     // The frame's children are placed in the frame's own coordinates.
-    Frame1 = new QGroupBox(QStringLiteral("Visual Efficts"), this);
+    Frame1 = new QGroupBox(tr("Visual Efficts"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(30, 90, 4605, 2145));
-    Label1 = label(QStringLiteral("Menu Tree Style "), Frame1, 210, 420);
+    Label1 = label(tr("Menu Tree Style "), Frame1, 210, 420);
     Combo1 = dropDownList(Frame1, 1830, 390, 765);
-    Label2 = label(QStringLiteral("Font Size"), Frame1, 210, 840);
+    Label2 = label(tr("Font Size"), Frame1, 210, 840);
     Combo2 = dropDownList(Frame1, 1830, 810, 765);
-    Label3 = label(QStringLiteral("Font Name"), Frame1, 210, 1260);
+    Label3 = label(tr("Font Name"), Frame1, 210, 1260);
     Combo3 = dropDownList(Frame1, 1830, 1230, 1905);
     // A drop-down list is read out by its label.
     for (const auto &[caption, box] :
@@ -72,11 +72,11 @@ frmOptions::frmOptions(frmMain &main)
         caption->setBuddy(box);
         box->setAccessibleName(caption->text().trimmed());
     }
-    Check1 = new QCheckBox(QStringLiteral("Grid Lines"), Frame1);
+    Check1 = new QCheckBox(tr("Grid Lines"), Frame1);
     Check1->move(twips::toPixels(210), twips::toPixels(1710));
     Check1->adjustSize();
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(1718, 2400, 1245, 405));
     Command1->setDefault(true);

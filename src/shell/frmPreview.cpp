@@ -99,8 +99,8 @@ frmPreview::frmPreview(frmMain &owner)
     , m_owner(owner)
     , m_bar(new PreviewBar(this))
 {
-    setWindowTitle(QStringLiteral("Preview Menu"));
-    setAccessibleName(QStringLiteral("Preview Menu"));
+    setWindowTitle(tr("Preview Menu"));
+    setAccessibleName(tr("Preview Menu"));
     accessibility::exposeWindow(this);
     // The preview stays open beside the editor; Escape takes the keys back to the tree.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
@@ -108,7 +108,7 @@ frmPreview::frmPreview(frmMain &owner)
         m_owner.TreeView1->setFocus();
     });
     m_bar->setNativeMenuBar(false);
-    m_bar->setAccessibleName(QStringLiteral("Menu preview"));
+    m_bar->setAccessibleName(tr("Menu preview"));
     // The bar is all the window holds: it has the keys from the moment the window opens.
     setFocusProxy(m_bar);
     auto *layout = new QVBoxLayout(this);
@@ -279,7 +279,7 @@ QAction *frmPreview::makeItem(QWidget *owner, const QString &key)
         return item;
     }
     case NodeKind::StartMenu: {
-        auto *item = new QAction(QStringLiteral("(Start menu)"), owner);
+        auto *item = new QAction(tr("(Start menu)"), owner);
         item->setEnabled(false);
         return item;
     }
@@ -287,7 +287,7 @@ QAction *frmPreview::makeItem(QWidget *owner, const QString &key)
         // The menus after it stand apart; a blank placeholder makes the gap.
         auto *item = new QAction(QStringLiteral("      "), owner);
         item->setEnabled(false);
-        accessibility::nameAction(item, QStringLiteral("Help break"));
+        accessibility::nameAction(item, tr("Help break"));
         return item;
     }
     case NodeKind::Root:

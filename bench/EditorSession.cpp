@@ -43,6 +43,22 @@ EditorSession::EditorSession(const BenchSize &size)
 
 EditorSession::~EditorSession() = default;
 
+ScriptedPrompts &EditorSession::prompts()
+{
+    static ScriptedPrompts *installed = [] {
+        ScriptedPrompts::whenUnexpected = [](const QString &what) {
+            std::fprintf(stderr, "menuvell_bench: %s\n", qPrintable(what));
+            std::abort();
+        };
+        auto owned = std::make_unique<ScriptedPrompts>();
+        owned->endIsUnexpected = true;
+        ScriptedPrompts *raw = owned.get();
+        setPrompts(std::move(owned));
+        return raw;
+    }();
+    return *installed;
+}
+
 QString EditorSession::path(const QString &name) const
 {
     return QDir::toNativeSeparators(m_dir.filePath(name));

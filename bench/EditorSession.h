@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BenchPrompts.h"
 #include "MenuData.h"
+#include "ScriptedPrompts.h"
 #include "core/frmMain.h"
 
 #include <QTemporaryDir>
@@ -20,7 +20,10 @@ public:
 
     const BenchSize &size() const { return m_size; }
     frmMain &window() { return *m_window; }
-    BenchPrompts &prompts() { return BenchPrompts::instance(); }
+    // The prompts in force for the whole run, installed on first use. A prompt
+    // nobody expected means the figures would not measure the operation named,
+    // so it stops the run.
+    static ScriptedPrompts &prompts();
     // The native path of a file in this session's folder.
     QString path(const QString &name) const;
 

@@ -532,15 +532,11 @@ class Statistics : public Operation
 public:
     QString id() const override { return QStringLiteral("Statistics"); }
     QString title() const override { return QStringLiteral("Statistics"); }
-    void prepare(EditorSession &s) override
-    {
-        s.prompts().lastMessage.clear();
-        s.prompts().messageAnswers.push_back(Prompts::Ok);
-    }
+    void prepare(EditorSession &s) override { s.prompts().messageAnswers.push_back(Prompts::Ok); }
     void run(EditorSession &s) override { s.window().mnuFileStatistics_Click(); }
     QString finish(EditorSession &s) override
     {
-        return unless(s.prompts().lastMessage.startsWith(
+        return unless(s.prompts().lastText().startsWith(
                           QStringLiteral("Commands in Totalcmd.inc = %1 ").arg(s.size().commands)),
                       "the statistics were not shown");
     }
@@ -666,6 +662,8 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
 
 QString runOnce(Operation &op, EditorSession &s, double &seconds)
 {
+    // What the last run's prompts showed is forgotten, so the record stays small.
+    s.prompts().shown.clear();
     op.prepare(s);
     s.settle();
     const int beeps = s.prompts().beeps;

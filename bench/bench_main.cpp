@@ -1,4 +1,3 @@
-#include "BenchPrompts.h"
 #include "EditorSession.h"
 #include "FloorViews.h"
 #include "Operations.h"
@@ -148,7 +147,7 @@ int main(int argc, char **argv)
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    BenchPrompts::instance();
+    EditorSession::prompts();
 
     // Before any window exists, so that the processes start from a small parent.
     registerStartupBenchmarks();

@@ -2,9 +2,10 @@
 
 // What the fuzz targets that drive the real window share: one offscreen
 // application for the whole run, the settings and files in a temporary folder,
-// a command list, and prompts that never wait for anyone.
+// a command list, and prompts that never wait for anyone: with no answer
+// queued they close at once, and what they showed is there to check.
 
-#include "controls/Prompts.h"
+#include "ScriptedPrompts.h"
 #include "core/frmMain.h"
 #include "rules/Platform.h"
 #include "rules/Settings.h"
@@ -20,62 +21,6 @@
 #include <cstdlib>
 
 namespace fuzzing {
-
-// Answers every prompt at once (Ok, Cancel, an empty text, no file unless an
-// open dialog is given one) and counts them.
-class CountingPrompts : public Prompts
-{
-public:
-    int messages = 0;
-    int inputs = 0;
-    int dialogs = 0;
-    int beeps = 0;
-    int ends = 0;
-    QString lastText;
-    std::optional<QString> openAnswer;
-
-    int total() const { return messages + inputs + dialogs + beeps + ends; }
-    void reset()
-    {
-        messages = inputs = dialogs = beeps = ends = 0;
-        lastText.clear();
-    }
-
-    Answer message(const QString &text, Buttons buttons, Icon, const QString &) override
-    {
-        ++messages;
-        lastText = text;
-        return buttons == Buttons::Ok ? Ok : Cancel;
-    }
-    std::optional<QString> input(const QString &prompt, const QString &) override
-    {
-        ++inputs;
-        lastText = prompt;
-        return QString();
-    }
-    std::optional<QString> chooseFolder(const QString &) override
-    {
-        ++dialogs;
-        return std::nullopt;
-    }
-    std::optional<QString> openFile(const FileRequest &) override
-    {
-        ++dialogs;
-        return openAnswer;
-    }
-    std::optional<QString> saveFile(const FileRequest &) override
-    {
-        ++dialogs;
-        return std::nullopt;
-    }
-    int runModal(QDialog &) override
-    {
-        ++dialogs;
-        return QDialog::Rejected;
-    }
-    void beep() override { ++beeps; }
-    void endProgram() override { ++ends; }
-};
 
 // Stops the run with a message; libFuzzer saves the input that led here.
 [[noreturn]] inline void fail(const char *what, const QString &detail = QString())
@@ -113,7 +58,7 @@ inline QByteArray readBytes(const QString &path)
 }
 
 // The application, a folder that holds Totalcmd.inc and is stored as the
-// installation folder, and the counting prompts; made once, for the whole run.
+// installation folder, and the prompts; made once, for the whole run.
 class Environment
 {
 public:
@@ -123,7 +68,7 @@ public:
         return instance;
     }
 
-    CountingPrompts &prompts() { return *m_prompts; }
+    ScriptedPrompts &prompts() { return *m_prompts; }
     QString folder() const { return QDir::toNativeSeparators(m_dir.path()) + QDir::separator(); }
     QString path(const QString &name) const { return folder() + name; }
 
@@ -159,13 +104,13 @@ private:
         if (!QFile::copy(QStringLiteral(MENUVELL_EXAMPLES "/Totalcmd.inc"),
                          path(QStringLiteral("Totalcmd.inc"))))
             fail("cannot copy the sample Totalcmd.inc from " MENUVELL_EXAMPLES);
-        auto owned = std::make_unique<CountingPrompts>();
+        auto owned = std::make_unique<ScriptedPrompts>();
         m_prompts = owned.get();
         setPrompts(std::move(owned));
     }
 
     QTemporaryDir m_dir;
-    CountingPrompts *m_prompts = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
     frmMain *m_window = nullptr;
 };
 

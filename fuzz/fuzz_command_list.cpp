@@ -39,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto &env = fuzzing::Environment::get();
     frmMain &w = env.window();
     fuzzing::writeBytes(env.path(commandFile), data, size);
-    env.prompts().reset();
+    env.prompts().clear();
 
     w.ListView1->clear();
     w.CurrentItem.reset();
     w.LoadCommandList();
-    if (env.prompts().total() != 0)
-        fail("loading an existing file prompted", env.prompts().lastText);
+    if (!env.prompts().shown.empty())
+        fail("loading an existing file prompted", env.prompts().lastText());
     if (w.strTCFolder != env.folder())
         fail("the installation folder changed", w.strTCFolder);
     checkRows(w);
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Off and on again: the unsorted view reads the file again.
     w.mnuViewSortList_Click();
     w.mnuViewSortList_Click();
-    if (env.prompts().total() != 0)
-        fail("the reload prompted", env.prompts().lastText);
+    if (!env.prompts().shown.empty())
+        fail("the reload prompted", env.prompts().lastText());
     if (w.ListView1->count() != rows)
         fail("the reload gave another number of rows");
     checkRows(w);

@@ -117,8 +117,8 @@ void check(frmMain &w, const QString &input, size_t size)
     auto &env = fuzzing::Environment::get();
     readMenu(w, input);
     checkState(w);
-    if (env.prompts().total() != 0)
-        fail("reading a file prompted", env.prompts().lastText);
+    if (!env.prompts().shown.empty())
+        fail("reading a file prompted", env.prompts().lastText());
     if (w.TreeView1->children(w.RootNode).value_or(0) == 0)
         return;
 
@@ -128,7 +128,7 @@ void check(frmMain &w, const QString &input, size_t size)
     const bool saved = w.SaveMenuFile();
     w.mnuFileKeepLines->setChecked(false);
     if (!saved)
-        fail("the save keeping unchanged lines failed", env.prompts().lastText);
+        fail("the save keeping unchanged lines failed", env.prompts().lastText());
     // A menu still open at the end of the file gets its END_POPUP line.
     const QByteArray before = fuzzing::readBytes(input), after = fuzzing::readBytes(w.strMenuFile);
     if (!endsInsideAMenu(input) && after != before) {
@@ -145,7 +145,7 @@ void check(frmMain &w, const QString &input, size_t size)
     w.strMenuFile = env.path(QStringLiteral("saved.mnu"));
     w.SaveFormat = frmMain::CommandForm(1 + size % 3);
     if (!w.SaveMenuFile())
-        fail("the save failed", env.prompts().lastText);
+        fail("the save failed", env.prompts().lastText());
     readMenu(w, w.strMenuFile);
     checkState(w);
     const std::vector<OutlineEntry> again = outline(w);
@@ -153,8 +153,8 @@ void check(frmMain &w, const QString &input, size_t size)
         fail("the saved file reads back to another tree",
              QStringLiteral("read:\n") + describe(read) + QStringLiteral("read back:\n")
                  + describe(again));
-    if (env.prompts().total() != 0)
-        fail("saving prompted", env.prompts().lastText);
+    if (!env.prompts().shown.empty())
+        fail("saving prompted", env.prompts().lastText());
 }
 
 } // namespace
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     auto &env = fuzzing::Environment::get();
     frmMain &w = env.window();
-    env.prompts().reset();
+    env.prompts().clear();
     // The locale picks the code page of the read, the double-byte ones among them.
     static const char *const locales[] = {"C", "ja_JP", "zh_CN", "ko_KR", "zh_TW", "el_GR"};
     qputenv("LC_ALL", locales[size / 3 % std::size(locales)]);

@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto &env = fuzzing::Environment::get();
     frmMain &w = env.window();
     openBase(w, env.path(QStringLiteral("base.mnu")));
-    env.prompts().reset();
+    env.prompts().clear();
 
     const std::vector<QString> keys = w.TreeView1->keysInOrder();
     w.TreeView1_NodeClick(keys[data[0] % keys.size()]);
@@ -140,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
     w.mnuEditPaste_Click();
-    if (env.prompts().messages + env.prompts().inputs + env.prompts().dialogs != 0)
-        fail("a paste showed a box", env.prompts().lastText);
+    if (env.prompts().count(QStringLiteral("beep")) != int(env.prompts().shown.size()))
+        fail("a paste showed a box", env.prompts().lastText());
     checkTree(w, before, was.startChecked, was.breakChecked);
     checkMarks(w);
     const bool pasted = env.prompts().beeps == 0;

@@ -80,11 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::vector<UserCommand> commands = parseUserCommands(file.text);
     checkCommands(commands);
 
-    env.prompts().reset();
-    env.prompts().openAnswer = path;
+    env.prompts().clear();
+    env.prompts().fileAnswers.push_back(path);
     w.mnuFileLoadUserCommands_Click();
-    if (env.prompts().total() != 1 || env.prompts().dialogs != 1)
-        fail("loading a readable file prompted", env.prompts().lastText);
+    if (env.prompts().shown.size() != 1 || env.prompts().count(QStringLiteral("open")) != 1)
+        fail("loading a readable file prompted", env.prompts().lastText());
 
     int fileRows = 0;
     std::vector<QString> names;

@@ -29,15 +29,6 @@ protected:
         return settings.value(key).toString();
     }
 
-    void TearDown() override
-    {
-        // The window's image lists go before Qt takes its child views down, and
-        // a view still shown asks them for its header icons while it hides.
-        if (w)
-            w->hide();
-        MainWindowTest::TearDown();
-    }
-
     // Makes the window and runs its first activation, with whatever folder is stored.
     void makeWindow()
     {
@@ -72,9 +63,6 @@ protected:
     QString addCommand(const QString &tag, const QString &caption)
     {
         const QString menu = w->TreeView1->childKeys(w->RootNode).front();
-        const QString key = *w->MakeNodeKey(tag);
-        EXPECT_TRUE(
-            w->TreeView1->add(menu, TreeControl::Child, key, caption, QStringLiteral("command")));
-        return key;
+        return addNode(menu, tag, caption, QStringLiteral("command"));
     }
 };

@@ -6,21 +6,10 @@
 #include <QTest>
 
 // A shown main window with the sample command list, driven by mouse and keys.
-class ListWindowTest : public MainWindowTest
+class ListWindowTest : public MainWindowTest, public DefaultMenuKeys
 {
 protected:
-    QString files, mark, startMarker, helpBreak, help;
-
     void SetUp() override { startWith(sampleCommands); }
-
-    // The window goes as a closed window does: hidden first, while the pictures
-    // its list header shows still exist.
-    void TearDown() override
-    {
-        if (w)
-            w->hide();
-        MainWindowTest::TearDown();
-    }
 
     void startWith(const QByteArray &commands)
     {
@@ -28,12 +17,7 @@ protected:
             w->hide();
         start(commands);
         w->show();
-        const auto top = w->TreeView1->childKeys(w->RootNode);
-        files = top[0];
-        mark = top[1];
-        startMarker = top[6];
-        helpBreak = top[7];
-        help = top[8];
+        readDefaultMenu(*w);
     }
 
     // Menu shortcuts reach only the active window.
@@ -88,15 +72,12 @@ protected:
     // A command item made as the menu file reader makes one.
     QString addItem(const QString &parent, const QString &tag, const QString &caption)
     {
-        const QString key = *w->MakeNodeKey(tag);
-        EXPECT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, caption, "command"));
-        return key;
+        return addNode(parent, tag, caption, "command");
     }
 
     QString addKeptLine(const QString &parent, const QString &line, const QString &caption)
     {
-        const QString key = *w->MakeNodeKey(nodekey::keptLineTag(line));
-        EXPECT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, caption, "unresolved"));
+        const QString key = addNode(parent, nodekey::keptLineTag(line), caption, "unresolved");
         w->TreeView1->setToolTip(key, line);
         w->TreeView1->setGreyed(key, true);
         return key;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ScriptedPrompts.h"
+#include "PromptsScope.h"
 #include "TestPrinters.h"
+#include "WindowHelpers.h"
 #include "core/frmMain.h"
 #include "rules/Platform.h"
 #include "rules/Settings.h"
@@ -74,8 +75,13 @@ protected:
         w->Form_Activate();
     }
 
+    // The window goes as a closed window does: hidden first, while the pictures
+    // its list header shows still exist (a view still shown asks for its header
+    // icons while Qt takes the child views down).
     void TearDown() override
     {
+        if (w)
+            w->hide();
         w.reset();
         platform::settingsStore().clear();
     }
@@ -115,9 +121,17 @@ protected:
     QString addNode(const QString &parent, const QString &tag, const QString &text,
                     const QString &image, const QString &selectedImage = {})
     {
-        const QString key = *w->MakeNodeKey(tag);
-        EXPECT_TRUE(w->TreeView1->add(parent, TreeControl::Child, key, text, image, selectedImage));
+        const QString key = ::addNode(*w, parent, tag, text, image, selectedImage);
+        EXPECT_FALSE(key.isEmpty()) << "could not add " << text.toStdString();
         return key;
+    }
+
+    // Edit, Rename on the selected node, with text typed and the edit ended by
+    // key; false when no label editor opened.
+    [[nodiscard]] bool renameTo(const QString &text, Qt::Key key = Qt::Key_Return)
+    {
+        w->mnuEditRename_Click();
+        return typeLabel(w->TreeView1->widget(), text, key);
     }
 
     // The node with this caption (the first one added).
@@ -131,19 +145,15 @@ protected:
 };
 
 // The default menu, with a command and a separator inside "&Files".
-class DefaultMenuTest : public MainWindowTest
+class DefaultMenuTest : public MainWindowTest, public DefaultMenuKeys
 {
 protected:
-    QString files, mark, command, separator, startMarker, helpBreak;
+    QString command, separator;
 
     void SetUp() override
     {
         start();
-        const auto top = w->TreeView1->childKeys(w->RootNode);
-        files = top[0];
-        mark = top[1];
-        startMarker = top[6];
-        helpBreak = top[7];
+        readDefaultMenu(*w);
         command = addNode(files, "cm_Alpha,300", "Alpha", "command");
         separator = addNode(files, "menuitem separator", QString(32, '-'), "separator");
     }

@@ -1,3 +1,4 @@
+#include "ScriptedPrompts.h"
 #include "core/Application.h"
 #include "rules/Platform.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char **argv)
     platform::setAnsiCodePage(1252);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    // A prompt no test expected fails the test that is running.
+    ScriptedPrompts::whenUnexpected
+        = [](const QString &what) { ADD_FAILURE() << what.toStdString(); };
     // The program's own application, which catches a command's failed allocation.
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Menuvell"));

@@ -42,22 +42,7 @@ public:
     }
 };
 
-class PromptsWithStepScope
-{
-public:
-    PromptsWithStepScope()
-    {
-        auto owned = std::make_unique<PromptsWithStep>();
-        p = owned.get();
-        m_previous = setPrompts(std::move(owned));
-    }
-    ~PromptsWithStepScope() { setPrompts(std::move(m_previous)); }
-    PromptsWithStep *operator->() { return p; }
-
-private:
-    PromptsWithStep *p;
-    std::unique_ptr<Prompts> m_previous;
-};
+using PromptsWithStepScope = PromptsScopeOf<PromptsWithStep>;
 
 void activate(QWidget *window)
 {

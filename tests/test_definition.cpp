@@ -97,8 +97,7 @@ TEST_F(Definition, FromTheTreeOnARepeatedCopyFindsTheCommandsRow)
 
 TEST_F(Definition, FromTheTreeBeepsWhereNoRowBelongs)
 {
-    const QString separator = *w->MakeNodeKey("menuitem separator");
-    w->TreeView1->add(files, TreeControl::Child, separator, QString(32, '-'), "separator");
+    const QString separator = addNode(files, "menuitem separator", QString(32, '-'), "separator");
     // A reference read by its number differs from the row's, so no row carries it.
     const QString byNumber = addItem(mark, "cm_Alpha,&H12C", "Alpha by number");
     // Row keys are compared in their exact letters.

@@ -12,23 +12,17 @@ const QString separatorText(32, '-');
 
 // The default menu with the sample list loaded; "&Files" holds Alpha, a
 // separator and Beta, "&Mark" holds one separator.
-class Delete : public MainWindowTest
+class Delete : public MainWindowTest, public DefaultMenuKeys
 {
 public:
     // Public, so that a table of cases can point at them.
-    QString files, mark, commands, net, startMarker, helpBreak, alpha, middle, beta, onlyItem;
+    QString alpha, middle, beta, onlyItem;
 
 protected:
     void SetUp() override
     {
         start();
-        const auto top = w->TreeView1->childKeys(w->RootNode);
-        files = top[0];
-        mark = top[1];
-        commands = top[2];
-        net = top[3];
-        startMarker = top[6];
-        helpBreak = top[7];
+        readDefaultMenu(*w);
         alpha = command(files, "cm_Alpha,300", "Alpha");
         middle = addNode(files, "menuitem separator", separatorText, "separator");
         beta = command(files, "cm_Beta,90", "Beta");

@@ -404,13 +404,8 @@ TEST_F(Faults, OpeningAFileThatVanishedAfterTheDialogGivesAnEmptyDocument)
             return chosen;
         }
     };
-    auto owned = std::make_unique<VanishingPrompts>();
-    VanishingPrompts &vanishing = *owned;
-    struct Restore
-    {
-        std::unique_ptr<Prompts> previous;
-        ~Restore() { setPrompts(std::move(previous)); }
-    } restore{setPrompts(std::move(owned))};
+    PromptsScopeOf<VanishingPrompts> scope;
+    VanishingPrompts &vanishing = scope.get();
 
     writeFile("vanishing.mnu", original);
     vanishing.fileAnswers = {pathOf("vanishing.mnu")};

@@ -337,12 +337,7 @@ TEST_F(FilterTest, ARowIsFoundByItsDescriptionAndByTheCaptionItShows)
 {
     doubleClickRow("cm_SrcComments");
     const QString item = rowKey("cm_SrcComments");
-    w->mnuEditRename_Click();
-    auto *editor = w->TreeView1->widget()->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("Notes");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the delegate commits on the next turn of the loop
+    ASSERT_TRUE(renameTo("Notes"));
     ASSERT_EQ(rowText("cm_SrcComments"), "Notes");
 
     const WindowFilterCase cases[] = {

@@ -1,4 +1,4 @@
-#include "ScriptedPrompts.h"
+#include "PromptsScope.h"
 #include "controls/FolderPrompt.h"
 #include "rules/Platform.h"
 

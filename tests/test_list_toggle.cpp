@@ -318,16 +318,7 @@ class ListLabelEdit : public ListWindowTest
 {
 protected:
     // Types into the open in-place editor and commits the edit.
-    void type(const QString &text)
-    {
-        auto *editor = w->ListView1->widget()->findChild<QLineEdit *>();
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The view commits the edit from its event queue.
-        QCoreApplication::processEvents();
-    }
+    void type(const QString &text) { ASSERT_TRUE(typeLabel(w->ListView1->widget(), text)); }
 
     void editRow(const QString &name, const QString &text)
     {

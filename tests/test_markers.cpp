@@ -32,8 +32,7 @@ TEST_F(Markers, RemoveAndAddAgainGoesToTheEndUnderANewKey)
 TEST_F(Markers, AddingKeepsTheSelection)
 {
     const QString files = w->TreeView1->childKeys(w->RootNode)[0];
-    const QString cmd = *w->MakeNodeKey("cm_Alpha,300");
-    w->TreeView1->add(files, TreeControl::Child, cmd, "Alpha", "command");
+    const QString cmd = addNode(files, "cm_Alpha,300", "Alpha", "command");
     w->TreeView1_NodeClick(cmd);
     w->mnuEditInsbreak_Click(); // removes
     w->mnuEditInsbreak_Click(); // adds at the end of the top level
@@ -57,8 +56,7 @@ TEST_F(Markers, MarkerInsideAMenuAndTwoMarkers)
 {
     const QString files = w->TreeView1->childKeys(w->RootNode)[0];
     // A second start marker, inside a menu, added after the first.
-    const QString inner = *w->MakeNodeKey("startmenu");
-    w->TreeView1->add(files, TreeControl::Child, inner, "STARTMENU", "startmenu");
+    const QString inner = addNode(files, "startmenu", "STARTMENU", "startmenu");
     w->mnuEditInsStart_Click();
     // The one added first goes; the check mark goes off although one is left.
     EXPECT_TRUE(w->TreeView1->exists(inner));

@@ -14,24 +14,17 @@ const QString separatorText(32, '-');
 // The default menu with the sample list loaded. "&Files" holds Alpha, a
 // submenu "Inner" (with a separator and a submenu "Deepest") and Beta;
 // "&Mark" holds Gamma.
-class Move : public MainWindowTest
+class Move : public MainWindowTest, public DefaultMenuKeys
 {
 public:
     // Public, so that a table of cases can point at them.
-    QString files, mark, commands, startMarker, helpBreak, help;
     QString alpha, inner, innerSeparator, deepest, beta, gamma;
 
 protected:
     void SetUp() override
     {
         start();
-        const auto top = w->TreeView1->childKeys(w->RootNode);
-        files = top[0];
-        mark = top[1];
-        commands = top[2];
-        startMarker = top[6];
-        helpBreak = top[7];
-        help = top[8];
+        readDefaultMenu(*w);
         alpha = addNode(files, "cm_Alpha,300", "Alpha", "command");
         inner = addNode(files, "popup", "Inner", "closedmenu", "openedmenu");
         innerSeparator = addNode(inner, "menuitem separator", separatorText, "separator");
@@ -378,10 +371,8 @@ TEST_F(Move, TheDialogCopesWithVeryDeepMenus)
 {
     QString parent = commands;
     for (int i = 0; i < 100000; ++i) {
-        const QString key = *w->MakeNodeKey("popup");
-        ASSERT_TRUE(
-            w->TreeView1->add(parent, TreeControl::Child, key, "Deep", "closedmenu", "openedmenu"));
-        parent = key;
+        parent = ::addNode(*w, parent, "popup", "Deep", "closedmenu", "openedmenu");
+        ASSERT_FALSE(parent.isEmpty());
     }
     const QString bottom = parent;
     prompts->modalScripts.push_back([&](QDialog &dialog) {

@@ -65,8 +65,7 @@ TEST_F(Repeat, RepeatingTheCopyMakesAThird)
 
 TEST_F(Repeat, RefusesEveryItemThatIsNoCommand)
 {
-    const QString separator = *w->MakeNodeKey("menuitem separator");
-    w->TreeView1->add(files, TreeControl::Child, separator, QString(32, '-'), "separator");
+    const QString separator = addNode(files, "menuitem separator", QString(32, '-'), "separator");
     const std::vector<std::pair<const char *, QString>> refused{{"a menu", mark},
                                                                 {"a separator", separator},
                                                                 {"the root", w->RootNode},

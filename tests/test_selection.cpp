@@ -99,8 +99,7 @@ TEST_F(Selection, MoveToModeMovesTheSelectionIntoTheDestination)
 
 TEST_F(Selection, MoveToModeRefusesTheMovedMenusOwnSubtree)
 {
-    const QString inner = *w->MakeNodeKey("popup");
-    w->TreeView1->add(files, TreeControl::Child, inner, "Inner", "closedmenu", "openedmenu");
+    const QString inner = addNode(files, "popup", "Inner", "closedmenu", "openedmenu");
     w->TreeView1_NodeClick(files);
     w->strDestinationMenu = inner;
     w->TreeView1_NodeClick(inner);
@@ -151,12 +150,7 @@ TEST_F(Selection, RenameEditsTheCaptionAndItsListRow)
     w->ListView1->setKey(row, command);
     w->TreeView1_NodeClick(command);
     w->show();
-    w->mnuEditRename_Click();
-    auto *editor = w->TreeView1->widget()->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("Renamed");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the delegate commits on the next turn of the loop
+    ASSERT_TRUE(renameTo("Renamed"));
     EXPECT_EQ(w->TreeView1->text(command), "Renamed");
     EXPECT_EQ(w->ListView1->text(row), "Renamed");
     EXPECT_TRUE(w->Modified);
@@ -166,22 +160,11 @@ TEST_F(Selection, AbandonedOrQuotedEditsChangeNothing)
 {
     w->TreeView1_NodeClick(mark);
     w->show();
-    w->mnuEditRename_Click();
-    auto *editor = w->TreeView1->widget()->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("Changed");
-    QTest::keyClick(editor, Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(renameTo("Changed", Qt::Key_Escape));
     EXPECT_EQ(w->TreeView1->text(mark), "&Mark");
     EXPECT_FALSE(w->Modified);
 
-    w->mnuEditRename_Click();
-    editor = w->TreeView1->widget()->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("Say \"hi\"");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the delegate commits on the next turn of the loop
+    ASSERT_TRUE(renameTo("Say \"hi\""));
     EXPECT_EQ(w->TreeView1->text(mark), "&Mark");
     EXPECT_FALSE(w->Modified);
     EXPECT_EQ(prompts->beeps, 1);

@@ -3,6 +3,7 @@
 #include "ShownToolTip.h"
 #include "TestPictures.h"
 #include "TestPrinters.h"
+#include "WindowHelpers.h"
 
 #include <QApplication>
 #include <QImage>
@@ -556,11 +557,7 @@ TEST_F(Reports, ALabelEditIsReportedAsAText)
     tree.widget()->show();
     tree.setSelected("a2");
     ASSERT_TRUE(tree.startLabelEdit());
-    auto *editor = tree.widget()->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("Edited");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(typeLabel(tree.widget(), "Edited"));
     EXPECT_EQ(seen,
               (std::vector<Change>{
                   {.kind = Change::Text, .key = "a2", .oldValue = "A2", .newValue = "Edited"}}));

@@ -152,18 +152,6 @@ public:
         focusTree();
     }
 
-    // Types into the open label editor and commits the edit.
-    void typeLabel(QWidget *view, const QString &text)
-    {
-        auto *editor = view->findChild<QLineEdit *>();
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void moveTo(const QString &destination)
     {
         prompts->modalScripts.push_back([destination](QDialog &dialog) {
@@ -217,13 +205,13 @@ const Command commands[] = {
     {"Rename in the tree", [](Undo &t) { t.select(t.gamma); },
      [](Undo &t) {
          t.press("Ctrl+R");
-         t.typeLabel(t.w->TreeView1->widget(), "Gamma & more");
+         ASSERT_TRUE(typeLabel(t.w->TreeView1->widget(), "Gamma & more"));
      },
      "Undo Rename \"Gamma\""},
     {"Rename in the list", [](Undo &t) { t.clickRow("cm_Beta"); },
      [](Undo &t) {
          QTest::keyClick(t.w->ListView1->widget(), Qt::Key_F2);
-         t.typeLabel(t.w->ListView1->widget(), "Beta renamed");
+         ASSERT_TRUE(typeLabel(t.w->ListView1->widget(), "Beta renamed"));
      },
      "Undo Rename \"Beta deep\""},
     {"Double-click adds a command", [](Undo &t) { t.select(t.deeper); },
@@ -258,7 +246,7 @@ const Command commands[] = {
     {"Rename a comment, quotes and all", [](Undo &t) { t.select(t.userComment); },
      [](Undo &t) {
          t.press("Ctrl+R");
-         t.typeLabel(t.w->TreeView1->widget(), " \"em_usercommand\" is mine");
+         ASSERT_TRUE(typeLabel(t.w->TreeView1->widget(), " \"em_usercommand\" is mine"));
      },
      "Undo Rename \" \"User\" is my own\""},
     {"Cut a comment", [](Undo &t) { t.select(t.topComment); }, [](Undo &t) { t.press("Ctrl+X"); },
@@ -290,7 +278,7 @@ const Command commands[] = {
 TEST_F(Undo, EveryCommandIsOneStepThatUndoAndRedoTakeBackAndGiveAgain)
 {
     for (const bool reloadBetween : {false, true}) {
-        for (const Command &c : commands) {
+        for (const Command &c : ::commands) {
             SCOPED_TRACE(std::string(c.what) + (reloadBetween ? ", Sorted List off between" : ""));
             openFixture();
             c.prepare(*this);
@@ -364,10 +352,7 @@ TEST_F(Undo, CommandsThatChangeNothingAddNoStep)
          [](Undo &t) {
              t.select(t.gamma);
              t.press("Ctrl+R");
-             auto *editor = t.w->TreeView1->widget()->findChild<QLineEdit *>();
-             ASSERT_NE(editor, nullptr);
-             QTest::keyClick(editor, Qt::Key_Escape);
-             QCoreApplication::processEvents();
+             ASSERT_TRUE(typeLabel(t.w->TreeView1->widget(), {}, Qt::Key_Escape));
          }},
         {"Copy", [](Undo &t) { t.select(t.files), t.press("Ctrl+Shift+C"); }},
         {"Cut of the root", [](Undo &t) { t.select(t.w->RootNode), t.press("Ctrl+X"); }},
@@ -636,8 +621,7 @@ TEST_F(Undo, LongRandomSequencesAlwaysComeBackToTheStateOfTheirPoint)
                     && nodekey::kindOf(node) != NodeKind::KeptLine) {
                     press("Ctrl+R");
                     // Rename may refuse the item; then there is nothing to type into.
-                    if (w->TreeView1->widget()->findChild<QLineEdit *>())
-                        typeLabel(w->TreeView1->widget(), QString("renamed %1").arg(round));
+                    typeLabel(w->TreeView1->widget(), QString("renamed %1").arg(round));
                 }
                 break;
             case 9: {

@@ -1,8 +1,10 @@
 #include "check/CommandLine.h"
 #include "check/MenuCheckFile.h"
 #include "core/Application.h"
+#include "core/Language.h"
 #include "core/frmMain.h"
 #include "rules/Platform.h"
+#include "rules/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,7 @@ int main(int argc, char **argv)
     Application app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Menuvell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    language::apply(settings::value(settings::Key::Language).toString());
     frmMain window;
     if (!command.menuFile.isEmpty())
         window.openAtStart(command.menuFile);

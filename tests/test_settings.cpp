@@ -23,6 +23,7 @@ TEST(Settings, EachKeyIsStoredUnderItsLongStandingName)
         {settings::Key::CodePage, "Setting/Code Page", 1251},
         {settings::Key::UserCommandsFile, "Setting/User Commands File",
          QStringLiteral("C:\\totalcmd\\usercmd.ini")},
+        {settings::Key::Language, "Setting/Language", QStringLiteral("zh_CN")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);

@@ -156,6 +156,7 @@ TEST_F(StartUp, MenuBar)
                 {"&Expand All Menus", ""},
                 {"Sorted &List", ""},
                 {"Sort &By", ""},
+                {"Lan&guage", ""},
                 {"&Filter Commands", "Ctrl+E"},
                 {"&Preview Menu", "F9"},
                 {"-", ""},

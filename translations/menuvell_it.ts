@@ -323,6 +323,10 @@
         <source>ReadMe file not found </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This help is shown in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -847,6 +851,14 @@ Are You Sure?</source>
     </message>
     <message>
         <source>Find in the menu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

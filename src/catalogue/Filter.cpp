@@ -7,7 +7,7 @@
 
 void frmMain::buildFilterBox()
 {
-    txtFilter = new FilterBox(tr("Filter commands"));
+    txtFilter = new FilterBox(QString());
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
     // Hidden before it joins the list, so that the list looks as it always did.
     txtFilter->hide();
@@ -31,6 +31,7 @@ void frmMain::buildFilterBox()
                 return;
             }
     });
+    retranslateFilterBox();
 }
 
 QString frmMain::shownOfAll(int shown, int all)
@@ -63,8 +64,20 @@ void frmMain::ApplyCommandFilter()
     // A row the user cannot see is no row to act on.
     if (CurrentItem && !ListView1->isShown(*CurrentItem))
         CurrentItem.reset();
-    txtFilter->setCount(text.isEmpty() ? QString()
-                                       : shownOfAll(ListView1->shownCount(), ListView1->count()));
+    showFilterCount();
+}
+
+void frmMain::showFilterCount()
+{
+    txtFilter->setCount(txtFilter->text().isEmpty()
+                            ? QString()
+                            : shownOfAll(ListView1->shownCount(), ListView1->count()));
+}
+
+void frmMain::retranslateFilterBox()
+{
+    txtFilter->setPlaceholder(tr("Filter commands"));
+    showFilterCount();
 }
 
 void frmMain::txtFilter_Down()

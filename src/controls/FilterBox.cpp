@@ -1,5 +1,6 @@
 #include "controls/FilterBox.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,15 +14,12 @@ FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
     , m_count(new QLabel(this))
 {
     setAutoFillBackground(true);
-    m_edit->setPlaceholderText(placeholder);
+    setPlaceholder(placeholder);
     m_edit->setClearButtonEnabled(true);
     // Reached by its own keys, a click, or Tab into the list it stands above;
     // Tab leaves it for the rows.
     m_edit->setFocusPolicy(Qt::ClickFocus);
-    // The clear button is the line edit's own, made by the call above.
-    for (QToolButton *clear : m_edit->findChildren<QToolButton *>())
-        clear->setAccessibleName(tr("Clear"));
-    m_edit->setAccessibleName(placeholder);
+    retranslateUi();
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);
     auto *layout = new QHBoxLayout(this);
@@ -33,6 +31,26 @@ FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
         emit textChanged(text);
         hideWhenDone();
     });
+}
+
+void FilterBox::retranslateUi()
+{
+    // The clear button is the line edit's own, made once the button is enabled.
+    for (QToolButton *clear : m_edit->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("Clear"));
+}
+
+void FilterBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void FilterBox::setPlaceholder(const QString &placeholder)
+{
+    m_edit->setPlaceholderText(placeholder);
+    m_edit->setAccessibleName(placeholder);
 }
 
 QString FilterBox::text() const

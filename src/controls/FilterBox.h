@@ -20,6 +20,8 @@ public:
     // Shows the box and puts the focus in it, with its text selected.
     void open();
     bool hasFocusInBox() const;
+    // What the empty box shows, and its name for a screen reader.
+    void setPlaceholder(const QString &placeholder);
     void setCount(const QString &count);
     QString count() const;
     QLineEdit *lineEdit() const { return m_edit; }
@@ -38,6 +40,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -45,6 +48,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void retranslateUi();
     void hideWhenDone();
     bool ownsKey(const QKeyEvent &key) const;
 

@@ -113,6 +113,17 @@ bool ListControl::setColumnIcon(int column, int icon)
     return true;
 }
 
+bool ListControl::setColumnCaption(int column, const QString &caption)
+{
+    if (column < 1 || column > int(m_columns.size()))
+        return false;
+    if (m_columns[size_t(column - 1)].caption != caption) {
+        m_columns[size_t(column - 1)].caption = caption;
+        m_model->changedHeader();
+    }
+    return true;
+}
+
 std::optional<int> ListControl::columnIcon(int column) const
 {
     if (column < 1 || column > int(m_columns.size()))

@@ -90,6 +90,7 @@ public:
     bool setColumnIcon(int column, int icon);
     std::optional<int> columnIcon(int column) const;
     std::optional<QString> columnCaption(int column) const;
+    bool setColumnCaption(int column, const QString &caption);
     std::optional<double> columnWidth(int column) const;
 
     // Appends a row (in sorted mode, at its sorted place) and returns it.

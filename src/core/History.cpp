@@ -91,17 +91,23 @@ History::~History() = default;
 
 void History::attach(QAction *undoAction, QAction *redoAction)
 {
-    auto update = [this, undoAction, redoAction] {
-        undoAction->setText(shown(tr("Undo"), m_stack.undoText()));
-        accessibility::nameAction(undoAction, spoken(tr("Undo"), m_stack.undoText()));
-        undoAction->setEnabled(m_stack.canUndo());
-        redoAction->setText(shown(tr("Redo"), m_stack.redoText()));
-        accessibility::nameAction(redoAction, spoken(tr("Redo"), m_stack.redoText()));
-        redoAction->setEnabled(m_stack.canRedo());
-    };
-    connect(&m_stack, &QUndoStack::indexChanged, this, update);
-    connect(&m_stack, &QUndoStack::cleanChanged, this, update);
-    update();
+    m_undoAction = undoAction;
+    m_redoAction = redoAction;
+    connect(&m_stack, &QUndoStack::indexChanged, this, &History::updateActions);
+    connect(&m_stack, &QUndoStack::cleanChanged, this, &History::updateActions);
+    updateActions();
+}
+
+void History::updateActions()
+{
+    if (!m_undoAction || !m_redoAction)
+        return;
+    m_undoAction->setText(shown(tr("Undo"), m_stack.undoText()));
+    accessibility::nameAction(m_undoAction, spoken(tr("Undo"), m_stack.undoText()));
+    m_undoAction->setEnabled(m_stack.canUndo());
+    m_redoAction->setText(shown(tr("Redo"), m_stack.redoText()));
+    accessibility::nameAction(m_redoAction, spoken(tr("Redo"), m_stack.redoText()));
+    m_redoAction->setEnabled(m_stack.canRedo());
 }
 
 QString History::named(const QString &command, const QString &caption)

@@ -45,6 +45,8 @@ public:
 
     // Keeps the two actions' texts and enabled states with the history.
     void attach(QAction *undo, QAction *redo);
+    // Shows the next steps in the two actions, in the language of the moment.
+    void updateActions();
     void undo();
     void redo();
     // A new document: nothing to undo, and this state is the saved one.
@@ -99,6 +101,8 @@ private:
 
     frmMain &m_main;
     QUndoStack m_stack;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     // The step being recorded while a command runs, and how many scopes are open.
     std::unique_ptr<EditStep> m_recording;
     int m_depth = 0;

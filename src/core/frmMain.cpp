@@ -5,6 +5,7 @@
 #include "controls/MySplitter.h"
 #include "controls/Prompts.h"
 #include "controls/ToolbarControl.h"
+#include "controls/TranslatedTexts.h"
 #include "controls/Twips.h"
 #include "core/History.h"
 #include "rules/NodeKey.h"
@@ -32,6 +33,10 @@ QStringList resourcePaths(const char *folder, std::initializer_list<const char *
 const std::initializer_list<const char *> treeImageKeys{
     "root",      "closedmenu", "openedmenu", "command", "separator",
     "startmenu", "helpbreak",  "unresolved", "comment", "warning"};
+
+const char *const columnCaptions[]
+    = {QT_TRANSLATE_NOOP("frmMain", "Description"), QT_TRANSLATE_NOOP("frmMain", "Command"),
+       QT_TRANSLATE_NOOP("frmMain", "Code")};
 
 ImageList treeImages()
 {
@@ -111,9 +116,14 @@ CommandIndex &frmMain::Commands()
 
 void frmMain::buildMenus()
 {
+    auto titled = [](QMenu *menu, const char *title) {
+        translated::setTitle(menu, "frmMain", title);
+        return menu;
+    };
     auto action
-        = [this](QMenu *menu, const QString &caption, const QKeySequence &shortcut, auto handler) {
-              QAction *a = menu->addAction(caption);
+        = [this](QMenu *menu, const char *caption, const QKeySequence &shortcut, auto handler) {
+              QAction *a = menu->addAction(QString());
+              translated::setText(a, "frmMain", caption);
               if (!shortcut.isEmpty())
                   a->setShortcut(shortcut);
               connect(a, &QAction::triggered, this, [this, a, handler] {
@@ -127,59 +137,64 @@ void frmMain::buildMenus()
               });
               return a;
           };
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFileNew = action(mnuFile, tr("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
+    mnuFile = titled(menuBar()->addMenu(QString()), QT_TR_NOOP("&File"));
+    mnuFileNew = action(mnuFile, QT_TR_NOOP("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
                         &frmMain::mnuFileNew_Click);
-    mnuFileOpen = action(mnuFile, tr("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
+    mnuFileOpen = action(mnuFile, QT_TR_NOOP("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
                          &frmMain::mnuFileOpen_Click);
-    mnuFileSave = action(mnuFile, tr("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
+    mnuFileSave = action(mnuFile, QT_TR_NOOP("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
                          &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = action(mnuFile, tr("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                           &frmMain::mnuFileSaveAs_Click);
-    mnuFileRecent = mnuFile->addMenu(tr("&Recent Files"));
-    mnuFileRecentClear = action(mnuFileRecent, tr("&Clear List"), QKeySequence(),
+    mnuFileSaveAs
+        = action(mnuFile, QT_TR_NOOP("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                 &frmMain::mnuFileSaveAs_Click);
+    mnuFileRecent = titled(mnuFile->addMenu(QString()), QT_TR_NOOP("&Recent Files"));
+    mnuFileRecentClear = action(mnuFileRecent, QT_TR_NOOP("&Clear List"), QKeySequence(),
                                 &frmMain::mnuFileRecentClear_Click);
     fillRecentMenu();
     buildCodePageMenu();
     // Another running copy may have changed the list since.
     connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
     mnuFile->addSeparator();
-    mnuFileStatistics
-        = action(mnuFile, tr("S&tatistics"), QKeySequence(), &frmMain::mnuFileStatistics_Click);
-    mnuFileCheckMenu
-        = action(mnuFile, tr("C&heck Menu..."), QKeySequence(), &frmMain::mnuFileCheckMenu_Click);
-    mnuFileLoadUserCommands = action(mnuFile, tr("&Load User Commands..."), QKeySequence(),
+    mnuFileStatistics = action(mnuFile, QT_TR_NOOP("S&tatistics"), QKeySequence(),
+                               &frmMain::mnuFileStatistics_Click);
+    mnuFileCheckMenu = action(mnuFile, QT_TR_NOOP("C&heck Menu..."), QKeySequence(),
+                              &frmMain::mnuFileCheckMenu_Click);
+    mnuFileLoadUserCommands = action(mnuFile, QT_TR_NOOP("&Load User Commands..."), QKeySequence(),
                                      &frmMain::mnuFileLoadUserCommands_Click);
     mnuFile->addSeparator();
-    mnuFileExit = action(mnuFile, tr("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")),
+    mnuFileExit = action(mnuFile, QT_TR_NOOP("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")),
                          &frmMain::mnuFileExit_Click);
 
-    mnuedit = menuBar()->addMenu(tr("&Edit"));
+    mnuedit = titled(menuBar()->addMenu(QString()), QT_TR_NOOP("&Edit"));
     // No access keys: every letter of both words is one of this menu's already.
-    mnuEditUndo = action(mnuedit, tr("Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+    mnuEditUndo = action(mnuedit, QT_TR_NOOP("Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
                          &frmMain::mnuEditUndo_Click);
-    mnuEditRedo = action(mnuedit, tr("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+    mnuEditRedo = action(mnuedit, QT_TR_NOOP("Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                          &frmMain::mnuEditRedo_Click);
     history().attach(mnuEditUndo, mnuEditRedo);
     mnuedit->addSeparator();
-    mnuEditAddMenu = action(mnuedit, tr("Add &Menu"), QKeySequence(QStringLiteral("Ctrl+F")),
-                            &frmMain::mnuEditAddMenu_Click);
-    mnuEditAddSubMenu = action(mnuedit, tr("Add &Submenu"), QKeySequence(QStringLiteral("Ctrl+G")),
-                               &frmMain::mnuEditAddSubMenu_Click);
+    mnuEditAddMenu = action(mnuedit, QT_TR_NOOP("Add &Menu"),
+                            QKeySequence(QStringLiteral("Ctrl+F")), &frmMain::mnuEditAddMenu_Click);
+    mnuEditAddSubMenu
+        = action(mnuedit, QT_TR_NOOP("Add &Submenu"), QKeySequence(QStringLiteral("Ctrl+G")),
+                 &frmMain::mnuEditAddSubMenu_Click);
     mnuEditAddseparator
-        = action(mnuedit, tr("Add Se&parator"), QKeySequence(QStringLiteral("Ctrl+H")),
+        = action(mnuedit, QT_TR_NOOP("Add Se&parator"), QKeySequence(QStringLiteral("Ctrl+H")),
                  &frmMain::mnuEditAddseparator_Click);
-    mnueditRepeat = action(mnuedit, tr("R&epeat"), QKeySequence(QStringLiteral("Ctrl+C")),
+    mnueditRepeat = action(mnuedit, QT_TR_NOOP("R&epeat"), QKeySequence(QStringLiteral("Ctrl+C")),
                            &frmMain::mnueditRepeat_Click);
     mnuedit->addSeparator();
-    mnuEditInsStart = action(mnuedit, tr("S&tart menu"), QKeySequence(QStringLiteral("Ctrl+J")),
-                             &frmMain::mnuEditInsStart_Click);
-    mnuEditInsbreak = action(mnuedit, tr("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")),
-                             &frmMain::mnuEditInsbreak_Click);
+    mnuEditInsStart
+        = action(mnuedit, QT_TR_NOOP("S&tart menu"), QKeySequence(QStringLiteral("Ctrl+J")),
+                 &frmMain::mnuEditInsStart_Click);
+    mnuEditInsbreak
+        = action(mnuedit, QT_TR_NOOP("&Help Break"), QKeySequence(QStringLiteral("Ctrl+K")),
+                 &frmMain::mnuEditInsbreak_Click);
     mnuedit->addSeparator();
-    mnuEditCut = action(mnuedit, tr("&Cut"), QKeySequence(), &frmMain::mnuEditCut_Click);
-    mnuEditCopy = action(mnuedit, tr("Cop&y"), QKeySequence(), &frmMain::mnuEditCopy_Click);
-    mnuEditPaste = action(mnuedit, tr("P&aste"), QKeySequence(), &frmMain::mnuEditPaste_Click);
+    mnuEditCut = action(mnuedit, QT_TR_NOOP("&Cut"), QKeySequence(), &frmMain::mnuEditCut_Click);
+    mnuEditCopy = action(mnuedit, QT_TR_NOOP("Cop&y"), QKeySequence(), &frmMain::mnuEditCopy_Click);
+    mnuEditPaste
+        = action(mnuedit, QT_TR_NOOP("P&aste"), QKeySequence(), &frmMain::mnuEditPaste_Click);
     // The menu shows the first key of each; the second is the classic one.
     mnuEditCut->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
@@ -187,74 +202,79 @@ void frmMain::buildMenus()
         {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))});
     mnuEditPaste->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
-    mnuEditDelete = action(mnuedit, tr("&Delete"), QKeySequence(Qt::Key_Delete),
+    mnuEditDelete = action(mnuedit, QT_TR_NOOP("&Delete"), QKeySequence(Qt::Key_Delete),
                            &frmMain::mnuEditDelete_Click);
-    mnuEditRename = action(mnuedit, tr("&Rename"), QKeySequence(QStringLiteral("Ctrl+R")),
+    mnuEditRename = action(mnuedit, QT_TR_NOOP("&Rename"), QKeySequence(QStringLiteral("Ctrl+R")),
                            &frmMain::mnuEditRename_Click);
     // F2 renames too; the menu shows Ctrl+R, the first of the two.
     mnuEditRename->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(Qt::Key_F2)});
     mnuedit->addSeparator();
-    mnuEditMoveUp = action(mnuedit, tr("Move &Up"), QKeySequence(QStringLiteral("Ctrl+U")),
+    mnuEditMoveUp = action(mnuedit, QT_TR_NOOP("Move &Up"), QKeySequence(QStringLiteral("Ctrl+U")),
                            &frmMain::mnuEditMoveUp_Click);
-    mnuEditMoveDown = action(mnuedit, tr("Move Dow&n"), QKeySequence(QStringLiteral("Ctrl+Y")),
-                             &frmMain::mnuEditMoveDown_Click);
-    mnuEditMoveTo = action(mnuedit, tr("Move T&o..."), QKeySequence(QStringLiteral("Ctrl+T")),
-                           &frmMain::mnuEditMoveTo_Click);
+    mnuEditMoveDown
+        = action(mnuedit, QT_TR_NOOP("Move Dow&n"), QKeySequence(QStringLiteral("Ctrl+Y")),
+                 &frmMain::mnuEditMoveDown_Click);
+    mnuEditMoveTo = action(mnuedit, QT_TR_NOOP("Move T&o..."),
+                           QKeySequence(QStringLiteral("Ctrl+T")), &frmMain::mnuEditMoveTo_Click);
     mnuedit->addSeparator();
-    mnuEditDefinition = action(mnuedit, tr("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")),
-                               &frmMain::mnuEditDefinition_Click);
+    mnuEditDefinition
+        = action(mnuedit, QT_TR_NOOP("De&finition"), QKeySequence(QStringLiteral("Ctrl+D")),
+                 &frmMain::mnuEditDefinition_Click);
     mnuEditFindInMenu
-        = action(mnuedit, tr("F&ind in Menu..."), QKeySequence(QStringLiteral("Ctrl+Shift+E")),
-                 &frmMain::mnuEditFindInMenu_Click);
+        = action(mnuedit, QT_TR_NOOP("F&ind in Menu..."),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+E")), &frmMain::mnuEditFindInMenu_Click);
     // The check marks are the document's marker flags; the design starts them off.
     mnuEditInsStart->setCheckable(true);
     mnuEditInsbreak->setCheckable(true);
 
-    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView = titled(menuBar()->addMenu(QString()), QT_TR_NOOP("&View"));
     mnuViewToolbar
-        = action(mnuView, tr("&Toolbar"), QKeySequence(), &frmMain::mnuViewToolbar_Click);
+        = action(mnuView, QT_TR_NOOP("&Toolbar"), QKeySequence(), &frmMain::mnuViewToolbar_Click);
     mnuView->addSeparator();
-    mnuViewVerticalPanels = action(mnuView, tr("&Vertical Panels"), QKeySequence(),
+    mnuViewVerticalPanels = action(mnuView, QT_TR_NOOP("&Vertical Panels"), QKeySequence(),
                                    &frmMain::mnuViewVerticalPanels_Click);
-    mnuViewSwapPanels
-        = action(mnuView, tr("&Swap Panels"), QKeySequence(), &frmMain::mnuViewSwapPanels_Click);
+    mnuViewSwapPanels = action(mnuView, QT_TR_NOOP("&Swap Panels"), QKeySequence(),
+                               &frmMain::mnuViewSwapPanels_Click);
     mnuView->addSeparator();
-    mnuViewExpandAll = action(mnuView, tr("&Expand All Menus"), QKeySequence(),
+    mnuViewExpandAll = action(mnuView, QT_TR_NOOP("&Expand All Menus"), QKeySequence(),
                               &frmMain::mnuViewExpandAll_Click);
-    mnuViewSortList
-        = action(mnuView, tr("Sorted &List"), QKeySequence(), &frmMain::mnuViewSortList_Click);
+    mnuViewSortList = action(mnuView, QT_TR_NOOP("Sorted &List"), QKeySequence(),
+                             &frmMain::mnuViewSortList_Click);
     mnuViewFilterCommands
-        = action(mnuView, tr("&Filter Commands"), QKeySequence(QStringLiteral("Ctrl+E")),
+        = action(mnuView, QT_TR_NOOP("&Filter Commands"), QKeySequence(QStringLiteral("Ctrl+E")),
                  &frmMain::mnuViewFilterCommands_Click);
     mnuViewFilterCommands->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+E")), QKeySequence(QStringLiteral("Ctrl+Shift+F"))});
-    mnuViewPreview = action(mnuView, tr("&Preview Menu"), QKeySequence(QStringLiteral("F9")),
-                            &frmMain::mnuViewPreview_Click);
+    mnuViewPreview = action(mnuView, QT_TR_NOOP("&Preview Menu"),
+                            QKeySequence(QStringLiteral("F9")), &frmMain::mnuViewPreview_Click);
     mnuViewPreview->setCheckable(true);
     mnuView->addSeparator();
-    mnuViewOptions
-        = action(mnuView, tr("&Options..."), QKeySequence(), &frmMain::mnuViewOptions_Click);
+    mnuViewOptions = action(mnuView, QT_TR_NOOP("&Options..."), QKeySequence(),
+                            &frmMain::mnuViewOptions_Click);
     for (QAction *a : {mnuViewToolbar, mnuViewVerticalPanels, mnuViewSortList})
         a->setCheckable(true);
     mnuViewToolbar->setChecked(true);
     mnuViewVerticalPanels->setChecked(true);
 
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelpHelpTopics = action(mnuHelp, tr("Help &Topics"), QKeySequence(Qt::Key_F1),
+    mnuHelp = titled(menuBar()->addMenu(QString()), QT_TR_NOOP("&Help"));
+    mnuHelpHelpTopics = action(mnuHelp, QT_TR_NOOP("Help &Topics"), QKeySequence(Qt::Key_F1),
                                &frmMain::mnuHelpHelpTopics_Click);
     mnuHelp->addSeparator();
-    mnuHelpAbout = action(mnuHelp, tr("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
+    mnuHelpAbout
+        = action(mnuHelp, QT_TR_NOOP("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
 
     // The list's context menu never shows in the menu bar.
     mnulvcontext = new QMenu(QStringLiteral("lvcontext"), this);
-    mnulvdefinition
-        = action(mnulvcontext, tr("Definition"), QKeySequence(), &frmMain::mnulvdefinition_Click);
+    mnulvdefinition = action(mnulvcontext, QT_TR_NOOP("Definition"), QKeySequence(),
+                             &frmMain::mnulvdefinition_Click);
 
     // Find next and previous work from the keyboard only.
-    mnuEditFindNext = new QAction(tr("Find Next"), this);
+    mnuEditFindNext = new QAction(this);
+    translated::setText(mnuEditFindNext, "frmMain", QT_TR_NOOP("Find Next"));
     mnuEditFindNext->setShortcut(QKeySequence(Qt::Key_F3));
     connect(mnuEditFindNext, &QAction::triggered, this, &frmMain::mnuEditFindNext_Click);
-    mnuEditFindPrevious = new QAction(tr("Find Previous"), this);
+    mnuEditFindPrevious = new QAction(this);
+    translated::setText(mnuEditFindPrevious, "frmMain", QT_TR_NOOP("Find Previous"));
     mnuEditFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     connect(mnuEditFindPrevious, &QAction::triggered, this, &frmMain::mnuEditFindPrevious_Click);
     addActions({mnuEditFindNext, mnuEditFindPrevious});
@@ -284,20 +304,21 @@ void frmMain::Form_Load()
                                   4600, 60, 0, 0, 0, 0);
     strDestinationMenu = QStringLiteral("Cancel");
     Creat_Toolbar(Toolbar1, &ImageList2, mainButtonList);
-    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("text"),
-                           tr("Save Command As Text"));
-    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("decimal"),
-                           tr("Save Command As Decimal"));
-    Toolbar1->addMenuEntry(QStringLiteral("Save"), QStringLiteral("hexadecimal"),
-                           tr("Save Command As Hexadecimal"));
+    for (const auto &[entry, text] :
+         {std::pair{"text", QT_TR_NOOP("Save Command As Text")},
+          std::pair{"decimal", QT_TR_NOOP("Save Command As Decimal")},
+          std::pair{"hexadecimal", QT_TR_NOOP("Save Command As Hexadecimal")}})
+        if (Toolbar1->addMenuEntry(QStringLiteral("Save"), QLatin1String(entry), QString()))
+            translated::setText(Toolbar1->buttonMenu(QStringLiteral("Save"))->actions().back(),
+                                "frmMain", text);
     SaveFormat = CommandName;
     mnuViewSwapPanels_Click();
     BuildDefaultMenu();
     SetDocumentEncoding(newDocumentEncoding());
     Modified = false;
-    ListView1->addColumn(tr("Description"), 3000);
-    ListView1->addColumn(tr("Command"), 2000);
-    ListView1->addColumn(tr("Code"), 1400);
+    ListView1->addColumn(tr(columnCaptions[0]), 3000);
+    ListView1->addColumn(tr(columnCaptions[1]), 2000);
+    ListView1->addColumn(tr(columnCaptions[2]), 1400);
     ListView1->addColumn(QString(), 0);
     ListView1->setGridLines(true);
     strMenuFile = strTCFolder + QStringLiteral("Language") + platform::separator()
@@ -326,11 +347,26 @@ bool frmMain::event(QEvent *e)
             if (!m_closed)
                 Form_Activate();
         });
+    } else if (e->type() == QEvent::LanguageChange) {
+        retranslateUi();
     } else if (e->type() == QEvent::WindowTitleChange) {
         // A screen reader reads the title as the window's name.
         accessibility::nameChanged(this);
     }
     return result;
+}
+
+void frmMain::retranslateUi()
+{
+    translated::retranslate(this);
+    for (int n = 1; n <= Toolbar1->buttonCount(); ++n)
+        if (const QString key = Toolbar1->buttonKey(n); !key.isEmpty())
+            Toolbar1->setButtonToolTip(n, tr(key.toUtf8().constData()));
+    for (int column = 1; column <= int(std::size(columnCaptions)); ++column)
+        ListView1->setColumnCaption(column, tr(columnCaptions[column - 1]));
+    history().updateActions();
+    retranslateFilterBox();
+    nameEditors();
 }
 
 void frmMain::Form_Activate()

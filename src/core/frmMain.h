@@ -102,7 +102,7 @@ public:
     // F3 and Shift+F3, in no menu.
     QAction *mnuEditFindNext = nullptr, *mnuEditFindPrevious = nullptr;
     // The Save button's drop-down and the column headers, for the keyboard.
-    QMenu *mnuFileSaveFormat = nullptr, *mnuViewSortBy = nullptr;
+    QMenu *mnuFileSaveFormat = nullptr, *mnuViewSortBy = nullptr, *mnuViewLanguage = nullptr;
 
     // ---- state ----
     // Nodes are held by key; an empty key is no node. Every use resolves the
@@ -154,6 +154,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Every text of the window again, in the language now loaded.
+    void retranslateUi();
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -351,6 +353,8 @@ public:
     void ApplyCommandFilter();
     // The filter box's count: "1 of 1 command", "N of M commands".
     static QString shownOfAll(int shown, int all);
+    void showFilterCount();
+    void retranslateFilterBox();
     // Down in the filter box: the first shown row becomes the clicked one.
     void txtFilter_Down();
     // Tab from the other pane into a filtered list whose current row is hidden.
@@ -481,6 +485,16 @@ private:
 private:
     // Names for screen readers, and menu entries for what only the mouse reached.
     void setUpAccessibility();
+    // The editors' names for a screen reader, in the language of the moment.
+    void nameEditors();
+
+    // ---- shell/LanguageMenu.cpp ----
+private:
+    // View, Language: the system's, English, or one of the translations.
+    void buildLanguageMenu();
+    void mnuViewLanguage_Click(const QString &code);
+    // The check mark on the stored choice.
+    void showChosenLanguage();
 
     // ---- the features' own state ----
 private:

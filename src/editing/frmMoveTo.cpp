@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "rules/NodeKey.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
@@ -64,7 +65,6 @@ frmMoveTo::frmMoveTo(frmMain &main)
     // The copies stand for the main tree's menus; their captions are edited there.
     connect(TreeView1, &TreeControl::beforeLabelEdit, this, [](bool &cancel) { cancel = true; });
     connect(TreeView1, &TreeControl::nodeClick, this, &frmMoveTo::TreeView1_NodeClick);
-    TreeView1->widget()->setAccessibleName(tr("Menus"));
     TreeView1->setDescriber(nodekey::describe);
     // The arrow keys click the node they move to; Space clicks the one the tree
     // stands on, such as the first one it shows when it takes the focus.
@@ -75,12 +75,12 @@ frmMoveTo::frmMoveTo(frmMain &main)
             TreeView1_NodeClick(*current);
     });
 
-    Command1 = new QPushButton(tr("OK"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(3090, 5250, 1245, 375));
     connect(Command1, &QPushButton::clicked, this, &frmMoveTo::Command1_Click);
 
-    Command2 = new QPushButton(tr("Cancel"), this);
+    Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(4410, 5250, 1245, 375));
     connect(Command2, &QPushButton::clicked, this, &frmMoveTo::Command2_Click);
@@ -102,8 +102,16 @@ void frmMoveTo::Form_Load()
              area.top() + area.height() / 2 - height() / 2);
     }
     Command1->setEnabled(false);
+    retranslateUi();
+}
+
+void frmMoveTo::retranslateUi()
+{
     setWindowTitle(tr("Move to..."));
     Label1->setText(tr("Move the selected item to the menu:"));
+    TreeView1->widget()->setAccessibleName(tr("Menus"));
+    Command1->setText(tr("OK"));
+    Command2->setText(tr("Cancel"));
 }
 
 bool frmMoveTo::event(QEvent *e)
@@ -111,6 +119,8 @@ bool frmMoveTo::event(QEvent *e)
     const bool result = QDialog::event(e);
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
+    else if (e->type() == QEvent::LanguageChange)
+        retranslateUi();
     return result;
 }
 

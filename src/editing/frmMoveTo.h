@@ -36,5 +36,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Every text of the box, in the language of the moment.
+    void retranslateUi();
+
     frmMain &m_main;
 };

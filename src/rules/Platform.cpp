@@ -440,13 +440,13 @@ QString programFolder()
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-QStringList readmeCandidates()
+QStringList readmeCandidates(const QString &name)
 {
-    QStringList out{programFolder() + separator() + QStringLiteral("readme.txt")};
+    QStringList out{programFolder() + separator() + name};
     // An installed program: share/menuvell beside the bin folder it runs from,
     // wherever the installation was put.
     out << QDir::toNativeSeparators(QDir::cleanPath(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/menuvell/readme.txt")));
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/menuvell/") + name));
     return out;
 }
 

@@ -93,8 +93,9 @@ QString defaultInstallationFolder();
 // folder + name, where a differently cased name on disk stands in for a
 // missing exact one (installations often spell fixed names in capitals).
 QString resolveFixedName(const QString &folder, const QString &name);
-// Where readme.txt may be, in the order to try.
-QStringList readmeCandidates();
+// Where readme.txt (or a translation of it, such as readme_de.txt) may be, in
+// the order to try.
+QStringList readmeCandidates(const QString &name = QStringLiteral("readme.txt"));
 // The folder of the program's executable, without a trailing separator.
 QString programFolder();
 } // namespace platform

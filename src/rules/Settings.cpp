@@ -19,6 +19,8 @@ QString name(Key key)
         return QStringLiteral("Code Page");
     case Key::UserCommandsFile:
         return QStringLiteral("User Commands File");
+    case Key::Language:
+        return QStringLiteral("Language");
     }
     return {};
 }

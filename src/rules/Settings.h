@@ -13,6 +13,7 @@ enum class Key {
     RecentFiles,
     CodePage,
     UserCommandsFile,
+    Language, // "de", "zh_CN"...; none: the system's
 };
 
 // The key as stored, with its group: "Setting/TC Installation Folder".

@@ -1,4 +1,5 @@
 #include "controls/ToolbarControl.h"
+#include "controls/TranslatedTexts.h"
 #include "core/frmMain.h"
 #include "rules/MenuCheck.h"
 #include "rules/NodeKey.h"
@@ -31,9 +32,10 @@ QString keysOf(const QString &caption)
 
 void frmMain::setUpAccessibility()
 {
-    Toolbar1->setAccessibleName(tr("Toolbar"));
-    TreeView1->widget()->setAccessibleName(tr("Menu"));
-    TreeView1->widget()->setAccessibleDescription(tr("The menu being edited"));
+    translated::setAccessibleName(Toolbar1, "frmMain", QT_TR_NOOP("Toolbar"));
+    translated::setAccessibleName(TreeView1->widget(), "frmMain", QT_TR_NOOP("Menu"));
+    translated::setAccessibleDescription(TreeView1->widget(), "frmMain",
+                                         QT_TR_NOOP("The menu being edited"));
     // A caption as a person reads it: without the marks of its access key and
     // without its shortcut; separators and markers by what they are.
     TreeView1->setNamer([this](const QString &key) {
@@ -64,12 +66,12 @@ void frmMain::setUpAccessibility()
             ? what
             : what + tr(". Warning: ") + warning.split(u'\n').join(QStringLiteral(". "));
     });
-    TreeView1->setEditorName(tr("Rename menu item"));
-    ListView1->setEditorName(tr("Rename command"));
-    ListView1->widget()->setAccessibleName(tr("Commands"));
-    ListView1->widget()->setAccessibleDescription(
-        tr("Every command; a double-click or Space puts one into the menu or takes it "
-           "out again"));
+    nameEditors();
+    translated::setAccessibleName(ListView1->widget(), "frmMain", QT_TR_NOOP("Commands"));
+    translated::setAccessibleDescription(
+        ListView1->widget(), "frmMain",
+        QT_TR_NOOP("Every command; a double-click or Space puts one into the menu or takes it "
+                   "out again"));
     // A row's text becomes an item's caption, and is read as one.
     ListView1->setNamer([this](ListControl::RowId row) {
         return splitCaption(ListView1->text(row).value_or(QString())).label;
@@ -79,28 +81,42 @@ void frmMain::setUpAccessibility()
         return (inMenu(row) ? tr("In the menu") : tr("Not in the menu"))
             + keysOf(ListView1->text(row).value_or(QString()));
     });
-    Frame1->setAccessibleName(tr("Splitter bar"));
-    Frame1->setAccessibleDescription(
-        tr("Shares the window between the menu and the commands; the arrow keys "
-           "move it"));
+    translated::setAccessibleName(Frame1, "frmMain", QT_TR_NOOP("Splitter bar"));
+    translated::setAccessibleDescription(
+        Frame1, "frmMain",
+        QT_TR_NOOP("Shares the window between the menu and the commands; the arrow keys "
+                   "move it"));
 
     // The Save button's arrow opens its drop-down; the File menu offers the same entries.
     if (QMenu *formats = Toolbar1->buttonMenu(QStringLiteral("Save"))) {
-        formats->setTitle(tr("Save format"));
-        formats->setAccessibleName(tr("Save format"));
-        mnuFileSaveFormat = new QMenu(tr("Save &Format"), this);
+        translated::setTitle(formats, "frmMain", QT_TR_NOOP("Save format"));
+        translated::setAccessibleName(formats, "frmMain", QT_TR_NOOP("Save format"));
+        mnuFileSaveFormat = new QMenu(this);
+        translated::setTitle(mnuFileSaveFormat, "frmMain", QT_TR_NOOP("Save &Format"));
         mnuFileSaveFormat->addActions(formats->actions());
         mnuFile->insertMenu(after(mnuFile, mnuFileSaveAs), mnuFileSaveFormat);
         addKeepLinesEntry();
     }
 
     // A column header click, from the keyboard.
-    mnuViewSortBy = new QMenu(tr("Sort &By"), this);
+    mnuViewSortBy = new QMenu(this);
+    translated::setTitle(mnuViewSortBy, "frmMain", QT_TR_NOOP("Sort &By"));
     int column = 0;
-    for (const QString &caption : {tr("&Description"), tr("&Command"), tr("C&ode")}) {
+    for (const char *caption :
+         {QT_TR_NOOP("&Description"), QT_TR_NOOP("&Command"), QT_TR_NOOP("C&ode")}) {
         const int clicked = ++column;
-        connect(mnuViewSortBy->addAction(caption), &QAction::triggered, this,
+        QAction *entry = mnuViewSortBy->addAction(QString());
+        translated::setText(entry, "frmMain", caption);
+        connect(entry, &QAction::triggered, this,
                 [this, clicked] { ListView1_ColumnClick(clicked); });
     }
     mnuView->insertMenu(after(mnuView, mnuViewSortList), mnuViewSortBy);
+    buildLanguageMenu();
+    mnuView->insertMenu(after(mnuView, mnuViewSortBy->menuAction()), mnuViewLanguage);
+}
+
+void frmMain::nameEditors()
+{
+    TreeView1->setEditorName(tr("Rename menu item"));
+    ListView1->setEditorName(tr("Rename command"));
 }

@@ -3,6 +3,7 @@
 #include "controls/Prompts.h"
 #include "controls/Twips.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -64,7 +65,6 @@ frmAbout::frmAbout(QWidget *owner)
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
-    picIcon->setAccessibleName(tr("Program icon"));
     lblTitle = label(this, 1050, 240, 4425, 480);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblVersion = label(this, 1050, 780, 4425, 225);
@@ -74,9 +74,8 @@ frmAbout::frmAbout(QWidget *owner)
     lblDescription->setWordWrap(true);
     Line1 = new EtchedLine(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setAccessibleName(tr("Divider"));
 
-    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
     // The default button answers Enter; the dialog itself turns Esc into a close.
@@ -88,11 +87,19 @@ frmAbout::frmAbout(QWidget *owner)
 
 void frmAbout::Form_Load()
 {
-    const QString title = Prompts::programTitle();
-    setWindowTitle(tr("About %1").arg(title));
     const QSize iconSize = picIcon->size();
     picIcon->setPixmap(
         QIcon(QStringLiteral(":/menuvell.svg")).pixmap(iconSize, devicePixelRatio()));
+    retranslateUi();
+}
+
+void frmAbout::retranslateUi()
+{
+    const QString title = Prompts::programTitle();
+    setWindowTitle(tr("About %1").arg(title));
+    picIcon->setAccessibleName(tr("Program icon"));
+    Line1->setAccessibleName(tr("Divider"));
+    cmdOK->setText(tr("OK"));
     lblTitle->setText(title + u'\n' + tr("The Menuvell authors 2026"));
     lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(MENUVELL_VERSION_MAJOR)
@@ -101,6 +108,13 @@ void frmAbout::Form_Load()
     lblDescription->setText(
         tr("Menuvell is a tool for modifying your Total Commander Main Menu or create a new one")
         + QStringLiteral("\n\n") + QStringLiteral(MENUVELL_CONTACT));
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void frmAbout::cmdOK_Click()

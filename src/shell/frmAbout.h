@@ -22,4 +22,11 @@ public:
 
     void Form_Load();
     void cmdOK_Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Every text of the box, in the language of the moment.
+    void retranslateUi();
 };

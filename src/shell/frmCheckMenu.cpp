@@ -3,6 +3,7 @@
 #include "core/frmMain.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,13 +39,11 @@ frmCheckMenu::frmCheckMenu(frmMain &owner)
     : QDialog(&owner)
     , m_owner(owner)
 {
-    setWindowTitle(tr("Check Menu"));
     lblSummary = new QLabel(this);
     lstProblems = new QListWidget(this);
-    lstProblems->setAccessibleName(tr("Problems"));
     lblSummary->setBuddy(lstProblems);
     auto *buttons = new QDialogButtonBox(this);
-    cmdClose = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    cmdClose = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblSummary);
@@ -57,7 +56,7 @@ frmCheckMenu::frmCheckMenu(frmMain &owner)
         m_owner.showNode(item->data(Qt::UserRole).toString());
     });
     connect(owner.TreeView1, &TreeControl::changed, this, &frmCheckMenu::scheduleRefresh);
-    refresh();
+    retranslateUi();
     // As wide as the longest message needs, as far as the screen allows (less
     // a frame like the editor's); a longer one wraps.
     int longest = 0;
@@ -71,6 +70,22 @@ frmCheckMenu::frmCheckMenu(frmMain &owner)
     const int room = (owner.screen() ? owner.screen()->availableGeometry().width() : 800)
         - (owner.frameGeometry().width() - owner.width());
     resize(std::clamp(longest + chrome, 520, std::max(520, room)), 320);
+}
+
+void frmCheckMenu::retranslateUi()
+{
+    setWindowTitle(tr("Check Menu"));
+    lstProblems->setAccessibleName(tr("Problems"));
+    cmdClose->setText(tr("Close"));
+    // The problems read anew, in the language now loaded.
+    refresh();
+}
+
+void frmCheckMenu::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void frmCheckMenu::scheduleRefresh()

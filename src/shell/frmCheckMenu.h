@@ -22,7 +22,13 @@ public:
     void scheduleRefresh();
     void refresh();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Every text of the window, in the language of the moment.
+    void retranslateUi();
+
     frmMain &m_owner;
     bool m_pending = false;
 };

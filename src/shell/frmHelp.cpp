@@ -3,9 +3,11 @@
 #include "controls/Prompts.h"
 #include "controls/Twips.h"
 #include "controls/ViewAccessibility.h"
+#include "core/Language.h"
 #include "rules/Platform.h"
 #include "rules/TextFile.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,7 +17,6 @@
 frmHelp::frmHelp()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Help"));
     accessibility::exposeWindow(this);
     // A window that only shows a text closes with the keys that close a document.
     for (const QKeySequence &key :
@@ -27,7 +28,6 @@ frmHelp::frmHelp()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->move(twips::toPixels(30), twips::toPixels(90));
     Text1->setReadOnly(true);
-    Text1->setAccessibleName(tr("Help text"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,10 +43,29 @@ frmHelp::frmHelp()
 
 void frmHelp::Form_Load()
 {
-    OpenFile(readmeToOpen(platform::readmeCandidates()));
+    setWindowTitle(tr("Help"));
+    Text1->setAccessibleName(tr("Help text"));
+    // The guide in the user's language where it has one, else the English one
+    // under a line, in the user's language, that says so.
+    const QString code = language::current();
+    if (code != QLatin1String("en"))
+        for (const QString &path :
+             platform::readmeCandidates(QStringLiteral("readme_%1.txt").arg(code)))
+            if (QFileInfo(path).isFile() && OpenFile(path))
+                return;
+    if (OpenFile(readmeToOpen(platform::readmeCandidates())) && code != QLatin1String("en"))
+        Text1->setPlainText(tr("This help is shown in English.") + QStringLiteral("\n\n")
+                            + Text1->toPlainText());
 }
 
-void frmHelp::OpenFile(const QString &Filename)
+void frmHelp::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Form_Load();
+}
+
+bool frmHelp::OpenFile(const QString &Filename)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const TextFile file = readTextFile(Filename);
@@ -55,9 +74,10 @@ void frmHelp::OpenFile(const QString &Filename)
         prompts().message(tr("Can't open file: %1").arg(Filename), Prompts::Buttons::Ok,
                           Prompts::Icon::None);
         Text1->setPlainText(tr("ReadMe file not found "));
-        return;
+        return false;
     }
     Text1->setPlainText(file.text);
+    return true;
 }
 
 void frmHelp::resizeEvent(QResizeEvent *event)

@@ -18,11 +18,13 @@ public:
 
     void Form_Load();
     void Form_Resize();
-    // Loads a text file into Text1; a file that cannot be opened is reported.
-    void OpenFile(const QString &Filename);
+    // Loads a text file into Text1; a file that cannot be opened is reported,
+    // and false returned.
+    bool OpenFile(const QString &Filename);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 };
 
 // The help file to open: the first candidate that exists, else the first one,

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -21,11 +22,10 @@ QRect twipsRect(int left, int top, int width, int height)
 }
 
 // A label keeps the height its text needs; only its corner is given.
-QLabel *label(const QString &text, QWidget *parent, int left, int top)
+QLabel *label(QWidget *parent, int left, int top)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new QLabel(parent);
     l->move(twips::toPixels(left), twips::toPixels(top));
-    l->adjustSize();
     return l;
 }
 
@@ -53,30 +53,25 @@ frmOptions::frmOptions(frmMain &main)
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_main(main)
 {
-    setWindowTitle(tr("Options"));
     setFixedSize(twips::toPixels(4680), twips::toPixels(2895));
 
     // The frame's children are placed in the frame's own coordinates.
-    Frame1 = new QGroupBox(tr("Visual Efficts"), this);
+    Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(30, 90, 4605, 2145));
-    Label1 = label(tr("Menu Tree Style "), Frame1, 210, 420);
+    Label1 = label(Frame1, 210, 420);
     Combo1 = dropDownList(Frame1, 1830, 390, 765);
-    Label2 = label(tr("Font Size"), Frame1, 210, 840);
+    Label2 = label(Frame1, 210, 840);
     Combo2 = dropDownList(Frame1, 1830, 810, 765);
-    Label3 = label(tr("Font Name"), Frame1, 210, 1260);
+    Label3 = label(Frame1, 210, 1260);
     Combo3 = dropDownList(Frame1, 1830, 1230, 1905);
-    // A drop-down list is read out by its label.
     for (const auto &[caption, box] :
-         {std::pair{Label1, Combo1}, {Label2, Combo2}, {Label3, Combo3}}) {
+         {std::pair{Label1, Combo1}, {Label2, Combo2}, {Label3, Combo3}})
         caption->setBuddy(box);
-        box->setAccessibleName(caption->text().trimmed());
-    }
-    Check1 = new QCheckBox(tr("Grid Lines"), Frame1);
+    Check1 = new QCheckBox(Frame1);
     Check1->move(twips::toPixels(210), twips::toPixels(1710));
-    Check1->adjustSize();
 
-    Command1 = new QPushButton(tr("OK"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(1718, 2400, 1245, 405));
     Command1->setDefault(true);
@@ -87,7 +82,33 @@ frmOptions::frmOptions(frmMain &main)
     connect(Check1, &QCheckBox::toggled, this, &frmOptions::Check1_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
 
+    retranslateUi();
     Form_Load();
+}
+
+void frmOptions::retranslateUi()
+{
+    setWindowTitle(tr("Options"));
+    Frame1->setTitle(tr("Visual Efficts"));
+    Label1->setText(tr("Menu Tree Style "));
+    Label2->setText(tr("Font Size"));
+    Label3->setText(tr("Font Name"));
+    // A drop-down list is read out by its label.
+    for (const auto &[caption, box] :
+         {std::pair{Label1, Combo1}, {Label2, Combo2}, {Label3, Combo3}}) {
+        caption->adjustSize();
+        box->setAccessibleName(caption->text().trimmed());
+    }
+    Check1->setText(tr("Grid Lines"));
+    Check1->adjustSize();
+    Command1->setText(tr("OK"));
+}
+
+void frmOptions::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void frmOptions::Form_Load()

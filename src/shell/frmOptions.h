@@ -37,7 +37,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Every text of the box, in the language of the moment.
+    void retranslateUi();
     frmMain &m_main;
 };

@@ -6,6 +6,7 @@
 #include "rules/NodeKey.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,8 +100,6 @@ frmPreview::frmPreview(frmMain &owner)
     , m_owner(owner)
     , m_bar(new PreviewBar(this))
 {
-    setWindowTitle(tr("Preview Menu"));
-    setAccessibleName(tr("Preview Menu"));
     accessibility::exposeWindow(this);
     // The preview stays open beside the editor; Escape takes the keys back to the tree.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
@@ -108,7 +107,6 @@ frmPreview::frmPreview(frmMain &owner)
         m_owner.TreeView1->setFocus();
     });
     m_bar->setNativeMenuBar(false);
-    m_bar->setAccessibleName(tr("Menu preview"));
     // The bar is all the window holds: it has the keys from the moment the window opens.
     setFocusProxy(m_bar);
     auto *layout = new QVBoxLayout(this);
@@ -116,7 +114,7 @@ frmPreview::frmPreview(frmMain &owner)
     layout->addWidget(m_bar);
     layout->addStretch();
     connect(owner.TreeView1, &TreeControl::changed, this, &frmPreview::follow);
-    rebuild();
+    retranslateUi();
     // Beside the editor: just below it, where the bar's menus can open, and
     // on the screen, over the editor's lower edge when it fills the screen.
     // This window's frame is not there before it is shown; the editor's is
@@ -296,6 +294,22 @@ QAction *frmPreview::makeItem(QWidget *owner, const QString &key)
         break;
     }
     return nullptr;
+}
+
+void frmPreview::retranslateUi()
+{
+    setWindowTitle(tr("Preview Menu"));
+    setAccessibleName(tr("Preview Menu"));
+    m_bar->setAccessibleName(tr("Menu preview"));
+    // The markers' texts are the program's own.
+    rebuild();
+}
+
+void frmPreview::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void frmPreview::closeEvent(QCloseEvent *event)

@@ -33,8 +33,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Every text of the window, in the language of the moment.
+    void retranslateUi();
     void follow(const TreeControl::Change &change);
     // A change among the children of a node: the bar's item of a top-level
     // node is made again, an opened menu is emptied to be filled anew.

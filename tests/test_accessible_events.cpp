@@ -1,9 +1,15 @@
 #include "ShownMenuFixture.h"
+#include "controls/AtspiGaps.h"
 #include "controls/FilterBox.h"
 #include "controls/ViewAccessibility.h"
 #include "editing/frmMoveTo.h"
 
 #include <QAccessible>
+#ifdef MENUVELL_ATSPI_GAPS
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -344,6 +350,92 @@ TEST_F(AccessibleEvents, ChangesReachTheToolAsTheEventsItListensFor)
         }
     }
 }
+
+#ifdef MENUVELL_ATSPI_GAPS
+// The bridge of this Qt leaves these out: the program's own signal must name the
+// object a tool already knows and carry what the bridge's own signals carry.
+TEST_F(AccessibleEvents, WhatTheBridgeLeavesOutGoesOutAsTheSignalAToolListensFor)
+{
+    w->TreeView1_NodeClick(files);
+    w->TreeView1->setExpanded(files, true);
+    QCoreApplication::processEvents();
+    const QString sender = QStringLiteral(":1.42");
+    std::vector<QDBusMessage> sent;
+    accessibility::setListener([&](QAccessibleEvent *event) {
+        const QDBusMessage signal = accessibility::missingSignal(event, sender);
+        if (signal.type() == QDBusMessage::SignalMessage)
+            sent.push_back(signal);
+    });
+    const auto pathOf = [](QAccessibleInterface *at) {
+        return QStringLiteral("/org/a11y/atspi/accessible/")
+            + QString::number(QAccessible::uniqueId(at));
+    };
+    struct Case
+    {
+        const char *change;
+        std::function<void()> make;
+        QString member; // none: the bridge passes it on, or there is nothing to pass
+        QString kind;
+        int detail;
+        std::function<QAccessibleInterface *()> about;
+    };
+    const auto filesItem = [this] { return tree()->child(0)->child(0); };
+    ASSERT_EQ(filesItem()->text(QAccessible::Name), "Files");
+    const std::vector<Case> cases{
+        {"a collapse", [this] { w->TreeView1->setExpanded(files, false); }, "StateChanged",
+         "expanded", 0, filesItem},
+        {"an expand", [this] { w->TreeView1->setExpanded(files, true); }, "StateChanged",
+         "expanded", 1, filesItem},
+        {"a delete, which the bridge passes on",
+         [this] {
+             w->TreeView1_NodeClick(separator);
+             w->mnuEditDelete_Click();
+         },
+         {},
+         {},
+         0,
+         {}},
+        {"the filter's result",
+         [this] {
+             w->mnuViewFilterCommands_Click();
+             QTest::keyClicks(QApplication::focusWidget(), "gam");
+         },
+         "ModelChanged", "", 0, [this] { return list(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        sent.clear();
+        c.make();
+        QCoreApplication::processEvents();
+        if (c.member.isEmpty()) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_FALSE(sent.empty());
+        for (const QDBusMessage &signal : sent) {
+            EXPECT_EQ(signal.interface(), "org.a11y.atspi.Event.Object");
+            EXPECT_EQ(signal.member(), c.member);
+            EXPECT_EQ(signal.path(), pathOf(c.about()));
+            const QList<QVariant> args = signal.arguments();
+            ASSERT_EQ(args.size(), 5);
+            EXPECT_EQ(args[0].toString(), c.kind);
+            EXPECT_EQ(args[1].toInt(), c.detail);
+            EXPECT_EQ(args[2].toInt(), 0);
+            // The data names the object; the last argument, the application.
+            const QDBusArgument data
+                = args[3].value<QDBusVariant>().variant().value<QDBusArgument>();
+            EXPECT_EQ(data.currentSignature(), "(so)");
+            const QDBusArgument application = args[4].value<QDBusArgument>();
+            EXPECT_EQ(application.currentSignature(), "(so)");
+        }
+    }
+    // A state the bridge passes on itself is not sent twice.
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent check(filesItem(), checked);
+    EXPECT_EQ(accessibility::missingSignal(&check, sender).type(), QDBusMessage::InvalidMessage);
+}
+#endif
 
 TEST_F(AccessibleEvents, TheFilteredTableHoldsTheShownRowsOnly)
 {

@@ -1,3 +1,4 @@
+#include "controls/AtspiGaps.h"
 #include "controls/ListAccessible.h"
 #include "controls/TreeAccessible.h"
 
@@ -34,8 +35,12 @@ void setListener(Listener heard)
 
 void send(QAccessibleEvent *event)
 {
-    if (QAccessible::isActive())
+    if (QAccessible::isActive()) {
         QAccessible::updateAccessibility(event);
+#ifdef MENUVELL_ATSPI_GAPS
+        sendMissingSignal(event);
+#endif
+    }
     if (listener())
         listener()(event);
 }

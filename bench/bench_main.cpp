@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "FairFloor.h"
 #include "FloorViews.h"
 #include "Operations.h"
 #include "Startup.h"
@@ -100,20 +101,22 @@ void measure(benchmark::State &state, Operation &op, Sessions &sessions, size_t 
     }
 }
 
-// The floor of Open, in the same run: the same menu file read into a minimal
-// model under a plain tree view, drawn once, with none of the editor's code.
-void floorOpen(benchmark::State &state, const BenchSize &size)
+// Writes one size's data into dir: the menu file, and with withList the command list.
+bool writeData(const QTemporaryDir &dir, const BenchSize &size, bool withList)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("menu.mnu"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(menudata::menuFile(size.items, size.commands)) < 0) {
-        state.SkipWithError("cannot write the menu file");
-        return;
-    }
-    file.close();
-    FloorTree floor;
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    return write(QStringLiteral("menu.mnu"), menudata::menuFile(size.items, size.commands))
+        && (!withList
+            || write(QStringLiteral("Totalcmd.inc"), menudata::commandList(size.commands)));
+}
+
+// Times floor.open(path) as Open is timed, drawing included; open gives the nodes read.
+template<typename Floor>
+void timeFloor(benchmark::State &state, const BenchSize &size, Floor &floor, const QString &path)
+{
     auto settle = [] {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -133,6 +136,38 @@ void floorOpen(benchmark::State &state, const BenchSize &size)
         }
         state.SetIterationTime(*seconds);
     }
+}
+
+// The floor of Open, in the same run: the same menu file read into a minimal
+// model under a plain tree view, drawn once, with none of the editor's code.
+void floorOpen(benchmark::State &state, const BenchSize &size)
+{
+    QTemporaryDir dir;
+    if (!writeData(dir, size, false)) {
+        state.SkipWithError("cannot write the menu file");
+        return;
+    }
+    FloorTree floor;
+    timeFloor(state, size, floor, dir.filePath(QStringLiteral("menu.mnu")));
+}
+
+// The fair floor of Open: what an editor of this kind must do on Open, in
+// plain Qt (decode, recognise, resolve against the list, build, mark), drawn once.
+void fairOpen(benchmark::State &state, const BenchSize &size)
+{
+    QTemporaryDir dir;
+    if (!writeData(dir, size, true)) {
+        state.SkipWithError("cannot write the data files");
+        return;
+    }
+    FairFloor floor;
+    if (floor.loadList(dir.filePath(QStringLiteral("Totalcmd.inc"))) != size.commands) {
+        state.SkipWithError("the fair floor read another number of commands");
+        return;
+    }
+    timeFloor(state, size, floor, dir.filePath(QStringLiteral("menu.mnu")));
+    if (floor.markedRows() == 0)
+        state.SkipWithError("the fair floor marked no row");
 }
 } // namespace
 
@@ -170,14 +205,15 @@ int main(int argc, char **argv)
                 ->ReportAggregatesOnly(true);
         }
     }
-    for (const BenchSize &size : benchSizes)
-        benchmark::RegisterBenchmark((std::string("Floor/OpenTreeView/") + size.name).c_str(),
-                                     floorOpen, size)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+    for (const auto &[floorName, floor] :
+         {std::pair{"Floor/OpenTreeView/", &floorOpen}, std::pair{"Floor/FairOpen/", &fairOpen}})
+        for (const BenchSize &size : benchSizes)
+            benchmark::RegisterBenchmark((std::string(floorName) + size.name).c_str(), floor, size)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
 
     SummaryReporter reporter(std::move(rows),
                              isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular

@@ -144,7 +144,8 @@ int TreeControl::newNode(const NodeRecord &record)
     n.image = record.image;
     n.selectedImage = record.selectedImage;
     n.toolTip = record.toolTip;
-    n.warning.clear();
+    n.warnings = 0;
+    m_warningTexts.remove(at);
     n.greyed = record.greyed;
     n.italic = record.italic;
     n.expanded = record.expanded;
@@ -209,6 +210,8 @@ void TreeControl::freeSubtree(int root)
         stack.insert(stack.end(), n.children.begin(), n.children.end());
         unlinkAdded(at);
         m_slots.remove(n.key);
+        if (n.warnings == explicitWarning)
+            m_warningTexts.remove(at);
         n = Node();
         m_free.push_back(at);
     }
@@ -377,6 +380,7 @@ void TreeControl::dropAll()
     m_free.clear();
     m_top.clear();
     m_slots.clear();
+    m_warningTexts.clear();
     m_firstAdded = m_lastAdded = -1;
     m_changed.clear();
 }
@@ -464,20 +468,60 @@ bool TreeControl::setWarning(const QString &key, const QString &warning)
     const int at = slot(key);
     if (at < 0)
         return false;
-    QString &field = m_store[size_t(at)].warning;
-    if (field == warning)
+    Node &n = m_store[size_t(at)];
+    if (n.warnings == (warning.isEmpty() ? 0 : explicitWarning)
+        && m_warningTexts.value(at) == warning)
         return true;
-    field = warning;
+    n.warnings = warning.isEmpty() ? 0 : explicitWarning;
+    if (warning.isEmpty())
+        m_warningTexts.remove(at);
+    else
+        m_warningTexts.insert(at, warning);
     dataChanged(at);
     accessibility::itemChanged(m_view, key);
     return true;
 }
 
+bool TreeControl::setWarningFlags(const QString &key, quint8 flags)
+{
+    const int at = slot(key);
+    if (at < 0)
+        return false;
+    Node &n = m_store[size_t(at)];
+    if (n.warnings == flags)
+        return true;
+    if (n.warnings == explicitWarning)
+        m_warningTexts.remove(at);
+    n.warnings = flags;
+    warningChanged(at);
+    return true;
+}
+
+void TreeControl::warningChanged(int at)
+{
+    const int parent = m_store[size_t(at)].parent;
+    if (parent >= 0 && !m_store[size_t(parent)].expanded)
+        return;
+    dataChanged(at);
+    accessibility::itemChanged(m_view, m_store[size_t(at)].key);
+}
+
+QString TreeControl::warningText(int at) const
+{
+    const Node &n = m_store[size_t(at)];
+    if (n.warnings == 0)
+        return {};
+    if (n.warnings == explicitWarning)
+        return m_warningTexts.value(at);
+    return m_makeWarning ? m_makeWarning(n.key, n.warnings) : QString();
+}
+
 std::optional<QString> TreeControl::warning(const QString &key) const
 {
-    if (const Node *n = node(key))
-        return n->warning;
-    return std::nullopt;
+    const int at = slot(key);
+    if (at < 0)
+        return std::nullopt;
+    return warningText(at);
 }
 
 std::optional<QString> TreeControl::toolTip(const QString &key) const

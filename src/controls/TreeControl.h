@@ -136,6 +136,14 @@ public:
     // A warning is the view's business, like the selection: it shows as the
     // warning picture, with its text in the tooltip, and is no reported change.
     bool setWarning(const QString &key, const QString &warning);
+    // A warning as bits of problems, its text made by the warning maker only
+    // when it is shown or asked for. No notice for a node of a collapsed menu:
+    // the view asks again when the menu opens.
+    bool setWarningFlags(const QString &key, quint8 flags);
+    void setWarningMaker(std::function<QString(const QString &key, quint8 flags)> make)
+    {
+        m_makeWarning = std::move(make);
+    }
     std::optional<QString> warning(const QString &key) const;
     std::optional<QString> toolTip(const QString &key) const;
     std::optional<bool> expanded(const QString &key) const;
@@ -214,13 +222,13 @@ private:
         QString image;
         QString selectedImage;
         QString toolTip;
-        QString warning;
         std::vector<int> children;
         int parent = -1;
         int row = 0;
         int addedBefore = -1;
         int addedAfter = -1;
         Colours colours = Colours::Plain;
+        quint8 warnings = 0; // problem bits, or explicitWarning
         bool greyed = false;
         bool italic = false;
         bool bold = false;
@@ -268,6 +276,12 @@ private:
     TreeModel *m_model;
     TreeViewWidget *m_view;
     const ImageList *m_images = nullptr;
+    // The bits of a warning given as text, kept in m_warningTexts.
+    static constexpr quint8 explicitWarning = 0x80;
+    QString warningText(int at) const;
+    void warningChanged(int at);
+    QHash<int, QString> m_warningTexts;
+    std::function<QString(const QString &, quint8)> m_makeWarning;
     std::function<QString(const QString &)> m_describe;
     std::function<QString(const QString &)> m_name;
     QString m_editorName;

@@ -16,7 +16,7 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole: {
         if (!c->m_images)
             return {};
-        if (!n->warning.isEmpty())
+        if (n->warnings)
             if (const auto icon = c->m_images->iconByKey(QStringLiteral("warning")))
                 return *icon;
         if (const auto icon = c->m_images->iconByKey(n->image))
@@ -26,13 +26,15 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
     case SelectedDecorationRole:
         // A warning shows whether the node is current or not. A selected
         // picture that the list lacks shows as no picture.
-        if (!c->m_images || n->selectedImage.isEmpty() || !n->warning.isEmpty())
+        if (!c->m_images || n->selectedImage.isEmpty() || n->warnings)
             return {};
         return c->m_images->iconByKey(n->selectedImage).value_or(QIcon());
     case Qt::ToolTipRole:
         // Plain text, as every tooltip: the warning's lines after the item's own.
-        if (!n->warning.isEmpty())
-            return n->toolTip.isEmpty() ? n->warning : n->toolTip + u'\n' + n->warning;
+        if (n->warnings) {
+            const QString warning = c->warningText(int(index.internalId()));
+            return n->toolTip.isEmpty() ? warning : n->toolTip + u'\n' + warning;
+        }
         return n->toolTip.isEmpty() ? QVariant() : QVariant(n->toolTip);
     case Qt::FontRole:
         if (n->bold || n->italic) {

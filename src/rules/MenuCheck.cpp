@@ -2,8 +2,8 @@
 
 #include "rules/CommandWord.h"
 #include <QCoreApplication>
-#include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 CaptionParts splitCaption(const QString &caption)
@@ -55,42 +55,94 @@ bool hasCaption(NodeKind kind)
 }
 } // namespace
 
-std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
+std::optional<QChar> accessKeyOf(QStringView caption)
 {
-    std::vector<QStringList> found(items.size());
-    // Per folded access key, the items that carry it.
-    QHash<char32_t, std::vector<size_t>> keys;
+    const qsizetype tab = caption.indexOf(QLatin1String("\\t"));
+    const QStringView text = tab < 0 ? caption : caption.left(tab);
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        ++i;
+        if (text[i] != u'&')
+            return text[i];
+    }
+    return std::nullopt;
+}
+
+std::vector<quint8> siblingProblemFlags(const std::vector<SiblingItem> &items)
+{
+    std::vector<quint8> found(items.size(), 0);
+    // The folded access key of every item that has one, with the item; sorted,
+    // a run of two or more is a clash.
+    std::vector<std::pair<char16_t, size_t>> keys;
     for (size_t i = 0; i < items.size(); ++i) {
         const SiblingItem &item = items[i];
         if (item.kind == NodeKind::KeptLine)
-            found[i] << QCoreApplication::translate("MenuCheck",
-                                                    "The command \"%1\" is not in the command list")
-                            .arg(item.command);
+            found[i] |= NotInList;
         if (item.kind == NodeKind::Command && item.pseudoCommand)
-            found[i] << QCoreApplication::translate("MenuCheck",
-                                                    "The command \"%1\" is not a menu command")
-                            .arg(item.command);
+            found[i] |= NotMenuCommand;
         if (!hasCaption(item.kind))
             continue;
         if (endsInLoneAmpersand(item.caption))
-            found[i] << QCoreApplication::translate("MenuCheck",
-                                                    "The caption ends in a lone \"&\"");
-        if (const auto key = splitCaption(item.caption).accessKey)
-            keys[key->toCaseFolded().unicode()].push_back(i);
+            found[i] |= LoneAmpersand;
+        if (const auto key = accessKeyOf(item.caption))
+            keys.emplace_back(key->toCaseFolded().unicode(), i);
     }
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-        const std::vector<size_t> &same = it.value();
-        if (same.size() < 2)
-            continue;
-        for (size_t k = 0; k < same.size(); ++k) {
-            const size_t other = same[k == 0 ? 1 : 0];
-            const auto mine = splitCaption(items[same[k]].caption).accessKey;
-            found[same[k]] << QCoreApplication::translate(
-                                  "MenuCheck",
-                                  "The access key \"%1\" is also used by \"%2\" in the same menu")
-                                  .arg(mine.value_or(QChar()), items[other].caption);
+    std::sort(keys.begin(), keys.end());
+    for (size_t k = 0; k < keys.size();) {
+        size_t end = k + 1;
+        while (end < keys.size() && keys[end].first == keys[k].first)
+            ++end;
+        if (end - k > 1)
+            for (size_t j = k; j < end; ++j)
+                found[keys[j].second] |= AccessKeyClash;
+        k = end;
+    }
+    return found;
+}
+
+QStringList problemTexts(const std::vector<SiblingItem> &items, size_t at, quint8 problems)
+{
+    QStringList texts;
+    const SiblingItem &item = items[at];
+    if (problems & NotInList)
+        texts << QCoreApplication::translate("MenuCheck",
+                                             "The command \"%1\" is not in the command list")
+                     .arg(item.command);
+    if (problems & NotMenuCommand)
+        texts << QCoreApplication::translate("MenuCheck",
+                                             "The command \"%1\" is not a menu command")
+                     .arg(item.command);
+    if (problems & LoneAmpersand)
+        texts << QCoreApplication::translate("MenuCheck", "The caption ends in a lone \"&\"");
+    if (problems & AccessKeyClash) {
+        // The first other item with the same key names the clash.
+        const QChar mine = accessKeyOf(item.caption).value_or(QChar());
+        for (size_t j = 0; j < items.size(); ++j) {
+            if (j == at || !hasCaption(items[j].kind))
+                continue;
+            const auto theirs = accessKeyOf(items[j].caption);
+            if (theirs && theirs->toCaseFolded() == mine.toCaseFolded()) {
+                texts << QCoreApplication::translate(
+                             "MenuCheck",
+                             "The access key \"%1\" is also used by \"%2\" in the same menu")
+                             .arg(mine, items[j].caption);
+                break;
+            }
         }
     }
+    if (problems & RepeatedMarker)
+        texts << repeatedMarkerProblem(item.kind);
+    return texts;
+}
+
+std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items)
+{
+    const std::vector<quint8> flags = siblingProblemFlags(items);
+    std::vector<QStringList> found(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        if (flags[i])
+            found[i] = problemTexts(items, i, flags[i]);
     return found;
 }
 

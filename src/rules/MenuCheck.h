@@ -55,10 +55,27 @@ struct SiblingItem
     QString command; // kept lines and pseudo-commands: the command
     bool pseudoCommand = false;
 };
+// The access key of a caption as splitCaption finds it, without building the label.
+std::optional<QChar> accessKeyOf(QStringView caption);
+
+// What can be wrong with an item of a menu, one bit each; the texts are made
+// only when asked for, by problemTexts.
+enum ItemProblem : quint8 {
+    NotInList = 1, // a kept line
+    NotMenuCommand = 2, // a pseudo-command
+    LoneAmpersand = 4,
+    AccessKeyClash = 8,
+    RepeatedMarker = 16, // set by whoever counts the markers of the whole tree
+};
 // The problems of each item of one menu (or of the top level), in item order,
 // that the file manager shows as something wrong with the item: all but a
 // marker given twice, which depends on the whole tree, and an empty menu, which
-// it shows as it is.
+// it shows as it is. One pass, no text made.
+std::vector<quint8> siblingProblemFlags(const std::vector<SiblingItem> &items);
+// The texts of item at's problems, in the order of the bits; the other items
+// name the one an access key clashes with.
+QStringList problemTexts(const std::vector<SiblingItem> &items, size_t at, quint8 problems);
+// siblingProblemFlags with the texts made.
 std::vector<QStringList> siblingProblems(const std::vector<SiblingItem> &items);
 // The command the checks name for an item of the tree, from its item tag: a
 // kept line's as written, the name of a command item that is a pseudo-command.

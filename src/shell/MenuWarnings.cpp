@@ -5,6 +5,7 @@
 #include "rules/NodeKey.h"
 
 #include <QTimer>
+#include <algorithm>
 
 void frmMain::attachMenuWarnings()
 {
@@ -16,7 +17,32 @@ MenuWarnings::MenuWarnings(frmMain &owner)
     , m_owner(owner)
 {
     connect(owner.TreeView1, &TreeControl::changed, this, &MenuWarnings::follow);
+    owner.TreeView1->setWarningMaker([this](const QString &key, quint8 flags) {
+        const TreeControl &tree = *m_owner.TreeView1;
+        const std::vector<QString> keys = tree.childKeys(tree.parent(key).value_or(QString()));
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        if (at == keys.end())
+            return QString();
+        return problemTexts(items(keys), size_t(at - keys.begin()), flags).join(u'\n');
+    });
     schedule();
+}
+
+std::vector<SiblingItem> MenuWarnings::items(const std::vector<QString> &keys) const
+{
+    const TreeControl &tree = *m_owner.TreeView1;
+    std::vector<SiblingItem> items;
+    items.reserve(keys.size());
+    for (const QString &key : keys) {
+        SiblingItem item;
+        item.kind = nodekey::kindOf(key);
+        item.caption = tree.text(key).value_or(QString());
+        CheckedCommand command = checkedCommand(item.kind, nodekey::itemTag(key));
+        item.command = std::move(command.command);
+        item.pseudoCommand = command.pseudoCommand;
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 void MenuWarnings::follow(const TreeControl::Change &change)
@@ -116,25 +142,13 @@ void MenuWarnings::recheck(const QString &menu)
     if (!tree.exists(menu))
         return;
     const std::vector<QString> keys = tree.childKeys(menu);
-    std::vector<SiblingItem> items;
-    items.reserve(keys.size());
-    for (const QString &key : keys) {
-        SiblingItem item;
-        item.kind = nodekey::kindOf(key);
-        item.caption = tree.text(key).value_or(QString());
-        CheckedCommand command = checkedCommand(item.kind, nodekey::itemTag(key));
-        item.command = std::move(command.command);
-        item.pseudoCommand = command.pseudoCommand;
-        items.push_back(std::move(item));
-    }
-    const std::vector<QStringList> problems = siblingProblems(items);
+    const std::vector<SiblingItem> found = items(keys);
+    const std::vector<quint8> problems = siblingProblemFlags(found);
     for (size_t i = 0; i < keys.size(); ++i) {
-        QStringList text = problems[i];
-        const NodeKind kind = items[i].kind;
-        if ((kind == NodeKind::StartMenu && m_startMenus.size() > 1)
-            || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1))
-            text << repeatedMarkerProblem(kind);
-        tree.setWarning(keys[i], text.join(u'\n'));
+        const NodeKind kind = found[i].kind;
+        const bool repeated = (kind == NodeKind::StartMenu && m_startMenus.size() > 1)
+            || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1);
+        tree.setWarningFlags(keys[i], problems[i] | (repeated ? RepeatedMarker : 0));
     }
 }
 
@@ -144,8 +158,7 @@ void MenuWarnings::recheckMarkers()
     TreeControl &tree = *m_owner.TreeView1;
     for (const QSet<QString> *markers : {&m_startMenus, &m_helpBreaks})
         for (const QString &key : *markers)
-            tree.setWarning(
-                key, markers->size() > 1 ? repeatedMarkerProblem(nodekey::kindOf(key)) : QString());
+            tree.setWarningFlags(key, markers->size() > 1 ? RepeatedMarker : 0);
 }
 
 void MenuWarnings::recheckAll()

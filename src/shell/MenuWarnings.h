@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/TreeControl.h"
+#include "rules/MenuCheck.h"
 
 #include <QObject>
 #include <QSet>
@@ -24,6 +25,8 @@ private:
     void touch(const QString &menu);
     void schedule();
     void recheck(const QString &menu);
+    // The items with these keys, as the checks see them.
+    std::vector<SiblingItem> items(const std::vector<QString> &keys) const;
     void recheckMarkers();
     void recheckAll();
     // Whether a marker set changed, after records came or went.

@@ -497,6 +497,24 @@ bool TreeControl::setWarningFlags(const QString &key, quint8 flags)
     return true;
 }
 
+bool TreeControl::setChildWarningFlags(const QString &key, const std::vector<quint8> &flags)
+{
+    const Node *n = node(key);
+    if (!n || n->children.size() != flags.size())
+        return false;
+    for (size_t i = 0; i < flags.size(); ++i) {
+        const int at = n->children[i];
+        Node &child = m_store[size_t(at)];
+        if (child.warnings == flags[i])
+            continue;
+        if (child.warnings == explicitWarning)
+            m_warningTexts.remove(at);
+        child.warnings = flags[i];
+        warningChanged(at);
+    }
+    return true;
+}
+
 void TreeControl::warningChanged(int at)
 {
     const int parent = m_store[size_t(at)].parent;
@@ -675,6 +693,17 @@ std::vector<QString> TreeControl::childKeys(const QString &key) const
         out.reserve(n->children.size());
         for (int child : n->children)
             out.push_back(m_store[size_t(child)].key);
+    }
+    return out;
+}
+
+std::vector<std::pair<QString, QString>> TreeControl::childTexts(const QString &key) const
+{
+    std::vector<std::pair<QString, QString>> out;
+    if (const Node *n = node(key)) {
+        out.reserve(n->children.size());
+        for (int child : n->children)
+            out.emplace_back(m_store[size_t(child)].key, m_store[size_t(child)].text);
     }
     return out;
 }

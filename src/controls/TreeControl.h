@@ -140,6 +140,8 @@ public:
     // when it is shown or asked for. No notice for a node of a collapsed menu:
     // the view asks again when the menu opens.
     bool setWarningFlags(const QString &key, quint8 flags);
+    // The same for every child of a node, in order; flags holds one for each.
+    bool setChildWarningFlags(const QString &key, const std::vector<quint8> &flags);
     void setWarningMaker(std::function<QString(const QString &key, quint8 flags)> make)
     {
         m_makeWarning = std::move(make);
@@ -168,6 +170,8 @@ public:
     std::optional<QString> previous(const QString &key) const;
     // The children of a node in display order.
     std::vector<QString> childKeys(const QString &key) const;
+    // The key and text of every child, in order.
+    std::vector<std::pair<QString, QString>> childTexts(const QString &key) const;
 
     // Moves the node with its subtree to the front of the new parent's children.
     bool setParent(const QString &key, const QString &newParent);

@@ -72,31 +72,44 @@ bool isCommandName(QStringView name)
     return name.startsWith(u"cm_", Qt::CaseInsensitive) || isUserCommandName(name);
 }
 
-NodeKind kindOfTag(const QString &tag)
+namespace {
+// Whether text lower-cased is the lower-case word, without making the copy.
+bool equalsLowered(QStringView text, QStringView word)
 {
+    if (text.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].toLower() != word[i])
+            return false;
+    return true;
+}
+} // namespace
+
+NodeKind kindOfTag(QStringView tag)
+{
+    // Asked for every node by the checks and the marks: no copy is made.
     if (isCommandName(tag))
         return NodeKind::Command;
     if (tag.startsWith(keptLinePrefix))
         return NodeKind::KeptLine;
-    const QString lower = tag.toLower();
-    if (lower == menuTag)
+    if (equalsLowered(tag, menuTag))
         return NodeKind::Menu;
-    if (lower == separatorTag)
+    if (equalsLowered(tag, separatorTag))
         return NodeKind::Separator;
-    if (lower == rootTag)
+    if (equalsLowered(tag, rootTag))
         return NodeKind::Root;
-    if (lower == startMenuTag)
+    if (equalsLowered(tag, startMenuTag))
         return NodeKind::StartMenu;
-    if (lower == helpBreakTag)
+    if (equalsLowered(tag, helpBreakTag))
         return NodeKind::HelpBreak;
-    if (lower == commentTag)
+    if (equalsLowered(tag, commentTag))
         return NodeKind::Comment;
     return NodeKind::Other;
 }
 
 NodeKind kindOf(const QString &key)
 {
-    return kindOfTag(itemTag(key));
+    return kindOfTag(QStringView(key).mid(std::min<qsizetype>(15, key.size())));
 }
 
 QString commandName(const QString &tag)

@@ -47,7 +47,7 @@ std::optional<QString> format(qint64 serial, const QString &tag);
 QString itemTag(const QString &key);
 // The kind, by the lower-cased item tag.
 NodeKind kindOf(const QString &key);
-NodeKind kindOfTag(const QString &tag);
+NodeKind kindOfTag(QStringView tag);
 
 // A command reference's name part: before the first comma (the whole tag without one).
 QString commandName(const QString &tag);

@@ -19,24 +19,25 @@ MenuWarnings::MenuWarnings(frmMain &owner)
     connect(owner.TreeView1, &TreeControl::changed, this, &MenuWarnings::follow);
     owner.TreeView1->setWarningMaker([this](const QString &key, quint8 flags) {
         const TreeControl &tree = *m_owner.TreeView1;
-        const std::vector<QString> keys = tree.childKeys(tree.parent(key).value_or(QString()));
-        const auto at = std::find(keys.begin(), keys.end(), key);
-        if (at == keys.end())
+        const auto children = tree.childTexts(tree.parent(key).value_or(QString()));
+        const auto at = std::find_if(children.begin(), children.end(),
+                                     [&](const auto &child) { return child.first == key; });
+        if (at == children.end())
             return QString();
-        return problemTexts(items(keys), size_t(at - keys.begin()), flags).join(u'\n');
+        return problemTexts(items(children), size_t(at - children.begin()), flags).join(u'\n');
     });
     schedule();
 }
 
-std::vector<SiblingItem> MenuWarnings::items(const std::vector<QString> &keys) const
+std::vector<SiblingItem>
+MenuWarnings::items(const std::vector<std::pair<QString, QString>> &children)
 {
-    const TreeControl &tree = *m_owner.TreeView1;
     std::vector<SiblingItem> items;
-    items.reserve(keys.size());
-    for (const QString &key : keys) {
+    items.reserve(children.size());
+    for (const auto &[key, text] : children) {
         SiblingItem item;
         item.kind = nodekey::kindOf(key);
-        item.caption = tree.text(key).value_or(QString());
+        item.caption = text;
         CheckedCommand command = checkedCommand(item.kind, nodekey::itemTag(key));
         item.command = std::move(command.command);
         item.pseudoCommand = command.pseudoCommand;
@@ -141,15 +142,15 @@ void MenuWarnings::recheck(const QString &menu)
     TreeControl &tree = *m_owner.TreeView1;
     if (!tree.exists(menu))
         return;
-    const std::vector<QString> keys = tree.childKeys(menu);
-    const std::vector<SiblingItem> found = items(keys);
-    const std::vector<quint8> problems = siblingProblemFlags(found);
-    for (size_t i = 0; i < keys.size(); ++i) {
+    const std::vector<SiblingItem> found = items(tree.childTexts(menu));
+    std::vector<quint8> problems = siblingProblemFlags(found);
+    for (size_t i = 0; i < found.size(); ++i) {
         const NodeKind kind = found[i].kind;
-        const bool repeated = (kind == NodeKind::StartMenu && m_startMenus.size() > 1)
-            || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1);
-        tree.setWarningFlags(keys[i], problems[i] | (repeated ? RepeatedMarker : 0));
+        if ((kind == NodeKind::StartMenu && m_startMenus.size() > 1)
+            || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1))
+            problems[i] |= RepeatedMarker;
     }
+    tree.setChildWarningFlags(menu, problems);
 }
 
 void MenuWarnings::recheckMarkers()

@@ -25,8 +25,8 @@ private:
     void touch(const QString &menu);
     void schedule();
     void recheck(const QString &menu);
-    // The items with these keys, as the checks see them.
-    std::vector<SiblingItem> items(const std::vector<QString> &keys) const;
+    // The items of these keys and texts, as the checks see them.
+    static std::vector<SiblingItem> items(const std::vector<std::pair<QString, QString>> &children);
     void recheckMarkers();
     void recheckAll();
     // Whether a marker set changed, after records came or went.

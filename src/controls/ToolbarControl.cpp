@@ -4,6 +4,7 @@
 #include "controls/ImageList.h"
 #include "controls/Twips.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QToolButton>
 #include <cmath>
@@ -17,9 +18,21 @@ ToolbarControl::ToolbarControl(QWidget *parent)
 {
     setIconSize(QSize(iconPixels, iconPixels));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    retranslateUi();
+}
+
+void ToolbarControl::retranslateUi()
+{
     // The button that shows the buttons a narrow window leaves no room for.
     if (auto *more = findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(tr("More buttons"));
+}
+
+void ToolbarControl::changeEvent(QEvent *event)
+{
+    QToolBar::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void ToolbarControl::setImageList(const ImageList *images)

@@ -69,7 +69,12 @@ signals:
     void buttonClick(const QString &key);
     void buttonMenuClick(const QString &buttonKey, const QString &entryKey);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     struct Button
     {
         int style = Push;

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "controls/TranslatedTexts.h"
 #include "core/History.h"
 #include "core/frmMain.h"
 #include "rules/Platform.h"
@@ -27,9 +28,12 @@ bool offered(int codePage)
 
 void frmMain::buildCodePageMenu()
 {
-    mnuFileCodePage = mnuFile->addMenu(tr("&Code Page"));
-    mnuFileReopenIn = mnuFileCodePage->addMenu(tr("&Reopen in"));
-    mnuFileSaveIn = mnuFileCodePage->addMenu(tr("&Save in"));
+    mnuFileCodePage = mnuFile->addMenu(QString());
+    translated::setTitle(mnuFileCodePage, "frmMain", QT_TR_NOOP("&Code Page"));
+    mnuFileReopenIn = mnuFileCodePage->addMenu(QString());
+    translated::setTitle(mnuFileReopenIn, "frmMain", QT_TR_NOOP("&Reopen in"));
+    mnuFileSaveIn = mnuFileCodePage->addMenu(QString());
+    translated::setTitle(mnuFileSaveIn, "frmMain", QT_TR_NOOP("&Save in"));
     for (QMenu *list : {mnuFileReopenIn, mnuFileSaveIn}) {
         // One choice at a time, shown as such.
         auto *choices = new QActionGroup(list);
@@ -38,7 +42,8 @@ void frmMain::buildCodePageMenu()
         for (const OfferedCodePage &page : offeredCodePages()) {
             if (page.codePage == utf8CodePage)
                 list->addSeparator();
-            QAction *entry = list->addAction(QCoreApplication::translate("TextFile", page.label));
+            QAction *entry = list->addAction(QString());
+            translated::setText(entry, "TextFile", page.label);
             entry->setData(page.codePage);
             entry->setCheckable(true);
             choices->addAction(entry);

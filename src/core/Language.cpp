@@ -78,11 +78,11 @@ std::span<const Offered> offered()
     return languages;
 }
 
-QString resolve(const QString &choice)
+QString resolve(const QString &choice, const QStringList &userLanguages)
 {
     if (isOffered(choice) || choice == QLatin1String("en"))
         return choice;
-    for (const QString &uiLanguage : QLocale::system().uiLanguages())
+    for (const QString &uiLanguage : userLanguages)
         if (const QString code = match(uiLanguage); !code.isEmpty())
             return code;
     return QStringLiteral("en");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <span>
 
 // The languages the program speaks besides English, its source language, and
@@ -15,8 +17,10 @@ std::span<const Offered> offered();
 
 // The language to use for a stored choice: the choice when it is offered or
 // "en", else (an empty choice: the system's) the first of the user's languages
-// that is offered, up to the first English one; "en" when none fits.
-QString resolve(const QString &choice);
+// ("de-AT", "zh-Hans-CN") that is offered, up to the first English one; "en"
+// when none fits.
+QString resolve(const QString &choice,
+                const QStringList &userLanguages = QLocale::system().uiLanguages());
 
 // Puts the program's and Qt's own translations for the choice in place of
 // those loaded before; every window is told by a LanguageChange event.

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "controls/TranslatedTexts.h"
 #include "core/History.h"
 #include "core/frmMain.h"
 #include "rules/FormatCommand.h"
@@ -267,7 +268,8 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString &buttonKey, const QString &
 void frmMain::addKeepLinesEntry()
 {
     mnuFileSaveFormat->addSeparator();
-    mnuFileKeepLines = mnuFileSaveFormat->addAction(tr("&Keep Unchanged Lines"));
+    mnuFileKeepLines = mnuFileSaveFormat->addAction(QString());
+    translated::setText(mnuFileKeepLines, "frmMain", QT_TR_NOOP("&Keep Unchanged Lines"));
     mnuFileKeepLines->setCheckable(true);
     mnuFileKeepLines->setChecked(
         settings::value(settings::Key::KeepUnchangedLines, false).toBool());

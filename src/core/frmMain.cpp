@@ -264,7 +264,8 @@ void frmMain::buildMenus()
         = action(mnuHelp, QT_TR_NOOP("&About"), QKeySequence(), &frmMain::mnuHelpAbout_Click);
 
     // The list's context menu never shows in the menu bar.
-    mnulvcontext = new QMenu(QStringLiteral("lvcontext"), this);
+    mnulvcontext = new QMenu(this);
+    mnulvcontext->setObjectName(QStringLiteral("lvcontext"));
     mnulvdefinition = action(mnulvcontext, QT_TR_NOOP("Definition"), QKeySequence(),
                              &frmMain::mnulvdefinition_Click);
 

@@ -1,5 +1,6 @@
 #include "editing/frmMoveTo.h"
 
+#include "controls/ButtonRow.h"
 #include "controls/TreeControl.h"
 #include "controls/Twips.h"
 #include "core/frmMain.h"
@@ -112,6 +113,7 @@ void frmMoveTo::retranslateUi()
     TreeView1->widget()->setAccessibleName(tr("Menus"));
     Command1->setText(tr("OK"));
     Command2->setText(tr("Cancel"));
+    fitButtonRow({Command2, Command1});
 }
 
 bool frmMoveTo::event(QEvent *e)

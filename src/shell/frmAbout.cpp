@@ -1,5 +1,6 @@
 #include "shell/frmAbout.h"
 
+#include "controls/ButtonRow.h"
 #include "controls/Prompts.h"
 #include "controls/Twips.h"
 
@@ -100,6 +101,7 @@ void frmAbout::retranslateUi()
     picIcon->setAccessibleName(tr("Program icon"));
     Line1->setAccessibleName(tr("Divider"));
     cmdOK->setText(tr("OK"));
+    fitButtonRow({cmdOK});
     lblTitle->setText(title + u'\n' + tr("The Menuvell authors 2026"));
     lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(MENUVELL_VERSION_MAJOR)

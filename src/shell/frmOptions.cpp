@@ -1,5 +1,6 @@
 #include "shell/frmOptions.h"
 
+#include "controls/ButtonRow.h"
 #include "controls/Twips.h"
 #include "core/frmMain.h"
 
@@ -102,6 +103,7 @@ void frmOptions::retranslateUi()
     Check1->setText(tr("Grid Lines"));
     Check1->adjustSize();
     Command1->setText(tr("OK"));
+    fitButtonRow({Command1});
 }
 
 void frmOptions::changeEvent(QEvent *event)

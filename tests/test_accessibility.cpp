@@ -617,6 +617,10 @@ TEST_F(Accessibility, TheMoveToDialogIsWorkedWithKeys)
         EXPECT_EQ(focused(), static_cast<QWidget *>(d.Command2));
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), d.TreeView1->widget());
+        // Its menus read as the main tree's do, without the access key's mark.
+        QAccessibleInterface *dialogTree = iface(d.TreeView1->widget());
+        EXPECT_NE(treeItem(dialogTree, "Files"), nullptr);
+        EXPECT_EQ(treeItem(dialogTree, "&Files"), nullptr);
         // The tree stands on its first node as it takes the focus; Space clicks it.
         EXPECT_FALSE(d.Command1->isEnabled());
         press(Qt::Key_Space);

@@ -482,6 +482,11 @@ private:
     void attachMenuWarnings();
 
     // ---- shell/Accessibility.cpp ----
+public:
+    // Gives tree's items their names for a screen reader: captions as a person
+    // reads them, separators and markers by what they are.
+    void nameTreeItems(TreeControl *tree) const;
+
 private:
     // Names for screen readers, and menu entries for what only the mouse reached.
     void setUpAccessibility();

@@ -67,6 +67,7 @@ frmMoveTo::frmMoveTo(frmMain &main)
     connect(TreeView1, &TreeControl::beforeLabelEdit, this, [](bool &cancel) { cancel = true; });
     connect(TreeView1, &TreeControl::nodeClick, this, &frmMoveTo::TreeView1_NodeClick);
     TreeView1->setDescriber(nodekey::describe);
+    main.nameTreeItems(TreeView1);
     // The arrow keys click the node they move to; Space clicks the one the tree
     // stands on, such as the first one it shows when it takes the focus.
     auto *pick = new QShortcut(QKeySequence(Qt::Key_Space), TreeView1->widget(), nullptr, nullptr,

@@ -30,16 +30,12 @@ QString keysOf(const QString &caption)
 }
 } // namespace
 
-void frmMain::setUpAccessibility()
+void frmMain::nameTreeItems(TreeControl *tree) const
 {
-    translated::setAccessibleName(Toolbar1, "frmMain", QT_TR_NOOP("Toolbar"));
-    translated::setAccessibleName(TreeView1->widget(), "frmMain", QT_TR_NOOP("Menu"));
-    translated::setAccessibleDescription(TreeView1->widget(), "frmMain",
-                                         QT_TR_NOOP("The menu being edited"));
     // A caption as a person reads it: without the marks of its access key and
     // without its shortcut; separators and markers by what they are.
-    TreeView1->setNamer([this](const QString &key) {
-        const QString text = TreeView1->text(key).value_or(QString());
+    tree->setNamer([tree](const QString &key) {
+        const QString text = tree->text(key).value_or(QString());
         switch (nodekey::kindOf(key)) {
         case NodeKind::Separator:
             return tr("Separator");
@@ -54,6 +50,15 @@ void frmMain::setUpAccessibility()
             return splitCaption(text).label;
         }
     });
+}
+
+void frmMain::setUpAccessibility()
+{
+    translated::setAccessibleName(Toolbar1, "frmMain", QT_TR_NOOP("Toolbar"));
+    translated::setAccessibleName(TreeView1->widget(), "frmMain", QT_TR_NOOP("Menu"));
+    translated::setAccessibleDescription(TreeView1->widget(), "frmMain",
+                                         QT_TR_NOOP("The menu being edited"));
+    nameTreeItems(TreeView1);
     // What an item is, its access key and shortcut, and what the checks found
     // wrong with it, as its picture and tooltip show.
     TreeView1->setDescriber([this](const QString &key) {

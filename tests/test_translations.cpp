@@ -2,6 +2,7 @@
 #include "controls/FilterBox.h"
 #include "core/Language.h"
 #include "editing/frmMoveTo.h"
+#include "rules/TextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCheckMenu.h"
 #include "shell/frmHelp.h"
@@ -215,6 +216,94 @@ TEST_F(Translations, TheDialogsAreRetranslatedWhileTheyAreOpen)
     });
     w->mnuEditMoveTo_Click();
     EXPECT_TRUE(prompts->modalScripts.empty());
+}
+
+// View, Language, as the window holds it.
+QMenu *languageMenu(frmMain &w)
+{
+    for (QAction *entry : w.mnuView->actions())
+        if (entry->menu() && entry->text() == QLatin1String("Lan&guage"))
+            return entry->menu();
+    return nullptr;
+}
+
+QString checkedLanguage(QMenu *menu)
+{
+    for (QAction *entry : menu->actions())
+        if (entry->isChecked())
+            return entry->text();
+    return {};
+}
+
+TEST_F(Translations, TheLanguageMenuNamesEachLanguageInItselfAndKeepsTheChoice)
+{
+    start();
+    QMenu *menu = languageMenu(*w);
+    ASSERT_TRUE(menu);
+    QStringList entries;
+    for (const QAction *entry : menu->actions())
+        entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    EXPECT_EQ(
+        entries,
+        QStringList({"System Default", "-", "English", "Deutsch", "Français", "Español", "Italiano",
+                     "Polski", "Čeština", "Magyar", "Русский", "中文 (简体)", "한국어"}));
+    EXPECT_EQ(checkedLanguage(menu), "System Default");
+    for (QAction *entry : menu->actions())
+        if (entry->text() == QStringLiteral("Русский"))
+            entry->trigger();
+    EXPECT_EQ(settings::value(settings::Key::Language).toString(), "ru");
+    EXPECT_EQ(language::current(), "ru");
+    EXPECT_EQ(checkedLanguage(menu), "Русский");
+    menu->actions().front()->trigger();
+    EXPECT_FALSE(platform::settingsStore().contains(settings::path(settings::Key::Language)));
+    EXPECT_EQ(checkedLanguage(menu), "System Default");
+    EXPECT_EQ(language::current(), language::resolve(QString()));
+
+    // A window made later shows the stored choice; one this version does not
+    // offer counts as the system's.
+    for (const auto &[stored, checked] :
+         {std::pair{"zh_CN", "中文 (简体)"}, {"en", "English"}, {"xx", "System Default"}}) {
+        settings::setValue(settings::Key::Language, QString::fromUtf8(stored));
+        w->hide();
+        w = std::make_unique<frmMain>();
+        EXPECT_EQ(checkedLanguage(languageMenu(*w)), QString::fromUtf8(checked)) << stored;
+    }
+}
+
+// The guide in the language of the moment where there is one, else the
+// English one under a line saying so; it follows a change while it is open.
+TEST_F(Translations, HelpShowsTheGuideInTheUsersLanguageWhereItHasOne)
+{
+    auto guide = [](const QString &name) {
+        const TextFile file
+            = readTextFile(platform::programFolder() + platform::separator() + name);
+        EXPECT_EQ(file.status, TextFile::Ok) << name.toStdString();
+        return file.text;
+    };
+    const QString english = guide(QStringLiteral("readme.txt"));
+    const QString german = guide(QStringLiteral("readme_de.txt"));
+    ASSERT_NE(german, english);
+    start();
+    language::apply(QStringLiteral("de"));
+    w->mnuHelpHelpTopics_Click();
+    frmHelp *help = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *h = qobject_cast<frmHelp *>(top))
+            help = h;
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->Text1->toPlainText(), german);
+    for (const char *code : {"fr", "en", "de"}) {
+        SCOPED_TRACE(code);
+        language::apply(QLatin1String(code));
+        deliverLanguageChange();
+        const QString shown = code == std::string("de") ? german
+            : code == std::string("en")
+            ? english
+            : QCoreApplication::translate("frmHelp", "This help is shown in English.")
+                + QStringLiteral("\n\n") + english;
+        EXPECT_EQ(help->Text1->toPlainText(), shown);
+    }
+    delete help;
 }
 
 // The texts the plural forms count by: the filter's and the check's.

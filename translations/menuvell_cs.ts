@@ -236,6 +236,10 @@
         <source>It would be %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 bytes, more than the limit of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ToolbarControl</name>

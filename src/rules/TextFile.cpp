@@ -417,7 +417,9 @@ void decodeBytes(TextFile &result, const QByteArray &bytes, std::optional<int> c
 
 QString overLimit(qint64 size, qint64 limit)
 {
-    return QStringLiteral("%1 bytes, more than the limit of %2").arg(size).arg(limitName(limit));
+    return QCoreApplication::translate("TextFile", "%1 bytes, more than the limit of %2")
+        .arg(size)
+        .arg(limitName(limit));
 }
 
 TextFile readTextFile(const QString &path, std::optional<int> codePage)

@@ -5,304 +5,308 @@
     <name>Application</name>
     <message>
         <source>There was not enough memory for this command. The menu is as it was before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой команды не хватило памяти. Меню осталось таким, каким было до неё.</translation>
     </message>
 </context>
 <context>
     <name>FilterBox</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
     <name>FolderPrompt</name>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обзор...</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>ListAccessible</name>
     <message>
         <source>Sorted ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка по возрастанию</translation>
     </message>
     <message>
         <source>Sorted descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка по убыванию</translation>
     </message>
 </context>
 <context>
     <name>MenuCheck</name>
     <message>
         <source>The command &quot;%1&quot; is not in the command list</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды &quot;%1&quot; нет в списке команд</translation>
     </message>
     <message>
         <source>The command &quot;%1&quot; is not a menu command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда &quot;%1&quot; не является командой меню</translation>
     </message>
     <message>
         <source>The caption ends in a lone &quot;&amp;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись заканчивается одиночным &quot;&amp;&quot;</translation>
     </message>
     <message>
         <source>The access key &quot;%1&quot; is also used by &quot;%2&quot; in the same menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша доступа &quot;%1&quot; используется также пунктом &quot;%2&quot; в том же меню</translation>
     </message>
     <message>
         <source>STARTMENU is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTMENU указан более одного раза</translation>
     </message>
     <message>
         <source>HELP_BREAK is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>HELP_BREAK указан более одного раза</translation>
     </message>
     <message>
         <source>The menu is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню пустое</translation>
     </message>
 </context>
 <context>
     <name>NodeKey</name>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Главное меню</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>Command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда %1</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель</translation>
     </message>
     <message>
         <source>Start menu marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркер меню запуска</translation>
     </message>
     <message>
         <source>Help break marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркер разрыва перед справкой</translation>
     </message>
     <message>
         <source>Line kept as read, its command is not in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка оставлена как прочитана, её команды нет в списке: %1</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
 </context>
 <context>
     <name>TextFile</name>
     <message>
         <source>Western (Windows-1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Западноевропейская (Windows-1252)</translation>
     </message>
     <message>
         <source>Cyrillic (Windows-1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кириллица (Windows-1251)</translation>
     </message>
     <message>
         <source>Central European (Windows-1250)</source>
-        <translation type="unfinished"></translation>
+        <translation>Центральноевропейская (Windows-1250)</translation>
     </message>
     <message>
         <source>Greek (Windows-1253)</source>
-        <translation type="unfinished"></translation>
+        <translation>Греческая (Windows-1253)</translation>
     </message>
     <message>
         <source>Turkish (Windows-1254)</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецкая (Windows-1254)</translation>
     </message>
     <message>
         <source>Hebrew (Windows-1255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Иврит (Windows-1255)</translation>
     </message>
     <message>
         <source>Arabic (Windows-1256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Арабская (Windows-1256)</translation>
     </message>
     <message>
         <source>Baltic (Windows-1257)</source>
-        <translation type="unfinished"></translation>
+        <translation>Балтийская (Windows-1257)</translation>
     </message>
     <message>
         <source>Vietnamese (Windows-1258)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вьетнамская (Windows-1258)</translation>
     </message>
     <message>
         <source>Thai (Windows-874)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайская (Windows-874)</translation>
     </message>
     <message>
         <source>Japanese (Windows-932)</source>
-        <translation type="unfinished"></translation>
+        <translation>Японская (Windows-932)</translation>
     </message>
     <message>
         <source>Chinese Simplified (Windows-936)</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайская упрощённая (Windows-936)</translation>
     </message>
     <message>
         <source>Korean (Windows-949)</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейская (Windows-949)</translation>
     </message>
     <message>
         <source>Chinese Traditional (Windows-950)</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайская традиционная (Windows-950)</translation>
     </message>
     <message>
         <source>Unicode (UTF-8 with BOM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Юникод (UTF-8 с BOM)</translation>
     </message>
     <message>
         <source>The code page %1 is not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодовая страница %1 недоступна в этой системе.</translation>
     </message>
     <message>
         <source>the bytes %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>байты %1 %2</translation>
     </message>
     <message>
         <source>the byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>байт %1</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка, а не файл.</translation>
     </message>
     <message>
         <source>It is a named pipe (FIFO), not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это именованный канал (FIFO), а не файл.</translation>
     </message>
     <message>
         <source>It is a device, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это устройство, а не файл.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это сокет, а не файл.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл.</translation>
     </message>
     <message>
         <source>%1 bytes (%2 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт (%2 %3)</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует.</translation>
     </message>
     <message>
         <source>It is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла: %1.</translation>
     </message>
     <message>
         <source>It is more than the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл больше предела в %1.</translation>
     </message>
     <message>
         <source>It holds bytes that are not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл содержит байты, недопустимые в UTF-8.</translation>
     </message>
     <message>
         <source>The text cannot be written as UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст нельзя записать в UTF-8.</translation>
     </message>
     <message>
         <source>The code page %1 cannot hold the character %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В кодовой странице %1 нет символа %2.</translation>
     </message>
     <message>
         <source>It would be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла был бы: %1.</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the limit of %2</source>
+        <translation>%1 байт, больше предела в %2</translation>
     </message>
 </context>
 <context>
     <name>ToolbarControl</name>
     <message>
         <source>More buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие кнопки</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок программы</translation>
     </message>
     <message>
         <source>Divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе %1</translation>
     </message>
     <message>
         <source>The Menuvell authors 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторы Menuvell, 2026</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1.%2.%3</translation>
     </message>
     <message>
         <source>Menuvell is a tool for modifying your Total Commander Main Menu or create a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Menuvell — программа для изменения главного меню Total Commander или создания нового</translation>
     </message>
 </context>
 <context>
     <name>frmCheckMenu</name>
     <message>
         <source>Check Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка меню</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблемы</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблем не найдено.</translation>
     </message>
     <message>
         <source>1 problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 проблема:</translation>
     </message>
     <message numerus="yes">
         <source>%n problems:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n проблема:</numerusform>
+            <numerusform>%n проблемы:</numerusform>
+            <numerusform>%n проблем:</numerusform>
         </translation>
     </message>
 </context>
@@ -310,23 +314,23 @@
     <name>frmHelp</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст справки</translation>
     </message>
     <message>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл: %1</translation>
     </message>
     <message>
         <source>ReadMe file not found </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл справки не найден </translation>
     </message>
     <message>
         <source>This help is shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка показана на английском языке.</translation>
     </message>
 </context>
 <context>
@@ -336,605 +340,635 @@
 
 %1      
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Команда не найдена
+
+%1      
+</translation>
     </message>
     <message>
         <source>Filter commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр команд</translation>
     </message>
     <message>
         <source>%1 of 1 command</source>
         <extracomment>%1 is how many of the one command the filter shows (0 or 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из 1 команды</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n commands</source>
         <extracomment>%1 is how many commands the filter shows, %n how many there are</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 из %n команды</numerusform>
+            <numerusform>%1 из %n команд</numerusform>
+            <numerusform>%1 из %n команд</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Cannot read the command list
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать список команд
+%1
+%2</translation>
     </message>
     <message>
         <source>Please enter Total Commander installation folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите папку, в которую установлен Total Commander:</translation>
     </message>
     <message>
         <source>Not a menu command: its code is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Не команда меню: её код отрицательный</translation>
     </message>
     <message>
         <source>Sorry you cannot repeat this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот элемент нельзя дублировать.</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Commands in Totalcmd.inc = %1    
 
 Commands in Main Menu = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Команд в Totalcmd.inc = %1    
+
+Команд в главном меню = %2</translation>
     </message>
     <message>
         <source>
 
 User commands = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Команд пользователя = %1</translation>
     </message>
     <message>
         <source>Cannot read the user commands file
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл команд пользователя
+%1
+%2</translation>
     </message>
     <message>
         <source>&amp;Code Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ко&amp;довая страница</translation>
     </message>
     <message>
         <source>&amp;Reopen in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть заново в</translation>
     </message>
     <message>
         <source>&amp;Save in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранять в</translation>
     </message>
     <message>
         <source>Cannot read the menu file
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл меню
+%1
+%2</translation>
     </message>
     <message>
         <source>The menu holds %1, which stands for no character in the code page it was read in; UTF-8 cannot hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню содержит %1: в кодовой странице, в которой оно прочитано, этому не соответствует ни один символ, и в UTF-8 это записать нельзя.</translation>
     </message>
     <message>
         <source>Save changes to   %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в   %1
+</translation>
     </message>
     <message>
         <source>The file
 %1
 was changed by another program since it was read. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл
+%1
+изменён другой программой после чтения. Перезаписать его?</translation>
     </message>
     <message>
         <source>The file
 %1
 no longer exists. Save creates it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл
+%1
+больше не существует. «Сохранить» создаст его заново.</translation>
     </message>
     <message>
         <source>The file
 %1
 was changed by another program. Reload it and lose your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл
+%1
+изменён другой программой. Загрузить его заново и потерять ваши изменения?</translation>
     </message>
     <message>
         <source>The file
 %1
 was changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл
+%1
+изменён другой программой. Загрузить его заново?</translation>
     </message>
     <message>
         <source>There is nothing to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять нечего!</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>&amp;Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Последние файлы</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить список</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Стат&amp;истика</translation>
     </message>
     <message>
         <source>C&amp;heck Menu...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить &amp;меню...</translation>
     </message>
     <message>
         <source>&amp;Load User Commands...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить команды по&amp;льзователя...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Add &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить &amp;меню</translation>
     </message>
     <message>
         <source>Add &amp;Submenu</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить п&amp;одменю</translation>
     </message>
     <message>
         <source>Add Se&amp;parator</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить &amp;разделитель</translation>
     </message>
     <message>
         <source>R&amp;epeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дублировать</translation>
     </message>
     <message>
         <source>S&amp;tart menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню &amp;запуска</translation>
     </message>
     <message>
         <source>&amp;Help Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрыв перед &amp;справкой</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
         <source>Cop&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Переименовать</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вв&amp;ерх</translation>
     </message>
     <message>
         <source>Move Dow&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Вн&amp;из</translation>
     </message>
     <message>
         <source>Move T&amp;o...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемес&amp;тить в...</translation>
     </message>
     <message>
         <source>De&amp;finition</source>
-        <translation type="unfinished"></translation>
+        <translation>Опреде&amp;ление</translation>
     </message>
     <message>
         <source>F&amp;ind in Menu...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти в меню...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Панель инструментов</translation>
     </message>
     <message>
         <source>&amp;Vertical Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вертикальные панели</translation>
     </message>
     <message>
         <source>&amp;Swap Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять панели &amp;местами</translation>
     </message>
     <message>
         <source>&amp;Expand All Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Развернуть все меню</translation>
     </message>
     <message>
         <source>Sorted &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сортированный список</translation>
     </message>
     <message>
         <source>&amp;Filter Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фильтр команд</translation>
     </message>
     <message>
         <source>&amp;Preview Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Пре&amp;дпросмотр меню</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Параме&amp;тры...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разделы справки</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти далее</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти ранее</translation>
     </message>
     <message>
         <source>Save Command As Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять команды как имена</translation>
     </message>
     <message>
         <source>Save Command As Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять команды как десятичные коды</translation>
     </message>
     <message>
         <source>Save Command As Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять команды как шестнадцатеричные коды</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Cannot write the character %1 (%2) in %3.
 Save as UTF-8 with BOM instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ %1 (%2) нельзя записать в кодировке %3.
+Сохранить в UTF-8 с BOM?</translation>
     </message>
     <message>
         <source>The folder of the file
 %1
 cannot be written to, so the file cannot be replaced in one safe step.
 Write into the file itself? If the program or the system stops during that write, the file can be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка файла
+%1
+недоступна для записи, поэтому файл нельзя заменить за один безопасный шаг.
+Записать прямо в сам файл? Если программа или система остановится во время записи, файл может быть повреждён.</translation>
     </message>
     <message>
         <source>Cannot write the menu file
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл меню
+%1
+%2</translation>
     </message>
     <message>
         <source>&amp;Keep Unchanged Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять &amp;неизменённые строки</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>  Menu is not empty
 Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>  Меню не пустое.
+Вы уверены?</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащить</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить в</translation>
     </message>
     <message>
         <source>Add Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить меню</translation>
     </message>
     <message>
         <source>Add Submenu</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить подменю</translation>
     </message>
     <message>
         <source>Add Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить разделитель</translation>
     </message>
     <message>
         <source>, access key </source>
-        <translation type="unfinished"></translation>
+        <translation>, клавиша доступа </translation>
     </message>
     <message>
         <source>, shortcut </source>
-        <translation type="unfinished"></translation>
+        <translation>, сочетание клавиш </translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>The menu being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактируемое меню</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель</translation>
     </message>
     <message>
         <source>Start menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню запуска</translation>
     </message>
     <message>
         <source>Help break</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрыв перед справкой</translation>
     </message>
     <message>
         <source>. Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>. Предупреждение: </translation>
     </message>
     <message>
         <source>Rename menu item</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование пункта меню</translation>
     </message>
     <message>
         <source>Rename command</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование команды</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды</translation>
     </message>
     <message>
         <source>Every command; a double-click or Space puts one into the menu or takes it out again</source>
-        <translation type="unfinished"></translation>
+        <translation>Все команды; двойной щелчок или пробел добавляет команду в меню или убирает её оттуда</translation>
     </message>
     <message>
         <source>In the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>В меню</translation>
     </message>
     <message>
         <source>Not in the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в меню</translation>
     </message>
     <message>
         <source>Splitter bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель панелей</translation>
     </message>
     <message>
         <source>Shares the window between the menu and the commands; the arrow keys move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Делит окно между меню и командами; перемещается клавишами со стрелками</translation>
     </message>
     <message>
         <source>Save format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат сохранения</translation>
     </message>
     <message>
         <source>Save &amp;Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Формат сохранения</translation>
     </message>
     <message>
         <source>Sort &amp;By</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать п&amp;о</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Описание</translation>
     </message>
     <message>
         <source>&amp;Command</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Команда</translation>
     </message>
     <message>
         <source>C&amp;ode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ко&amp;д</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Move To...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить в...</translation>
     </message>
     <message>
         <source>Sort Command List</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать список команд</translation>
     </message>
     <message>
         <source>Find in the menu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти в меню:</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
 </context>
 <context>
     <name>frmMoveTo</name>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Move to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить в...</translation>
     </message>
     <message>
         <source>Move the selected item to the menu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить выбранный элемент в меню:</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Visual Efficts</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление</translation>
     </message>
     <message>
         <source>Menu Tree Style </source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль дерева меню </translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source>Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Grid Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Линии сетки</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>frmPreview</name>
     <message>
         <source>Preview Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр меню</translation>
     </message>
     <message>
         <source>Menu preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр меню</translation>
     </message>
     <message>
         <source>(Start menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Меню запуска)</translation>
     </message>
     <message>
         <source>Help break</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрыв перед справкой</translation>
     </message>
 </context>
 </TS>

@@ -255,10 +255,7 @@ TEST_F(FilterTest, InPlaceEditRenamesTheShownRow)
     auto *editor = view()->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "E&xit");
-    editor->selectAll();
-    QTest::keyClicks(editor, "Leave");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(typeLabel(view()->viewport(), "Leave"));
     EXPECT_EQ(rowText("cm_Exit"), "Leave");
     EXPECT_EQ(rowText("cm_CompareFilesByContent"), "Compare &files by content");
     EXPECT_TRUE(w->Modified);

@@ -147,7 +147,11 @@ TEST_F(QtPromptsTest, TheFolderDialogOpensAtTheFolderOrTheNearestOneAboveThatExi
             EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
             EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
             EXPECT_EQ(QDir(dialog->directory()), QDir(c.opensAt));
-            dialog->selectFile(dir.filePath(QStringLiteral("tc/language")));
+            // Typed, as a user does: selectFile leaves the name field alone once
+            // the field has the focus, which comes whenever the window is activated.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(dir.filePath(QStringLiteral("tc/language")));
             static_cast<QDialog *>(dialog)->accept();
         });
         EXPECT_EQ(real.chooseFolder(c.folder), native(QStringLiteral("tc/language")));

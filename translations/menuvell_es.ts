@@ -935,7 +935,7 @@ Are You Sure?</source>
     </message>
     <message>
         <source>Font Size</source>
-        <translation>Tamaño de fuente</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Font Name</source>

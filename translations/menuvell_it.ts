@@ -935,11 +935,11 @@ Continuare?</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation>Dimensione carattere</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Font Name</source>
-        <translation>Tipo di carattere</translation>
+        <translation>Carattere</translation>
     </message>
     <message>
         <source>Grid Lines</source>

@@ -933,7 +933,7 @@ Jste si jisti?</translation>
     </message>
     <message>
         <source>Menu Tree Style </source>
-        <translation>Styl stromu nabídky </translation>
+        <translation>Styl stromu </translation>
     </message>
     <message>
         <source>Font Size</source>

@@ -933,7 +933,7 @@ Are You Sure?</source>
     </message>
     <message>
         <source>Menu Tree Style </source>
-        <translation>Стиль дерева меню </translation>
+        <translation>Стиль дерева </translation>
     </message>
     <message>
         <source>Font Size</source>

@@ -5,27 +5,35 @@
 #include <QHash>
 #include <QSet>
 
-void frmMain::markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey)
+ListControl::Look frmMain::markedLook(ListControl::RowId row, const QString &caption,
+                                      const QString &nodeKey) const
 {
     // A row unmarked earlier may still hold this key (Open restarts the key
     // counter); the link now belongs to this row.
-    if (const auto holder = ListView1->rowByKey(nodeKey); holder && *holder != row)
-        ListView1->setKey(*holder, QString());
-    ListView1->setText(row, caption);
-    ListView1->setKey(row, nodeKey);
-    showInMenu(row);
+    return {row, caption, nodeKey, inMenuColour,
+            isUserCommandRow(row) ? UserInMenuPicture : InMenuPicture};
+}
+
+ListControl::Look frmMain::unmarkedLook(ListControl::RowId row) const
+{
+    return {row, std::nullopt, std::nullopt, QColor(Qt::black),
+            isUserCommandRow(row) ? UserNotInMenuPicture : NotInMenuPicture};
+}
+
+void frmMain::markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey)
+{
+    ListView1->setLooks({markedLook(row, caption, nodeKey)});
 }
 
 void frmMain::showInMenu(ListControl::RowId row)
 {
-    ListView1->setTextColour(row, inMenuColour);
-    ListView1->setSmallIcon(row, isUserCommandRow(row) ? UserInMenuPicture : InMenuPicture);
+    ListView1->setLooks({{row, std::nullopt, std::nullopt, inMenuColour,
+                          isUserCommandRow(row) ? UserInMenuPicture : InMenuPicture}});
 }
 
 void frmMain::unmarkRow(ListControl::RowId row)
 {
-    ListView1->setSmallIcon(row, isUserCommandRow(row) ? UserNotInMenuPicture : NotInMenuPicture);
-    ListView1->setTextColour(row, QColor(Qt::black));
+    ListView1->setLooks({unmarkedLook(row)});
 }
 
 bool frmMain::inMenu(ListControl::RowId row) const
@@ -101,18 +109,21 @@ void frmMain::relinkMarks(const std::vector<QString> &itemKeys)
 
 void frmMain::MarkMenuCommands()
 {
-    for (const QString &key : TreeView1->keysInOrder()) {
+    std::vector<ListControl::Look> looks;
+    TreeView1->forEachNode([&](const QString &key) {
         const QString tag = nodekey::itemTag(key);
         if (nodekey::kindOfTag(tag) != NodeKind::Command)
-            continue;
-        const auto row = Commands().firstByName(nodekey::commandName(tag));
-        if (!row)
-            continue;
-        markRow(*row, TreeView1->text(key).value_or(QString()), key);
-    }
+            return;
+        if (const auto row = Commands().firstByName(nodekey::commandName(tag)))
+            looks.push_back(markedLook(*row, TreeView1->text(key).value_or(QString()), key));
+    });
+    ListView1->setLooks(looks);
 }
 
 void frmMain::ClearMarks()
 {
-    ListView1->forEachRow([this](ListControl::RowId row) { unmarkRow(row); });
+    std::vector<ListControl::Look> looks;
+    looks.reserve(size_t(ListView1->count()));
+    ListView1->forEachRow([&](ListControl::RowId row) { looks.push_back(unmarkedLook(row)); });
+    ListView1->setLooks(looks);
 }

@@ -324,9 +324,14 @@ ListControl::Row *ListControl::find(RowId row)
 
 void ListControl::rowChanged(RowId row)
 {
+    if (!m_bulk)
+        rowChangedAt(m_index.value(row), row);
+}
+
+void ListControl::rowChangedAt(int at, RowId row)
+{
     if (m_bulk)
         return;
-    const int at = m_index.value(row);
     if (m_changed.size() != m_rows.size())
         m_changed.assign(m_rows.size(), false);
     m_changed[size_t(at)] = true;
@@ -467,6 +472,54 @@ bool ListControl::setTextColour(RowId row, const QColor &colour)
                    *r);
     }
     return true;
+}
+
+void ListControl::setLooks(const std::vector<Look> &looks)
+{
+    for (const Look &look : looks) {
+        const auto found = m_index.constFind(look.row);
+        if (found == m_index.constEnd())
+            continue;
+        const int at = *found;
+        if (look.key && !look.key->isEmpty())
+            if (const auto holder = m_keys.constFind(*look.key);
+                holder != m_keys.constEnd() && *holder != look.row)
+                setKey(*holder, QString());
+        Row &r = m_rows[size_t(at)];
+        bool changed = false;
+        if (look.text && r.text != *look.text) {
+            const QString before = std::exchange(r.text, *look.text);
+            changed = true;
+            if (reporting())
+                report(Change{.kind = Change::Text, .oldText = before, .newText = r.text}, r);
+        }
+        if (look.key && r.key != *look.key) {
+            if (!r.key.isEmpty())
+                m_keys.remove(r.key);
+            const QString before = std::exchange(r.key, *look.key);
+            if (!r.key.isEmpty())
+                m_keys.insert(r.key, look.row);
+            if (reporting())
+                report(Change{.kind = Change::Key, .oldText = before, .newText = r.key}, r);
+        }
+        if (r.colour != look.colour) {
+            const QColor before = std::exchange(r.colour, look.colour);
+            changed = true;
+            if (reporting())
+                report(
+                    Change{.kind = Change::TextColour, .oldColour = before, .newColour = r.colour},
+                    r);
+        }
+        if (r.icon != look.icon) {
+            const int before = std::exchange(r.icon, look.icon);
+            changed = true;
+            if (reporting())
+                report(Change{.kind = Change::Picture, .oldPicture = before, .newPicture = r.icon},
+                       r);
+        }
+        if (changed)
+            rowChangedAt(at, look.row);
+    }
 }
 
 bool ListControl::addCell(RowId row, const QString &text)

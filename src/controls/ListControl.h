@@ -136,6 +136,20 @@ public:
     bool setSmallIcon(RowId row, int icon);
     std::optional<QColor> textColour(RowId row) const;
     bool setTextColour(RowId row, const QColor &colour);
+    // What marking the list gives a row: text and key (kept where not given),
+    // colour and picture.
+    struct Look
+    {
+        RowId row;
+        std::optional<QString> text;
+        std::optional<QString> key;
+        QColor colour;
+        int icon;
+    };
+    // Gives many rows their looks in order, as setText, setKey, setTextColour
+    // and setSmallIcon would one after the other, except that a key another
+    // row holds moves to this row; one row found once for all four.
+    void setLooks(const std::vector<Look> &looks);
     // Fills the next empty cell.
     bool addCell(RowId row, const QString &text);
     std::optional<QString> cellText(RowId row, int cell) const;
@@ -210,6 +224,7 @@ private:
     void sortInPlace();
     void reindex(int from = 0);
     void rowChanged(RowId row);
+    void rowChangedAt(int at, RowId row);
     // Tells the view of the rows changed since it was last told.
     void tellChangedRows();
     void fitColumns();

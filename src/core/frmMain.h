@@ -301,6 +301,10 @@ private:
     // Marks one row as in the menu, keyed to a node, and back.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
     void unmarkRow(ListControl::RowId row);
+    // What markRow and unmarkRow give a row, for many rows at once.
+    ListControl::Look markedLook(ListControl::RowId row, const QString &caption,
+                                 const QString &nodeKey) const;
+    ListControl::Look unmarkedLook(ListControl::RowId row) const;
     // Each marked row among these whose item has left the tree is linked to the
     // item of its command that remains, added last, or unmarked when none does.
     void relinkRows(const std::vector<ListControl::RowId> &rows);

@@ -897,6 +897,16 @@ Jste si jisti?</translation>
         <source>System Default</source>
         <translation>Podle systému</translation>
     </message>
+    <message>
+        <source>
+The menu stays in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+This file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMoveTo</name>

@@ -895,6 +895,16 @@ Sind Sie sicher?</translation>
         <source>System Default</source>
         <translation>Systemstandard</translation>
     </message>
+    <message>
+        <source>
+The menu stays in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+This file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMoveTo</name>

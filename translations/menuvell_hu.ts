@@ -893,6 +893,16 @@ Biztos benne?</translation>
         <source>System Default</source>
         <translation>Rendszer alapértelmezése</translation>
     </message>
+    <message>
+        <source>
+The menu stays in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+This file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMoveTo</name>

@@ -897,6 +897,16 @@ Czy na pewno?</translation>
         <source>System Default</source>
         <translation>Domyślny systemowy</translation>
     </message>
+    <message>
+        <source>
+The menu stays in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+This file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMoveTo</name>

@@ -897,6 +897,18 @@ Are You Sure?</source>
         <source>System Default</source>
         <translation>Как в системе</translation>
     </message>
+    <message>
+        <source>
+The menu stays in %1.</source>
+        <translation>
+Меню остаётся в кодовой странице %1.</translation>
+    </message>
+    <message>
+        <source>
+This file no longer exists.</source>
+        <translation>
+Этого файла больше нет.</translation>
+    </message>
 </context>
 <context>
     <name>frmMoveTo</name>

@@ -863,6 +863,16 @@ Are You Sure?</source>
         <source>System Default</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+The menu stays in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+This file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMoveTo</name>

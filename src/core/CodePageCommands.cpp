@@ -108,10 +108,10 @@ void frmMain::mnuFileSaveIn_Click(int codePage)
     const TextEncoding chosen = encodingOf(codePage);
     if (codePage == utf8CodePage && DocumentEncoding.codePage != utf8CodePage) {
         if (const auto kept = firstKeptBytes(MenuText(RootNode))) {
-            prompts().message(keptBytesReason(*kept)
-                                  + QStringLiteral("\nThe menu stays in %1.")
-                                        .arg(codePageName(DocumentEncoding.codePage)),
-                              Prompts::Buttons::Ok, Prompts::Icon::Exclamation);
+            prompts().message(
+                keptBytesReason(*kept)
+                    + tr("\nThe menu stays in %1.").arg(codePageName(DocumentEncoding.codePage)),
+                Prompts::Buttons::Ok, Prompts::Icon::Exclamation);
             return;
         }
     }

@@ -64,8 +64,8 @@ void frmMain::mnuFileRecentFile_Click(const QString &path)
     // Checked before the save-changes prompt: a question whose answer leads
     // nowhere is not asked.
     if (!QFileInfo::exists(path)) {
-        prompts().message(path + QStringLiteral("\nThis file no longer exists."),
-                          Prompts::Buttons::Ok, Prompts::Icon::Exclamation);
+        prompts().message(path + tr("\nThis file no longer exists."), Prompts::Buttons::Ok,
+                          Prompts::Icon::Exclamation);
         QStringList files = recent::load();
         files.removeAll(path);
         recent::store(files);

@@ -25,8 +25,11 @@ void fitButtonRow(std::initializer_list<QWidget *> rightToLeft)
         if (after)
             right
                 = std::min(right, after->geometry().left() - (afterPlaced.left() - given.right()));
-        const int width = std::max(given.width(), button->sizeHint().width());
-        button->setGeometry(right - width + 1, given.top(), width, given.height());
+        const QSize needs = button->sizeHint();
+        const int width = std::max(given.width(), needs.width());
+        // A script with taller glyphs (Chinese, Korean) needs a pixel or two more.
+        button->setGeometry(right - width + 1, given.top(), width,
+                            std::max(given.height(), needs.height()));
         after = button;
         afterPlaced = given;
     }

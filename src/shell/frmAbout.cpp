@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 QRect twipsRect(int left, int top, int width, int height)
@@ -107,6 +108,9 @@ void frmAbout::retranslateUi()
                             .arg(MENUVELL_VERSION_MAJOR)
                             .arg(MENUVELL_VERSION_MINOR)
                             .arg(MENUVELL_VERSION_PATCH));
+    // As tall as its text needs, for scripts with taller glyphs; there is room below.
+    lblVersion->resize(lblVersion->width(),
+                       std::max(twips::toPixels(225), lblVersion->sizeHint().height()));
     lblDescription->setText(
         tr("Menuvell is a tool for modifying your Total Commander Main Menu or create a new one")
         + QStringLiteral("\n\n") + QStringLiteral(MENUVELL_CONTACT));

@@ -553,7 +553,10 @@ TEST_F(FinishedLanguages, NoTextIsCutOff)
 // none is the English text.
 TEST_F(FinishedLanguages, TheCountsTakeEachLanguagesPluralForms)
 {
-    for (const Translation &t : finishedLanguages()) {
+    const std::vector<Translation> finished = finishedLanguages();
+    if (finished.size() == 1)
+        GTEST_SKIP() << "no translation is finished yet";
+    for (const Translation &t : finished) {
         if (t.language == QLatin1String("en"))
             continue;
         SCOPED_TRACE(t.language.toStdString());

@@ -1,3 +1,4 @@
+#include "LocaleScope.h"
 #include "MainWindowFixture.h"
 #include "controls/FilterBox.h"
 #include "core/Language.h"
@@ -276,13 +277,16 @@ TEST_F(Translations, HelpShowsTheGuideInTheUsersLanguageWhereItHasOne)
 {
     auto guide = [](const QString &name) {
         const TextFile file
-            = readTextFile(platform::programFolder() + platform::separator() + name);
+            = readTextFile(platform::programFolder() + platform::separator() + name, utf8CodePage);
         EXPECT_EQ(file.status, TextFile::Ok) << name.toStdString();
         return file.text;
     };
     const QString english = guide(QStringLiteral("readme.txt"));
     const QString german = guide(QStringLiteral("readme_de.txt"));
     ASSERT_NE(german, english);
+    ASSERT_TRUE(german.contains(QStringLiteral("Menü"))) << "the German guide read as UTF-8";
+    // Under a locale whose menus are in a Windows code page the guide is still UTF-8.
+    const LocaleScope russian("", "", "ru_RU.UTF-8");
     start();
     language::apply(QStringLiteral("de"));
     w->mnuHelpHelpTopics_Click();

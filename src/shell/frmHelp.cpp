@@ -51,7 +51,8 @@ void frmHelp::Form_Load()
     if (code != QLatin1String("en"))
         for (const QString &path :
              platform::readmeCandidates(QStringLiteral("readme_%1.txt").arg(code)))
-            if (QFileInfo(path).isFile() && OpenFile(path))
+            // The translated guides are written in UTF-8, whatever the locale's code page.
+            if (QFileInfo(path).isFile() && OpenFile(path, utf8CodePage))
                 return;
     if (OpenFile(readmeToOpen(platform::readmeCandidates())) && code != QLatin1String("en"))
         Text1->setPlainText(tr("This help is shown in English.") + QStringLiteral("\n\n")
@@ -65,10 +66,10 @@ void frmHelp::changeEvent(QEvent *event)
         Form_Load();
 }
 
-bool frmHelp::OpenFile(const QString &Filename)
+bool frmHelp::OpenFile(const QString &Filename, std::optional<int> codePage)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const TextFile file = readTextFile(Filename);
+    const TextFile file = readTextFile(Filename, codePage);
     QGuiApplication::restoreOverrideCursor();
     if (file.status != TextFile::Ok) {
         prompts().message(tr("Can't open file: %1").arg(Filename), Prompts::Buttons::Ok,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -18,9 +19,9 @@ public:
 
     void Form_Load();
     void Form_Resize();
-    // Loads a text file into Text1; a file that cannot be opened is reported,
-    // and false returned.
-    bool OpenFile(const QString &Filename);
+    // Loads a text file into Text1, read in codePage (the system's 8-bit one when
+    // none is given); a file that cannot be opened is reported, and false returned.
+    bool OpenFile(const QString &Filename, std::optional<int> codePage = std::nullopt);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

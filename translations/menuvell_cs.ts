@@ -900,12 +900,14 @@ Jste si jisti?</translation>
     <message>
         <source>
 The menu stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Nabídka zůstává v kódové stránce %1.</translation>
     </message>
     <message>
         <source>
 This file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tento soubor už neexistuje.</translation>
     </message>
 </context>
 <context>

@@ -898,12 +898,14 @@ Sind Sie sicher?</translation>
     <message>
         <source>
 The menu stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Das Menü bleibt in %1.</translation>
     </message>
     <message>
         <source>
 This file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Diese Datei gibt es nicht mehr.</translation>
     </message>
 </context>
 <context>

@@ -898,12 +898,14 @@ Are You Sure?</source>
     <message>
         <source>
 The menu stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+El menú sigue en %1.</translation>
     </message>
     <message>
         <source>
 This file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Este archivo ya no existe.</translation>
     </message>
 </context>
 <context>

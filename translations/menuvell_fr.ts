@@ -898,12 +898,14 @@ Are You Sure?</source>
     <message>
         <source>
 The menu stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Le menu reste en %1.</translation>
     </message>
     <message>
         <source>
 This file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ce fichier n’existe plus.</translation>
     </message>
 </context>
 <context>

@@ -896,12 +896,14 @@ Biztos benne?</translation>
     <message>
         <source>
 The menu stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+A menü marad a(z) %1 kódlapon.</translation>
     </message>
     <message>
         <source>
 This file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ez a fájl már nem létezik.</translation>
     </message>
 </context>
 <context>

@@ -898,12 +898,14 @@ Continuare?</translation>
     <message>
         <source>
 The menu stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Il menu resta in %1.</translation>
     </message>
     <message>
         <source>
 This file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Questo file non esiste più.</translation>
     </message>
 </context>
 <context>

@@ -900,12 +900,14 @@ Czy na pewno?</translation>
     <message>
         <source>
 The menu stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Menu pozostaje w stronie kodowej %1.</translation>
     </message>
     <message>
         <source>
 This file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ten plik już nie istnieje.</translation>
     </message>
 </context>
 <context>

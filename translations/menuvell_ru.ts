@@ -32,6 +32,16 @@
         <source>Redo</source>
         <translation>Повторить</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>%1 is the step undone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
+        <translation>Повторить: %1</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>

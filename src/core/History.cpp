@@ -14,24 +14,27 @@ namespace {
 // Past this many characters a caption is cut, so that the menu stays narrow.
 constexpr qsizetype longestCaption = 40;
 
-QString shown(const QString &prefix, const QString &name)
+QString shown(const QString &alone, const QString &pattern, const QString &name)
 {
     if (name.isEmpty())
-        return prefix;
+        return alone;
     // A caption's own "&" is shown as written, not as an access key.
-    return prefix + u' ' + QString(name).replace(u'&', QStringLiteral("&&"));
+    return pattern.arg(QString(name).replace(u'&', QStringLiteral("&&")));
 }
 
 // The same, as a screen reader reads it: the caption between the quotes as a
 // person reads it, without the marks of its access key and without its shortcut.
-QString spoken(const QString &prefix, const QString &name)
+QString spoken(const QString &alone, const QString &pattern, const QString &name)
 {
+    if (name.isEmpty())
+        return alone;
     const qsizetype open = name.indexOf(u'"');
     const qsizetype close = name.lastIndexOf(u'"');
     if (open < 0 || close <= open)
-        return name.isEmpty() ? prefix : prefix + u' ' + name;
-    return prefix + u' ' + name.left(open + 1)
-        + splitCaption(name.mid(open + 1, close - open - 1)).label + name.mid(close);
+        return pattern.arg(name);
+    return pattern.arg(name.left(open + 1)
+                       + splitCaption(name.mid(open + 1, close - open - 1)).label
+                       + name.mid(close));
 }
 } // namespace
 
@@ -102,11 +105,15 @@ void History::updateActions()
 {
     if (!m_undoAction || !m_redoAction)
         return;
-    m_undoAction->setText(shown(tr("Undo"), m_stack.undoText()));
-    accessibility::nameAction(m_undoAction, spoken(tr("Undo"), m_stack.undoText()));
+    //: %1 is the step undone, e.g. Delete "&Files"
+    const QString undo = tr("Undo %1");
+    //: %1 is the step redone, e.g. Delete "&Files"
+    const QString redo = tr("Redo %1");
+    m_undoAction->setText(shown(tr("Undo"), undo, m_stack.undoText()));
+    accessibility::nameAction(m_undoAction, spoken(tr("Undo"), undo, m_stack.undoText()));
     m_undoAction->setEnabled(m_stack.canUndo());
-    m_redoAction->setText(shown(tr("Redo"), m_stack.redoText()));
-    accessibility::nameAction(m_redoAction, spoken(tr("Redo"), m_stack.redoText()));
+    m_redoAction->setText(shown(tr("Redo"), redo, m_stack.redoText()));
+    accessibility::nameAction(m_redoAction, spoken(tr("Redo"), redo, m_stack.redoText()));
     m_redoAction->setEnabled(m_stack.canRedo());
 }
 

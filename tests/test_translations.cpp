@@ -465,6 +465,13 @@ QStringList cutOff(QWidget *window)
         } else {
             continue;
         }
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy()
+            && label->buddy()->parentWidget() == label->parentWidget()
+            && label->geometry().intersects(label->buddy()->geometry()))
+            out << label->text() + QStringLiteral(" runs under its box");
+        if (widget->parentWidget() != window
+            && widget->x() + needs.width() > widget->parentWidget()->width())
+            out << text + QStringLiteral(" runs out of its frame");
         if (needs.width() > widget->width() || needs.height() > widget->height())
             out << QStringLiteral("%1 needs %2x%3, has %4x%5")
                        .arg(text)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 QRect twipsRect(int left, int top, int width, int height)
@@ -100,6 +101,18 @@ void frmOptions::retranslateUi()
         caption->adjustSize();
         box->setAccessibleName(caption->text().trimmed());
     }
+    // A label wider than the room the form leaves it moves the lists right, and
+    // the frame and the window grow only as far as that takes the widest list.
+    const int boxLeft = twips::toPixels(1830);
+    int needed = boxLeft;
+    for (QLabel *caption : {Label1, Label2, Label3})
+        needed = std::max(needed, caption->geometry().right() + 1 + twips::toPixels(90));
+    const int shift = needed - boxLeft;
+    for (QComboBox *box : {Combo1, Combo2, Combo3})
+        box->move(boxLeft + shift, box->y());
+    const int grow = std::max(0, shift - twips::toPixels(4605 - 1830 - 1905 - 210));
+    Frame1->resize(twips::toPixels(4605) + grow, Frame1->height());
+    setFixedSize(twips::toPixels(4680) + grow, twips::toPixels(2895));
     Check1->setText(tr("Grid Lines"));
     Check1->adjustSize();
     Command1->setText(tr("OK"));

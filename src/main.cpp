@@ -7,21 +7,16 @@
 #include "rules/Settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstdio>
 #include <new>
 #include <vector>
 
 int main(int argc, char **argv)
 {
-    QList<QByteArray> given;
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        given << QByteArray(argv[i]);
-        arguments << QFile::decodeName(given.back());
-    }
     const CommandLine command
-        = refuseUnreadableNames(given).value_or(parseCommandLine(arguments, QDir::currentPath()));
+        = refuseUnreadableNames(platform::argumentBytes(argc, argv))
+              .value_or(
+                  parseCommandLine(platform::programArguments(argc, argv), QDir::currentPath()));
     platform::keepQtMessagesOnStandardError();
     if (command.action != CommandLine::Action::Edit)
         platform::useStartingConsole();

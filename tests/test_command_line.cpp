@@ -383,7 +383,7 @@ namespace {
 // Writes a file into a folder; gives its path.
 QString writeIn(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
 {
-    QFile f(dir.filePath(QLatin1String(name)));
+    QFile f(dir.filePath(QString::fromUtf8(name)));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     return f.fileName();
@@ -461,10 +461,11 @@ TEST(CommandLine, TheCheckExitsTwoWhenItCannotCheck)
          2,
          "",
          "menuvell: --commands is used only with --check.\n" + usage},
+        // The list is named as the program holds it, the menu as it was given.
         {{"--check", clean, "--commands", noCommands},
          2,
          "",
-         (noCommands + ": It holds no command line.\n").toUtf8()},
+         (QDir::toNativeSeparators(noCommands) + ": It holds no command line.\n").toUtf8()},
         {{"--check", prose, "--commands", inc},
          1,
          (prose + ":1: The file holds no menu line\n").toUtf8(),
@@ -479,9 +480,13 @@ TEST(CommandLine, TheCheckExitsTwoWhenItCannotCheck)
         for (const special::Case &c : special::cases) {
             const QString path = dir.filePath(QLatin1String(c.name));
             ASSERT_TRUE(special::make(c.kind, path));
-            const QByteArray refused = (path + ": " + c.reason + "\n").toUtf8();
-            cases.push_back({{"--check", path, "--commands", inc}, 2, "", refused});
-            cases.push_back({{"--check", clean, "--commands", path}, 2, "", refused});
+            const auto refused
+                = [&c](const QString &shown) { return (shown + ": " + c.reason + "\n").toUtf8(); };
+            cases.push_back({{"--check", path, "--commands", inc}, 2, "", refused(path)});
+            cases.push_back({{"--check", clean, "--commands", path},
+                             2,
+                             "",
+                             refused(QDir::toNativeSeparators(path))});
         }
     }
     QProcessEnvironment environment = withoutDisplay();
@@ -491,6 +496,10 @@ TEST(CommandLine, TheCheckExitsTwoWhenItCannotCheck)
 
 TEST(CommandLine, NamesThatTheFileNameEncodingCannotGiveBackAreRefused)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows hands its programs their arguments as UTF-16: no name arrives as "
+                    "bytes to be refused";
+#endif
     const struct
     {
         QList<QByteArray> arguments;
@@ -517,6 +526,25 @@ TEST(CommandLine, NamesThatTheFileNameEncodingCannotGiveBackAreRefused)
         EXPECT_EQ(refused->exitCode, 2);
         EXPECT_EQ(refused->message, QString::fromUtf8(c.message));
     }
+}
+
+// Names in a script no system's ANSI code page holds (Armenian, and a character
+// beyond 16 bits) reach the program whole, also after the "=" of an option.
+TEST(CommandLine, NamesInAnyScriptReachTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ցանկ")));
+    const QString inc = writeIn(dir, "Ցանկ/Totalcmd.inc", "cm_Alpha=300;Alpha\r\n");
+    const QString menu
+        = writeIn(dir, "ճաշացանկ \U0001F354.mnu",
+                  crlf({"POPUP \"&Files\"", "    MENUITEM \"&Beta\",cm_Beta", "END_POPUP"}));
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
+    expectRuns({{{"--check", menu, "--commands=" + inc},
+                 1,
+                 (menu + ":2: The command \"cm_Beta\" is not in the command list\n").toUtf8(),
+                 ""}},
+               environment);
 }
 
 // The program itself, given the raw bytes by a shell: refused before any

@@ -16,6 +16,8 @@
 #include <io.h>
 #include <unordered_map>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -448,6 +450,33 @@ QStringList readmeCandidates(const QString &name)
     out << QDir::toNativeSeparators(QDir::cleanPath(
         QCoreApplication::applicationDirPath() + QStringLiteral("/../share/menuvell/") + name));
     return out;
+}
+
+QStringList programArguments(int argc, char **argv)
+{
+    QStringList arguments;
+#ifdef Q_OS_WIN
+    int count = 0;
+    if (wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+QList<QByteArray> argumentBytes([[maybe_unused]] int argc, [[maybe_unused]] char **argv)
+{
+    QList<QByteArray> bytes;
+#ifndef Q_OS_WIN
+    for (int i = 0; i < argc; ++i)
+        bytes << QByteArray(argv[i]);
+#endif
+    return bytes;
 }
 
 void keepQtMessagesOnStandardError()

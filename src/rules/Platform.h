@@ -98,4 +98,12 @@ QString resolveFixedName(const QString &folder, const QString &name);
 QStringList readmeCandidates(const QString &name = QStringLiteral("readme.txt"));
 // The folder of the program's executable, without a trailing separator.
 QString programFolder();
+// The program's arguments, the program itself first: on Windows from its wide
+// command line, since argv there loses every character outside the ANSI code
+// page; elsewhere argv's bytes decoded as file names.
+QStringList programArguments(int argc, char **argv);
+// argv's bytes where the system hands the arguments over as bytes, for the
+// names their decoding cannot give back; none on Windows, whose arguments are
+// UTF-16 already.
+QList<QByteArray> argumentBytes(int argc, char **argv);
 } // namespace platform

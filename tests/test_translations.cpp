@@ -194,6 +194,34 @@ TEST_F(Translations, ALanguageChangeRetranslatesEveryOpenWindowAndEnglishComesBa
         << preview.join(u'|').toStdString();
 }
 
+// A row's own tooltip, set when the list was read, follows a language change too.
+TEST_F(Translations, ANegativeCodesTooltipFollowsTheLanguage)
+{
+    start(QByteArray(sampleCommands) + "CM_WAIT <time>=-12;Wait x milliseconds\r\n");
+    std::optional<ListControl::RowId> wait, plain;
+    w->ListView1->forEachRow([&](ListControl::RowId row) {
+        const QString name = w->ListView1->cellText(row, 1).value_or(QString());
+        if (name == QLatin1String("CM_WAIT <time>"))
+            wait = row;
+        else if (!plain)
+            plain = row;
+    });
+    ASSERT_TRUE(wait && plain);
+    const QString english = QStringLiteral("Not a menu command: its code is negative");
+    ASSERT_EQ(w->ListView1->toolTip(*wait), english);
+    {
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        deliverLanguageChange();
+        EXPECT_EQ(w->ListView1->toolTip(*wait),
+                  QStringLiteral("\u2039") + english + QStringLiteral("\u203A"));
+        EXPECT_EQ(w->ListView1->toolTip(*plain), QString());
+        QCoreApplication::removeTranslator(&marking);
+    }
+    deliverLanguageChange();
+    EXPECT_EQ(w->ListView1->toolTip(*wait), english);
+}
+
 TEST_F(Translations, TheDialogsAreRetranslatedWhileTheyAreOpen)
 {
     start();

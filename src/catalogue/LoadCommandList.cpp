@@ -11,6 +11,10 @@
 #include <QScopedValueRollback>
 
 namespace {
+// What a row whose code is negative says when the mouse rests on it.
+const char *const pseudoCommandTip
+    = QT_TRANSLATE_NOOP("frmMain", "Not a menu command: its code is negative");
+
 const QString commandFile = QStringLiteral("Totalcmd.inc");
 
 // Totalcmd.inc of a folder. One that is no file is refused at once and counts
@@ -91,7 +95,7 @@ void frmMain::LoadCommandList()
         const ListControl::RowId row = addCommandRow(*ListView1, line.description, NotInMenuPicture,
                                                      line.name, line.code, paddedCode(line.code));
         if (isPseudoCommandCode(line.code))
-            ListView1->setToolTip(row, tr("Not a menu command: its code is negative"));
+            ListView1->setToolTip(row, tr(pseudoCommandTip));
         return true;
     });
     m_userCommands.addRows(*ListView1, UserNotInMenuPicture);
@@ -112,4 +116,13 @@ void frmMain::reloadCommandList()
     MarkMenuCommands();
     // The new rows are judged again, with the captions the marks gave them.
     ApplyCommandFilter();
+}
+
+void frmMain::retranslateCommandRows()
+{
+    const QString tip = tr(pseudoCommandTip);
+    ListView1->forEachRow([this, &tip](ListControl::RowId row) {
+        if (isPseudoCommandCode(ListView1->cellText(row, 2).value_or(QString())))
+            ListView1->setToolTip(row, tip);
+    });
 }

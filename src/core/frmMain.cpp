@@ -365,6 +365,7 @@ void frmMain::retranslateUi()
             Toolbar1->setButtonToolTip(n, tr(key.toUtf8().constData()));
     for (int column = 1; column <= int(std::size(columnCaptions)); ++column)
         ListView1->setColumnCaption(column, tr(columnCaptions[column - 1]));
+    retranslateCommandRows();
     history().updateActions();
     retranslateFilterBox();
     nameEditors();

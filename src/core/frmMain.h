@@ -274,6 +274,8 @@ public:
 private:
     // Clears the list and loads it again, marks included.
     void reloadCommandList();
+    // The rows' tooltips in the language of the moment.
+    void retranslateCommandRows();
 
     // ---- catalogue/UserCommands.cpp ----
 public:

@@ -2,6 +2,7 @@
 
 #include "controls/ButtonRow.h"
 #include "controls/Twips.h"
+#include "core/Language.h"
 #include "core/frmMain.h"
 
 #include <QCheckBox>
@@ -101,12 +102,14 @@ void frmOptions::retranslateUi()
         caption->adjustSize();
         box->setAccessibleName(caption->text().trimmed());
     }
-    // A label wider than the room the form leaves it moves the lists right, and
-    // the frame and the window grow only as far as that takes the widest list.
+    // A translated label wider than the room the form leaves it moves the lists
+    // right, and the frame and the window grow only as far as that takes the
+    // widest list; in English the form stands as it was drawn.
     const int boxLeft = twips::toPixels(1830);
     int needed = boxLeft;
-    for (QLabel *caption : {Label1, Label2, Label3})
-        needed = std::max(needed, caption->geometry().right() + 1 + twips::toPixels(90));
+    if (language::current() != QLatin1String("en"))
+        for (QLabel *caption : {Label1, Label2, Label3})
+            needed = std::max(needed, caption->geometry().right() + 1 + twips::toPixels(90));
     const int shift = needed - boxLeft;
     for (QComboBox *box : {Combo1, Combo2, Combo3})
         box->move(boxLeft + shift, box->y());

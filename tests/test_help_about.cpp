@@ -183,6 +183,12 @@ TEST_F(Help, TheMainWindowsEndUnloadsIt)
     w->close();
     flushDeletes();
     EXPECT_FALSE(help);
+    // Nor does it outlive a main window taken down without being closed.
+    help = openHelp();
+    ASSERT_TRUE(help);
+    w.reset();
+    flushDeletes();
+    EXPECT_FALSE(help);
 }
 
 TEST_F(Help, TheTextBoxStays200TwipsInsideTheWindow)

@@ -100,6 +100,8 @@ frmMain::~frmMain()
     // down while the pictures still exist.
     m_splitter.reset();
     delete centralWidget();
+    // The help window stands on its own on the desktop, but it belongs to this window.
+    delete m_help;
 }
 
 MySplitter &frmMain::PaneSplitter()

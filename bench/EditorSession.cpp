@@ -20,12 +20,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-EditorSession::EditorSession(const BenchSize &size)
+EditorSession::EditorSession(const BenchSize &size, Captions captions)
     : m_size(size)
+    , m_captions(captions)
 {
     writeFile(m_dir.filePath(QStringLiteral("Totalcmd.inc")), menudata::commandList(size.commands));
-    writeFile(m_dir.filePath(menuName), menudata::menuFile(size.items, size.commands));
-    writeFile(m_dir.filePath(bigMenuName), menudata::menuFile(size.items, size.commands, true));
+    writeFile(m_dir.filePath(menuName),
+              menudata::menuFile(size.items, size.commands, false, captions));
+    writeFile(m_dir.filePath(bigMenuName),
+              menudata::menuFile(size.items, size.commands, true, captions));
     select();
     m_window = std::make_unique<frmMain>();
     m_window->show();

@@ -8,17 +8,19 @@
 #include <memory>
 
 // A real main window, shown on the offscreen platform, with the generated
-// Totalcmd.inc of one size as its command list and that size's menu opened.
+// Totalcmd.inc of one size as its command list and that size's menu, with the
+// captions given, opened.
 class EditorSession
 {
 public:
     static inline const QString menuName = QStringLiteral("menu.mnu");
     static inline const QString bigMenuName = QStringLiteral("bigmenu.mnu");
 
-    explicit EditorSession(const BenchSize &size);
+    explicit EditorSession(const BenchSize &size, Captions captions = Captions::Clashing);
     ~EditorSession();
 
     const BenchSize &size() const { return m_size; }
+    Captions captions() const { return m_captions; }
     frmMain &window() { return *m_window; }
     // The prompts in force for the whole run, installed on first use. A prompt
     // nobody expected means the figures would not measure the operation named,
@@ -44,6 +46,7 @@ public:
 
 private:
     BenchSize m_size;
+    Captions m_captions;
     QTemporaryDir m_dir;
     std::unique_ptr<frmMain> m_window;
 };

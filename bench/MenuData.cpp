@@ -1,5 +1,7 @@
 #include "MenuData.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <vector>
 
@@ -11,6 +13,8 @@ constexpr qint64 codePermutation = 104729;
 constexpr qint64 descriptionPermutation = 15485863;
 constexpr qint64 menuPermutation = 7907;
 constexpr int sectionLength = 40;
+// The access keys of the realistic captions, one an item of a menu.
+constexpr QLatin1StringView accessKeys("abcdefghijklmnopqrstuvwxyz0123456789");
 
 int permuted(qint64 i, qint64 multiplier, int n)
 {
@@ -45,9 +49,10 @@ QByteArray joinLines(const QStringList &lines)
 class MenuWriter
 {
 public:
-    MenuWriter(int items, int commands)
+    MenuWriter(int items, int commands, Captions captions)
         : m_items(items)
         , m_commands(commands)
+        , m_captions(captions)
         , m_codes(codesByName(commands))
     {
     }
@@ -74,7 +79,17 @@ private:
 
     QString indent(int level) const { return QString(4 * (level - 1), QLatin1Char(' ')); }
 
-    QString command()
+    // The caption of a menu's item from its text: in the realistic set, the
+    // item at index (from 0) of a menu with no more items than keys gets the
+    // key of that index; -1 gives none.
+    QString caption(const QString &text, int index) const
+    {
+        if (m_captions == Captions::Realistic && index >= 0)
+            return u'&' + QChar(accessKeys[index]) + u' ' + text;
+        return text;
+    }
+
+    QString command(int index)
     {
         const int k = m_commandItems++;
         const int n = permuted(k + 1, menuPermutation, m_commands);
@@ -91,22 +106,27 @@ private:
             written = u'$' + QString::number(code, 16).toUpper();
             break;
         }
-        return QStringLiteral("MENUITEM \"Item &%1\",%2").arg(k).arg(written);
+        const QString text = m_captions == Captions::Clashing ? QStringLiteral("Item &%1").arg(k)
+                                                              : QStringLiteral("Item %1").arg(k);
+        return QStringLiteral("MENUITEM \"") + caption(text, index) + u'"' + u',' + written;
     }
 
-    void menu(int level, const QString &caption)
+    void menu(int level, const QString &title)
     {
-        m_lines << indent(level) + QStringLiteral("POPUP \"") + caption + u'"';
+        m_lines << indent(level) + QStringLiteral("POPUP \"") + title + u'"';
         const int size = 10 + int(random(21));
+        const bool keyed = size <= accessKeys.size();
+        int captioned = 0;
+        auto nextKey = [&] { return keyed ? captioned++ : -1; };
         for (int i = 0; i < size && m_count < m_items; ++i) {
             ++m_count;
             const quint32 roll = random(100);
             if (level < 4 && roll < 5)
-                menu(level + 1, QStringLiteral("Menu %1").arg(m_count));
+                menu(level + 1, caption(QStringLiteral("Menu %1").arg(m_count), nextKey()));
             else if (roll < 9)
                 m_lines << indent(level + 1) + QStringLiteral("MENUITEM SEPARATOR");
             else
-                m_lines << indent(level + 1) + command();
+                m_lines << indent(level + 1) + command(nextKey());
         }
         m_lines << indent(level) + QStringLiteral("END_POPUP");
     }
@@ -115,12 +135,13 @@ private:
     {
         m_lines << QStringLiteral("POPUP \"") + bigMenuCaption + u'"';
         for (int i = 0; i < bigMenuItems; ++i)
-            m_lines << indent(2) + command();
+            m_lines << indent(2) + command(bigMenuItems <= accessKeys.size() ? i : -1);
         m_lines << QStringLiteral("END_POPUP");
     }
 
     const int m_items;
     const int m_commands;
+    const Captions m_captions;
     const std::vector<int> m_codes;
     int m_count = 0;
     int m_commandItems = 0;
@@ -149,8 +170,18 @@ QByteArray commandList(int commands)
     return joinLines(lines);
 }
 
-QByteArray menuFile(int items, int commands, bool extraMenu)
+QByteArray menuFile(int items, int commands, bool extraMenu, Captions captions)
 {
-    return MenuWriter(items, commands).write(extraMenu);
+    return MenuWriter(items, commands, captions).write(extraMenu);
+}
+
+bool writeFiles(const QString &folder, const BenchSize &size, Captions captions, bool withList)
+{
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    return write(QStringLiteral("menu.mnu"), menuFile(size.items, size.commands, false, captions))
+        && (!withList || write(QStringLiteral("Totalcmd.inc"), commandList(size.commands)));
 }
 } // namespace menudata

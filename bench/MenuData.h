@@ -25,6 +25,13 @@ inline constexpr size_t largeSize = 2;
 inline constexpr int bigMenuItems = 1000;
 inline const QString bigMenuCaption = QStringLiteral("Big menu");
 
+// The captions of a generated menu. Clashing: every command is "Item &n", so
+// the access keys of a menu clash and nearly every item is warned, the worst
+// case for the checks. Realistic: each item of a menu of at most 36 items (the
+// top level and the big menu have more) its own access key, as a menu a user
+// keeps has; nothing is warned. The commands and the tree are the same in both.
+enum class Captions { Clashing, Realistic };
+
 // Deterministic data: the same size always gives the same bytes.
 namespace menudata {
 // A Totalcmd.inc of that many commands under section headings, each with its
@@ -34,7 +41,11 @@ QByteArray commandList(int commands);
 // four levels, its commands written by name, decimal and "$" hexadecimal in
 // turn, CR LF. With extraMenu, a menu of bigMenuItems commands stands second
 // on the top level.
-QByteArray menuFile(int items, int commands, bool extraMenu = false);
+QByteArray menuFile(int items, int commands, bool extraMenu = false,
+                    Captions captions = Captions::Clashing);
 // The command name of command number n.
 QString commandName(int n);
+// Writes the size's menu file into folder as menu.mnu and, with withList, its
+// command list as Totalcmd.inc; false when a file could not be written.
+bool writeFiles(const QString &folder, const BenchSize &size, Captions captions, bool withList);
 } // namespace menudata

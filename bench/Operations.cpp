@@ -612,7 +612,35 @@ private:
     int m_before = 0, m_after = 0, m_position = 0;
     QString m_selected;
 };
+
+class OnRealisticCaptions : public Operation
+{
+public:
+    explicit OnRealisticCaptions(std::unique_ptr<Operation> op)
+        : m_op(std::move(op))
+    {
+    }
+    QString id() const override { return m_op->id() + QStringLiteral("Realistic"); }
+    QString title() const override
+    {
+        return m_op->title() + QStringLiteral(", realistic captions");
+    }
+    bool sorts() const override { return m_op->sorts(); }
+    Captions captions() const override { return Captions::Realistic; }
+    void setUp(EditorSession &s) override { m_op->setUp(s); }
+    void prepare(EditorSession &s) override { m_op->prepare(s); }
+    void run(EditorSession &s) override { m_op->run(s); }
+    QString finish(EditorSession &s) override { return m_op->finish(s); }
+
+private:
+    std::unique_ptr<Operation> m_op;
+};
 } // namespace
+
+std::unique_ptr<Operation> onRealisticCaptions(std::unique_ptr<Operation> op)
+{
+    return std::make_unique<OnRealisticCaptions>(std::move(op));
+}
 
 void Operation::setUp(EditorSession &s)
 {
@@ -625,7 +653,9 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     std::vector<std::unique_ptr<Operation>> ops;
     ops.push_back(std::make_unique<LoadCommandList>());
     ops.push_back(std::make_unique<Open>());
+    ops.push_back(onRealisticCaptions(std::make_unique<Open>()));
     ops.push_back(std::make_unique<Paste>());
+    ops.push_back(onRealisticCaptions(std::make_unique<Paste>()));
     ops.push_back(std::make_unique<Historic>(std::make_unique<Paste>(), Historic::Without));
     ops.push_back(std::make_unique<ReopenInDoubleByte>());
     ops.push_back(std::make_unique<Save>(QStringLiteral("text"), QStringLiteral("Text")));
@@ -638,6 +668,7 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(std::make_unique<HeaderClick>(2, QStringLiteral("Command")));
     ops.push_back(std::make_unique<HeaderClick>(3, QStringLiteral("Code")));
     ops.push_back(std::make_unique<DeleteMenu>());
+    ops.push_back(onRealisticCaptions(std::make_unique<DeleteMenu>()));
     ops.push_back(std::make_unique<DoubleClick>(true));
     ops.push_back(std::make_unique<DoubleClick>(false));
     ops.push_back(std::make_unique<MoveUp>());
@@ -657,6 +688,7 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(withPreview(std::make_unique<DoubleClick>(true)));
     ops.push_back(withPreview(std::make_unique<MoveUp>()));
     ops.push_back(checkMenuOperation());
+    ops.push_back(onRealisticCaptions(checkMenuOperation()));
     return ops;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuData.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -20,6 +22,8 @@ public:
     virtual QString title() const = 0;
     // Sorting operations may also pay the logarithm of the data.
     virtual bool sorts() const { return false; }
+    // The captions of the menus it runs on.
+    virtual Captions captions() const { return Captions::Clashing; }
 
     // Once before a series of runs: the menu opened, the list in its start-up order.
     virtual void setUp(EditorSession &s);
@@ -33,6 +37,8 @@ public:
 
 // An edit measured with the preview window shown beside it.
 std::unique_ptr<Operation> withPreview(std::unique_ptr<Operation> edit);
+// The same operation on the menus with realistic captions.
+std::unique_ptr<Operation> onRealisticCaptions(std::unique_ptr<Operation> op);
 // The menu checks over the whole menu.
 std::unique_ptr<Operation> checkMenuOperation();
 

@@ -46,10 +46,14 @@ public:
     QString id() const override { return QStringLiteral("CheckMenu"); }
     QString title() const override { return QStringLiteral("Check Menu (every check)"); }
     void run(EditorSession &s) override { m_found = s.window().menuProblems().size(); }
-    QString finish(EditorSession &) override
+    QString finish(EditorSession &s) override
     {
-        // The generated menu reuses access keys, so a check that ran finds problems.
-        return m_found > 0 ? QString() : QStringLiteral("the checks found nothing");
+        // The clashing captions reuse access keys, so a check that ran finds
+        // problems; the realistic ones give it nothing to find.
+        if (s.captions() == Captions::Clashing)
+            return m_found > 0 ? QString() : QStringLiteral("the checks found nothing");
+        return m_found == 0 ? QString()
+                            : QStringLiteral("the checks found %1 problems").arg(m_found);
     }
 
 private:

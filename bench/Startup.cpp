@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "Median.h"
 #include "MenuData.h"
 #include "rules/Settings.h"
 
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
@@ -33,10 +33,14 @@ struct StartupFolders
     }
 };
 
-// Seconds from launch to exit, or a negative number when the program failed.
-double launch(const QString &program, const QStringList &arguments, const QString &folder)
+// Seconds from launch to exit on the platform, or a negative number when the program failed.
+double launch(const QString &program, const QStringList &arguments, const QString &folder,
+              const QString &platform)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(folder);
@@ -52,16 +56,7 @@ double launch(const QString &program, const QStringList &arguments, const QStrin
     return std::chrono::duration<double>(end - start).count();
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-void startUp(benchmark::State &state, const BenchSize &size)
+void startUp(benchmark::State &state, const BenchSize &size, const QString &platform)
 {
     const StartupFolders folders(size);
     const QString launcher = QStringLiteral(MENUVELL_STARTUP_PROGRAM);
@@ -72,9 +67,10 @@ void startUp(benchmark::State &state, const BenchSize &size)
     std::vector<double> fairFloor;
     for (auto _ : state) {
         // In turns, so that all see the same load of the machine.
-        const double m = launch(minimal, {}, folders.installation.path());
-        const double f = launch(fair, {}, folders.installation.path());
-        const double e = launch(launcher, {folders.settings.path()}, folders.installation.path());
+        const QString folder = folders.installation.path();
+        const double m = launch(minimal, {}, folder, platform);
+        const double f = launch(fair, {}, folder, platform);
+        const double e = launch(launcher, {folders.settings.path()}, folder, platform);
         if (m < 0 || f < 0 || e < 0) {
             state.SkipWithError("a program did not start and end cleanly");
             break;
@@ -92,9 +88,15 @@ void startUp(benchmark::State &state, const BenchSize &size)
 
 void registerStartupBenchmarks()
 {
-    for (const BenchSize &size : benchSizes)
-        benchmark::RegisterBenchmark((std::string("StartUp/") + size.name).c_str(), startUp, size)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(15);
+    // On the X11 platform only where there is a display to draw on.
+    std::vector<std::pair<std::string, QString>> platforms{
+        {"StartUp/", QStringLiteral("offscreen")}};
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        platforms.emplace_back("StartUpXcb/", QStringLiteral("xcb"));
+    for (const auto &[prefix, platform] : platforms)
+        for (const BenchSize &size : benchSizes)
+            benchmark::RegisterBenchmark((prefix + size.name).c_str(), startUp, size, platform)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(15);
 }

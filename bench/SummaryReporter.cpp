@@ -1,9 +1,11 @@
 #include "SummaryReporter.h"
 
+#include "Memory.h"
 #include "MenuData.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -15,6 +17,12 @@ constexpr double openGoal = 4;
 constexpr double fairOpenGoal = 2;
 constexpr double startupGoal = 1.1;
 constexpr double pasteGoal = 1.2;
+constexpr double memoryGoal = 1.3;
+constexpr double baselineGoal = 1.1;
+
+// The operations run on the menus of both kinds of captions, the realistic
+// ones under the same name with this after it.
+const std::string realistic = "Realistic";
 
 std::string milliseconds(double seconds)
 {
@@ -37,7 +45,50 @@ std::string number(double value)
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
 }
+
+std::string megabytes(double kb)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", kb / 1024);
+    return text;
+}
+
+// The machine's load averages over 1, 5 and 15 minutes, as the kernel gives them.
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    if (!(file >> one >> five >> fifteen))
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f, %.1f, %.1f", one, five, fifteen);
+    return text;
+}
 } // namespace
+
+SummaryReporter::SummaryReporter(std::vector<Operation> operations, OutputOptions options,
+                                 std::string baseline, std::string figures)
+    : ConsoleReporter(options)
+    , m_operations(std::move(operations))
+    , m_baselinePath(std::move(baseline))
+    , m_figuresPath(std::move(figures))
+    , m_loadBefore(loadAverage())
+{
+    std::ifstream file(m_baselinePath);
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty())
+            continue;
+        if (line[0] == '#') {
+            m_baselineRemarks.push_back(line.substr(line.find_first_not_of("# ")));
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name;
+        double seconds = 0;
+        if (std::getline(fields, name, '\t') && fields >> seconds)
+            m_baseline[name] = seconds;
+    }
+}
 
 void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
 {
@@ -60,20 +111,54 @@ void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
     }
 }
 
-void SummaryReporter::printSummary(std::ostream &out) const
+std::optional<double> SummaryReporter::time(const std::string &name) const
 {
-    auto time = [this](const std::string &name) -> std::optional<double> {
-        const auto it = m_seconds.find(name);
-        if (it == m_seconds.end())
-            return std::nullopt;
-        return it->second;
-    };
+    const auto it = m_seconds.find(name);
+    if (it == m_seconds.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::optional<double> SummaryReporter::counter(const std::string &name,
+                                               const std::string &counter) const
+{
+    const auto it = m_counters.find(name);
+    if (it == m_counters.end())
+        return std::nullopt;
+    const auto value = it->second.find(counter);
+    if (value == it->second.end())
+        return std::nullopt;
+    return value->second;
+}
+
+std::string SummaryReporter::judge(double value, double limit, const std::string &goal)
+{
+    const bool met = value <= limit;
+    if (!goal.empty())
+        m_goals.emplace_back(goal + ": " + number(value), met);
+    return met ? "met" : "NOT met";
+}
+
+void SummaryReporter::printSummary(std::ostream &out)
+{
+    out << "\nResults on " << std::thread::hardware_concurrency()
+        << " cores, the machine's load average (1, 5, 15 minutes) " << m_loadBefore
+        << " before the run and " << loadAverage()
+        << " after it; time per operation, the median of five.\n\n";
+    printOperations(out);
+    printFloors(out);
+    printStartup(out);
+    printMemory(out);
+    printBaseline(out);
+    printGoals(out);
+    writeFigures();
+}
+
+void SummaryReporter::printOperations(std::ostream &out)
+{
     const BenchSize &middleSize = benchSizes[1];
     const BenchSize &large = benchSizes[largeSize];
     const BenchSize &huge = benchSizes.back();
-
-    out << "\nResults on " << std::thread::hardware_concurrency()
-        << " cores; time per operation, the median of five.\n\n";
     out << "| Operation |";
     for (const BenchSize &size : benchSizes)
         out << ' ' << size.name << " (" << size.commands << " / " << size.items << ") |";
@@ -82,6 +167,8 @@ void SummaryReporter::printSummary(std::ostream &out) const
     for (size_t i = 0; i < benchSizes.size(); ++i)
         out << "---:|";
     out << "---:|---|---:|---|\n";
+    std::string perItemMisses;
+    double worstPerItem = 0;
     for (const Operation &op : m_operations) {
         if (!time(op.id + "/" + benchSizes[0].name) && !time(op.id + "/" + large.name))
             continue;
@@ -97,78 +184,215 @@ void SummaryReporter::printSummary(std::ostream &out) const
         const double goal = op.sorts ? sortingRatioGoal : ratioGoal;
         if (middle && l && *middle > 0) {
             const double ratio = *l / *middle;
-            out << ' ' << number(ratio) << " | <= " << goal
-                << (ratio <= goal ? ": met" : ": NOT met") << " |";
+            out << ' ' << number(ratio) << " | <= " << goal << ": " << judge(ratio, goal) << " |";
         } else {
             out << " - | <= " << goal << " |";
         }
         if (l && h && *l > 0) {
             const double ratio = (*h / huge.items) / (*l / large.items);
-            out << ' ' << number(ratio) << " | <= " << number(perItemGoal)
-                << (ratio <= perItemGoal ? ": met" : ": NOT met") << " |\n";
+            out << ' ' << number(ratio) << " | <= " << number(perItemGoal) << ": "
+                << judge(ratio, perItemGoal) << " |\n";
+            worstPerItem = std::max(worstPerItem, ratio);
+            if (ratio > perItemGoal)
+                perItemMisses
+                    += (perItemMisses.empty() ? "" : "; ") + op.title + " " + number(ratio);
         } else {
             out << " - | <= " << number(perItemGoal) << " |\n";
         }
     }
     for (const auto &[name, error] : m_errors)
         out << "\nFAILED " << name << ": " << error << '\n';
+    if (worstPerItem > 0)
+        m_goals.emplace_back(
+            "Per item at " + std::string(huge.name) + " within " + number(perItemGoal)
+                + " times per item at " + large.name + ", every operation"
+                + (perItemMisses.empty() ? "" : " (over it: " + perItemMisses + ")"),
+            perItemMisses.empty());
+}
 
+void SummaryReporter::printFloors(std::ostream &out)
+{
     // One operation beside another, size by size, with the goal for their ratio
-    // judged from the size judgedFrom on; no table without a pair.
-    auto ratioTable
-        = [&](const std::string &heading, const std::string &over, const std::string &under,
-              const std::string &overColumn, const std::string &underColumn, double goal,
-              const std::string &goalText, size_t judgedFrom) {
-              std::ostringstream rows;
-              for (const BenchSize &size : benchSizes) {
-                  const auto a = time(over + size.name);
-                  const auto b = time(under + size.name);
-                  if (!a || !b || *b <= 0)
-                      continue;
-                  const double ratio = *a / *b;
-                  rows << "| " << size.name << " | " << milliseconds(*a) << " | "
-                       << milliseconds(*b) << " | " << number(ratio);
-                  if (size_t(&size - benchSizes.data()) >= judgedFrom)
-                      rows << " (goal <= " << goalText << (ratio <= goal ? ": met)" : ": NOT met)");
-                  rows << " |\n";
-              }
-              if (rows.tellp() > 0)
-                  out << "\n"
-                      << heading << "\n\n| Size | " << overColumn << " | " << underColumn
-                      << " | ratio |\n|---|---:|---:|---:|\n"
-                      << rows.str();
-          };
-    ratioTable("Open beside its floor, the same file read into a minimal model under a plain "
-               "tree view, in the same run:",
-               "Open/", "Floor/OpenTreeView/", "Open", "floor", openGoal, "4", largeSize);
-    ratioTable("Open beside the fair floor, plain Qt that decodes, recognises, resolves against "
-               "the list, builds the tree and marks the rows, in the same run:",
-               "Open/", "Floor/FairOpen/", "Open", "fair floor", fairOpenGoal, "2", largeSize);
+    // judged from the size judgedFrom on, and named in the list of goals where
+    // goalName is given; no table without a pair.
+    auto ratioTable = [&](const std::string &heading, const std::string &over,
+                          const std::string &under, const std::string &overColumn,
+                          const std::string &underColumn, double goal, size_t judgedFrom,
+                          const std::string &goalName) {
+        std::ostringstream rows;
+        for (const BenchSize &size : benchSizes) {
+            const auto a = time(over + size.name);
+            const auto b = time(under + size.name);
+            if (!a || !b || *b <= 0)
+                continue;
+            const double ratio = *a / *b;
+            rows << "| " << size.name << " | " << milliseconds(*a) << " | " << milliseconds(*b)
+                 << " | " << number(ratio);
+            if (size_t(&size - benchSizes.data()) >= judgedFrom)
+                rows << " (goal <= " << number(goal) << ": "
+                     << judge(ratio, goal, goalName.empty() ? "" : goalName + " at " + size.name)
+                     << ")";
+            rows << " |\n";
+        }
+        if (rows.tellp() > 0)
+            out << "\n"
+                << heading << "\n\n| Size | " << overColumn << " | " << underColumn
+                << " | ratio |\n|---|---:|---:|---:|\n"
+                << rows.str();
+    };
+    for (const std::string &set : {std::string(), realistic}) {
+        const std::string on = set.empty() ? "" : ", on the realistic captions";
+        ratioTable("Open beside its floor, the same file read into a minimal model under a plain "
+                   "tree view, in the same run"
+                       + on + ":",
+                   "Open" + set + "/", "Floor/OpenTreeView" + set + "/", "Open", "floor", openGoal,
+                   largeSize, "Open within 4 times Floor/OpenTreeView" + on);
+        ratioTable("Open beside the fair floor, plain Qt that decodes, recognises, resolves "
+                   "against the list, builds the tree and marks the rows, in the same run"
+                       + on + ":",
+                   "Open" + set + "/", "Floor/FairOpen" + set + "/", "Open", "fair floor",
+                   fairOpenGoal, largeSize, "Open within 2 times Floor/FairOpen" + on);
+    }
     ratioTable("Paste beside Open of the same lines, in the same run:", "Paste/", "Open/", "Paste",
-               "Open", pasteGoal, "1.2", 0);
+               "Open", pasteGoal, 0, "");
+}
 
-    bool anyStartup = false;
-    for (const BenchSize &size : benchSizes)
-        anyStartup |= m_counters.count(std::string("StartUp/") + size.name) > 0;
-    if (!anyStartup)
+void SummaryReporter::printStartup(std::ostream &out)
+{
+    std::ostringstream rows;
+    for (const auto &[prefix, platform] :
+         {std::pair{"StartUp/", "offscreen"}, std::pair{"StartUpXcb/", "xcb (Xvfb)"}}) {
+        for (const BenchSize &size : benchSizes) {
+            const std::string name = prefix + std::string(size.name);
+            const auto editor = counter(name, "menuvell_median_s");
+            const auto empty = counter(name, "minimal_qt_median_s");
+            const auto fair = counter(name, "fair_floor_median_s");
+            if (!editor || !empty || !fair || *fair <= 0)
+                continue;
+            const double ratio = *editor / *fair;
+            rows << "| " << size.name << " | " << platform << " | " << milliseconds(*editor)
+                 << " | " << milliseconds(*empty) << " | " << milliseconds(*fair) << " | "
+                 << number(ratio);
+            // The fair floor's table has the typical size's rows.
+            if (&size == &benchSizes[0])
+                rows << " (goal <= " << number(startupGoal) << ": "
+                     << judge(ratio, startupGoal,
+                              std::string("Start-up within 1.1 times the fair floor's, ")
+                                  + platform)
+                     << ")";
+            rows << " |\n";
+        }
+    }
+    if (rows.tellp() > 0)
+        out << "\nStart-up, launch to the first window drawn with the list loaded (median of the "
+               "runs), beside an empty Qt window and a fair floor (a plain Qt program with the "
+               "same menu bar, 13 toolbar pictures, a tree of ten items and a 600-row table):\n\n"
+            << "| Size | platform | Menuvell | empty window | fair floor | ratio to the fair "
+               "floor |\n|---|---|---:|---:|---:|---:|\n"
+            << rows.str();
+}
+
+void SummaryReporter::printMemory(std::ostream &out)
+{
+    const std::string name = "PeakMemory";
+    const BenchSize &middle = benchSizes[1];
+    const BenchSize &large = benchSizes[largeSize];
+    const auto fair = counter(name, std::string("fair/") + large.name);
+    if (!fair || *fair <= 0)
         return;
-    out << "\nStart-up, launch to the first window drawn with the list loaded (median of the "
-           "runs), beside an empty Qt window and a fair floor (a plain Qt program with the same "
-           "menu bar, 13 toolbar pictures, a tree of ten items and a 600-row table):\n\n"
-        << "| Size | Menuvell | empty window | fair floor | ratio to the fair floor |\n"
-           "|---|---:|---:|---:|---:|\n";
-    for (const BenchSize &size : benchSizes) {
-        const auto it = m_counters.find(std::string("StartUp/") + size.name);
-        if (it == m_counters.end())
+    out << "\nPeak memory, each a process of its own (the median of five), and the bytes an "
+           "item from the "
+        << middle.name << " size to the " << large.name
+        << " one (an item: one item of the menu and one command of the list):\n\n| | "
+        << middle.name << " | " << large.name << " | bytes an item | " << large.name
+        << " / fair floor |\n|---|---:|---:|---:|---:|\n";
+    for (const MemoryProbe &probe : memoryProbes) {
+        const auto m = counter(name, std::string(probe.id) + "/" + middle.name);
+        const auto l = counter(name, std::string(probe.id) + "/" + large.name);
+        if (!m || !l)
             continue;
-        const double editor = it->second.at("menuvell_median_s");
-        const double empty = it->second.at("minimal_qt_median_s");
-        const double fair = it->second.at("fair_floor_median_s");
-        const double ratio = fair > 0 ? editor / fair : 0;
-        out << "| " << size.name << " | " << milliseconds(editor) << " | " << milliseconds(empty)
-            << " | " << milliseconds(fair) << " | " << number(ratio);
-        if (size.name == benchSizes[0].name)
-            out << (ratio <= startupGoal ? " (goal <= 1.1: met)" : " (goal <= 1.1: NOT met)");
+        const double ratio = *l / *fair;
+        char perItem[32];
+        std::snprintf(perItem, sizeof perItem, "%.0f",
+                      (*l - *m) * 1024 / double(large.items - middle.items));
+        out << "| " << probe.title << " | " << megabytes(*m) << " | " << megabytes(*l) << " | "
+            << perItem << " | " << number(ratio);
+        if (std::string(probe.id) == "editor")
+            out << " (goal <= " << number(memoryGoal) << ": "
+                << judge(ratio, memoryGoal,
+                         "Peak memory with the list loaded and the menu open within 1.3 times "
+                         "the fair floor's")
+                << ")";
         out << " |\n";
     }
+    if (const auto everything = counter(name, "operations"))
+        out << "\nWith every operation above run once on one window at the " << large.name
+            << " size (each Paste, every undo step and the preview included): "
+            << megabytes(*everything) << ".";
+    if (const auto history = counter(name, "history"))
+        out << " A history of " << historyEdits
+            << " edits (add, Move Up or Down, Delete of a menu) at that size holds "
+            << megabytes(*history) << ".";
+    out << '\n';
+}
+
+void SummaryReporter::printBaseline(std::ostream &out)
+{
+    if (m_baseline.empty())
+        return;
+    const BenchSize &large = benchSizes[largeSize];
+    const BenchSize &huge = benchSizes.back();
+    std::ostringstream rows;
+    std::string misses;
+    for (const Operation &op : m_operations) {
+        std::ostringstream row;
+        bool any = false;
+        for (const BenchSize *size : {&large, &huge}) {
+            const std::string name = op.id + "/" + size->name;
+            const auto before = m_baseline.find(name);
+            const auto now = time(name);
+            if (before == m_baseline.end() || !now || before->second <= 0) {
+                row << " - | - | - |";
+                continue;
+            }
+            any = true;
+            const double ratio = *now / before->second;
+            row << ' ' << milliseconds(before->second) << " | " << milliseconds(*now) << " | "
+                << number(ratio) << " (" << judge(ratio, baselineGoal) << ") |";
+            if (ratio > baselineGoal)
+                misses += (misses.empty() ? "" : "; ") + op.title + " at " + size->name + " "
+                    + number(ratio);
+        }
+        if (any)
+            rows << "| " << op.title << " |" << row.str() << '\n';
+    }
+    out << "\nEvery operation beside the figures in bench/baseline.tsv, taken before:\n\n";
+    for (const std::string &remark : m_baselineRemarks)
+        out << "> " << remark << '\n';
+    out << "\n| Operation | " << large.name << ", before | now | ratio | " << huge.name
+        << ", before | now | ratio |\n|---|---:|---:|---:|---:|---:|---:|\n"
+        << rows.str();
+    m_goals.emplace_back("No operation slower than before by more than " + number(baselineGoal)
+                             + (misses.empty() ? "" : " (over it: " + misses + ")"),
+                         misses.empty());
+}
+
+void SummaryReporter::printGoals(std::ostream &out) const
+{
+    if (m_goals.empty())
+        return;
+    out << "\nThe goals of this run:\n\n";
+    for (const auto &[goal, met] : m_goals)
+        out << "- " << (met ? "met: " : "NOT met: ") << goal << '\n';
+}
+
+void SummaryReporter::writeFigures() const
+{
+    if (m_figuresPath.empty())
+        return;
+    std::ofstream file(m_figuresPath);
+    file << "# " << std::thread::hardware_concurrency() << " cores, load average " << m_loadBefore
+         << " before the run\n";
+    for (const auto &[name, seconds] : m_seconds)
+        file << name << '\t' << seconds << '\n';
 }

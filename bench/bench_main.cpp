@@ -1,15 +1,15 @@
 #include "EditorSession.h"
 #include "FairFloor.h"
 #include "FloorViews.h"
+#include "Median.h"
+#include "Memory.h"
 #include "Operations.h"
 #include "Startup.h"
 #include "SummaryReporter.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -31,7 +31,7 @@ public:
         Slot &slot = m_slots[size];
         if (!slot.session || slot.op != &op) {
             slot.session.reset();
-            slot.session = std::make_unique<EditorSession>(benchSizes[size]);
+            slot.session = std::make_unique<EditorSession>(benchSizes[size], op.captions());
             slot.op = &op;
         }
         return *slot.session;
@@ -45,13 +45,6 @@ private:
     };
     std::array<Slot, benchSizes.size()> m_slots;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 // Runs the measurement once; one that takes under 10 ms runs again, five at a
 // time, until its median moves by less than 1 %, and the median stands for it.
@@ -101,18 +94,6 @@ void measure(benchmark::State &state, Operation &op, Sessions &sessions, size_t 
     }
 }
 
-// Writes one size's data into dir: the menu file, and with withList the command list.
-bool writeData(const QTemporaryDir &dir, const BenchSize &size, bool withList)
-{
-    auto write = [&](const QString &name, const QByteArray &bytes) {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    };
-    return write(QStringLiteral("menu.mnu"), menudata::menuFile(size.items, size.commands))
-        && (!withList
-            || write(QStringLiteral("Totalcmd.inc"), menudata::commandList(size.commands)));
-}
-
 // Times floor.open(path) as Open is timed, drawing included; open gives the nodes read.
 template<typename Floor>
 void timeFloor(benchmark::State &state, const BenchSize &size, Floor &floor, const QString &path)
@@ -140,10 +121,10 @@ void timeFloor(benchmark::State &state, const BenchSize &size, Floor &floor, con
 
 // The floor of Open, in the same run: the same menu file read into a minimal
 // model under a plain tree view, drawn once, with none of the editor's code.
-void floorOpen(benchmark::State &state, const BenchSize &size)
+void floorOpen(benchmark::State &state, const BenchSize &size, Captions captions)
 {
     QTemporaryDir dir;
-    if (!writeData(dir, size, false)) {
+    if (!menudata::writeFiles(dir.path(), size, captions, false)) {
         state.SkipWithError("cannot write the menu file");
         return;
     }
@@ -153,10 +134,10 @@ void floorOpen(benchmark::State &state, const BenchSize &size)
 
 // The fair floor of Open: what an editor of this kind must do on Open, in
 // plain Qt (decode, recognise, resolve against the list, build, mark), drawn once.
-void fairOpen(benchmark::State &state, const BenchSize &size)
+void fairOpen(benchmark::State &state, const BenchSize &size, Captions captions)
 {
     QTemporaryDir dir;
-    if (!writeData(dir, size, true)) {
+    if (!menudata::writeFiles(dir.path(), size, captions, true)) {
         state.SkipWithError("cannot write the data files");
         return;
     }
@@ -186,6 +167,7 @@ int main(int argc, char **argv)
 
     // Before any window exists, so that the processes start from a small parent.
     registerStartupBenchmarks();
+    registerMemoryBenchmark();
 
     Sessions sessions;
     const std::vector<std::unique_ptr<Operation>> operations = makeOperations();
@@ -205,19 +187,26 @@ int main(int argc, char **argv)
                 ->ReportAggregatesOnly(true);
         }
     }
+    // Each floor on the menus of both kinds of captions, named as the operations are.
     for (const auto &[floorName, floor] :
-         {std::pair{"Floor/OpenTreeView/", &floorOpen}, std::pair{"Floor/FairOpen/", &fairOpen}})
-        for (const BenchSize &size : benchSizes)
-            benchmark::RegisterBenchmark((std::string(floorName) + size.name).c_str(), floor, size)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+         {std::pair{"Floor/OpenTreeView", &floorOpen}, std::pair{"Floor/FairOpen", &fairOpen}})
+        for (const auto &[suffix, captions] :
+             {std::pair{"/", Captions::Clashing}, std::pair{"Realistic/", Captions::Realistic}})
+            for (const BenchSize &size : benchSizes)
+                benchmark::RegisterBenchmark((floorName + std::string(suffix) + size.name).c_str(),
+                                             floor, size, captions)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1)
+                    ->Repetitions(5)
+                    ->ReportAggregatesOnly(true);
 
-    SummaryReporter reporter(std::move(rows),
-                             isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                    : benchmark::ConsoleReporter::OO_Tabular);
+    SummaryReporter reporter(
+        std::move(rows),
+        isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                               : benchmark::ConsoleReporter::OO_Tabular,
+        BASELINE_FIGURES,
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/figures.tsv")).toStdString());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary(std::cout);
     benchmark::Shutdown();

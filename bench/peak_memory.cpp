@@ -1,20 +1,28 @@
-// Peak memory at the large size: a process of its own that makes the window,
-// runs every measured operation once and reports its peak resident size,
-// beside the floor's: the same menu and command list read into minimal models
-// under plain views by a process of its own (this program with --floor).
+// The memory probes: each run of this program is a process of its own that
+// does one thing and prints what it held, in kB, for menuvell_bench to collect.
+//   editor SIZE            the window with the list loaded and the menu opened
+//   editor-realistic SIZE  the same, the menu with the realistic captions
+//   fair SIZE              the fair floor with the same list and menu
+//   floor SIZE             the same files in minimal models under plain views
+//   operations             the window after every measured operation ran once
+//                          at the large size
+//   history                what a history of historyEdits edits holds at that size
+// All but the last print their peak resident size.
 #include "EditorSession.h"
+#include "FairFloor.h"
 #include "FloorViews.h"
+#include "Memory.h"
 #include "Operations.h"
 #include "core/History.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -32,37 +40,72 @@ long peakResidentKb()
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Prints the floor's peak in kB.
-int floorPeak(const BenchSize &size)
-{
-    QTemporaryDir dir;
-    const QString menu = dir.filePath(QStringLiteral("menu.mnu"));
-    const QString list = dir.filePath(QStringLiteral("Totalcmd.inc"));
-    if (!writeFile(menu, menudata::menuFile(size.items, size.commands))
-        || !writeFile(list, menudata::commandList(size.commands)))
-        return 1;
-    FloorTree tree;
-    FloorTable table;
-    if (tree.open(menu) != size.items + 1 || table.load(list) != size.commands)
-        return 1;
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    std::printf("%ld\n", peakResidentKb());
-    return 0;
-}
-
 long residentKb()
 {
     QFile status(QStringLiteral("/proc/self/statm"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     return status.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The floors the editor is measured beside; each loads the list and reads the menu.
+struct Fair
+{
+    FairFloor floor;
+    bool load(const BenchSize &size, const QString &list, const QString &menu)
+    {
+        return floor.loadList(list) == size.commands && floor.open(menu) == size.items + 1;
+    }
+};
+
+struct Bare
+{
+    FloorTree tree;
+    FloorTable table;
+    bool load(const BenchSize &size, const QString &list, const QString &menu)
+    {
+        return tree.open(menu) == size.items + 1 && table.load(list) == size.commands;
+    }
+};
+
+// The peak of a floor that reads the size's files; -1 when it read other numbers.
+template<typename Floor> long floorPeak(const BenchSize &size)
+{
+    QTemporaryDir dir;
+    if (!menudata::writeFiles(dir.path(), size, Captions::Clashing, true))
+        return -1;
+    Floor floor;
+    if (!floor.load(size, dir.filePath(QStringLiteral("Totalcmd.inc")),
+                    dir.filePath(QStringLiteral("menu.mnu"))))
+        return -1;
+    settle();
+    return peakResidentKb();
+}
+
+// The peak after every operation ran once on one window, the menus with the
+// other captions left out.
+long operationsPeak(const BenchSize &size)
+{
+    EditorSession s(size);
+    for (const auto &op : makeOperations()) {
+        if (op->captions() != s.captions())
+            continue;
+        op->setUp(s);
+        s.settle();
+        double seconds = 0;
+        const QString error = runOnce(*op, s, seconds);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(op->id()), qPrintable(error));
+            return -1;
+        }
+    }
+    return peakResidentKb();
 }
 
 // The last top-level menu; once only the first one and the big one are
@@ -83,8 +126,9 @@ QString deleteTarget(EditorSession &s, const QString &big)
 // Up or Down of the big menu and Delete of a top-level menu in turn, on the
 // menu with the big menu. Measured as what clearing the history gives back to
 // the system, in kB; -1 when an edit made no step.
-long historyKb(EditorSession &s, int edits)
+long historyKb(const BenchSize &size, int edits)
 {
+    EditorSession s(size);
     frmMain &w = s.window();
     s.open(EditorSession::bigMenuName);
     s.restoreStartOrder();
@@ -130,6 +174,37 @@ long historyKb(EditorSession &s, int edits)
     malloc_trim(0);
     return held - residentKb();
 }
+
+const BenchSize *sizeNamed(const char *name)
+{
+    for (const BenchSize &size : benchSizes)
+        if (std::strcmp(size.name, name) == 0)
+            return &size;
+    return nullptr;
+}
+
+std::optional<long> probe(int argc, char **argv)
+{
+    const char *what = argv[1];
+    if (std::strcmp(what, "operations") == 0)
+        return operationsPeak(benchSizes[largeSize]);
+    if (std::strcmp(what, "history") == 0)
+        return historyKb(benchSizes[largeSize], historyEdits);
+    const BenchSize *size = argc > 2 ? sizeNamed(argv[2]) : nullptr;
+    if (!size)
+        return std::nullopt;
+    const bool realistic = std::strcmp(what, "editor-realistic") == 0;
+    if (realistic || std::strcmp(what, "editor") == 0) {
+        EditorSession s(*size, realistic ? Captions::Realistic : Captions::Clashing);
+        s.settle();
+        return peakResidentKb();
+    }
+    if (std::strcmp(what, "fair") == 0)
+        return floorPeak<Fair>(*size);
+    if (std::strcmp(what, "floor") == 0)
+        return floorPeak<Bare>(*size);
+    return std::nullopt;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,62 +215,19 @@ int main(int argc, char **argv)
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-
-    const BenchSize &size = benchSizes[largeSize];
-    if (argc > 1 && std::strcmp(argv[1], "--floor") == 0)
-        return floorPeak(size);
-    // The editor doing what the floor does: the list loaded and the menu opened.
-    if (argc > 1 && std::strcmp(argv[1], "--open") == 0) {
-        EditorSession s(size);
-        s.settle();
-        std::printf("%ld\n", peakResidentKb());
-        return 0;
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: menuvell_bench_memory editor|editor-realistic|fair|floor SIZE | "
+                     "operations | history\n");
+        return 2;
     }
-    {
-        EditorSession s(size);
-        for (const auto &op : makeOperations()) {
-            op->setUp(s);
-            s.settle();
-            double seconds = 0;
-            const QString error = runOnce(*op, s, seconds);
-            if (!error.isEmpty()) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(op->id()), qPrintable(error));
-                return 1;
-            }
-        }
+    const std::optional<long> kb = probe(argc, argv);
+    if (!kb) {
+        std::fprintf(stderr, "menuvell_bench_memory: unknown probe\n");
+        return 2;
     }
-    const double everything = double(peakResidentKb()) / 1024.0;
-    // The peak of this program run as a process of its own with the option, in MB; 0 if it failed.
-    auto peakOf = [](const char *option) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(option)});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0)
-            return 0.0;
-        return child.readAllStandardOutput().trimmed().toDouble() / 1024.0;
-    };
-    const double opened = peakOf("--open");
-    const double floorMb = peakOf("--floor");
-    if (opened <= 0 || floorMb <= 0) {
-        std::fprintf(stderr, "the opened window or the floor did not end cleanly\n");
+    if (*kb < 0)
         return 1;
-    }
-    const double ratio = opened / floorMb;
-    std::printf("Peak memory at the %s size (%d commands, %d items): %.1f MB with the list loaded "
-                "and the menu opened; the floor's, the same data in minimal models under plain "
-                "views: %.1f MB; ratio %.2f (goal <= 1.3: %s). With every operation run once "
-                "(each Paste, every undo step and the preview included): %.1f MB\n",
-                size.name, size.commands, size.items, opened, floorMb, ratio,
-                ratio <= 1.3 ? "met" : "NOT met", everything);
-    // A window of its own, so that no state the operations left matters.
-    constexpr int edits = 1000;
-    EditorSession s(size);
-    const long held = historyKb(s, edits);
-    if (held < 0) {
-        std::fprintf(stderr, "an edit of the history run made no step\n");
-        return 1;
-    }
-    std::printf("A history of %d edits (add, Move Up or Down, Delete of a menu) at that size "
-                "holds %.1f MB\n",
-                edits, double(held) / 1024.0);
+    std::printf("%ld\n", *kb);
     return 0;
 }

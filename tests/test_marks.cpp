@@ -133,3 +133,60 @@ TEST_F(MarksOfTwins, KeyLeftOnAnotherRowMovesToTheMarkedRow)
     EXPECT_EQ(w->ListView1->key(*first), QString());
     EXPECT_EQ(w->ListView1->smallIcon(*first), 2);
 }
+
+namespace {
+// Open marks the rows found as it resolves the commands, without looking them
+// up again: it must mark as marking the whole list afresh does.
+class MarksOnOpen : public CommandListTest
+{
+protected:
+    using RowState = std::tuple<QString, QString, int, QRgb>;
+    std::vector<RowState> rowStates() const
+    {
+        std::vector<RowState> states;
+        w->ListView1->forEachRow([&](ListControl::RowId r) {
+            states.emplace_back(*w->ListView1->text(r), *w->ListView1->key(r),
+                                *w->ListView1->smallIcon(r), w->ListView1->textColour(r)->rgb());
+        });
+        return states;
+    }
+};
+} // namespace
+
+TEST_F(MarksOnOpen, MarksAsMarkingTheListAfresh)
+{
+    writeFile("usercmd.ini", "[em_Vim]\r\ncmd=gvim.exe\r\n");
+    // The second twin's code: the mark goes to the first row of its name.
+    // Then a name in capitals, a user command, a code in each form (the later
+    // item keeps the row), an unknown command and a line with none.
+    writeFile("menu.mnu",
+              "MENUITEM \"Second twin\", 2\r\n"
+              "POPUP \"Sub\"\r\n"
+              "  MENUITEM \"Alpha\", CM_ALPHA\r\n"
+              "  MENUITEM \"Vim\", EM_VIM\r\n"
+              "  MENUITEM \"Unknown\", cm_Nothing\r\n"
+              "END_POPUP\r\n"
+              "MENUITEM \"Alpha by code\", $12C\r\n"
+              "MENUITEM \"Beta\", &H5A\r\n"
+              "MENUITEM \"No command\"\r\n");
+    start("cm_Twin=1;a first\r\ncm_Twin=2;b second\r\ncm_Alpha=300;Alpha command\r\n"
+          "cm_Beta=90;Beta command\r\n",
+          folder() + "menu.mnu");
+    ASSERT_EQ(w->TreeView1->count(), 9);
+    const std::vector<RowState> opened = rowStates();
+    w->ClearMarks();
+    w->MarkMenuCommands();
+    EXPECT_EQ(opened, rowStates());
+
+    EXPECT_EQ(w->ListView1->text(*rowOf("cm_Alpha")), "Alpha by code");
+    EXPECT_EQ(w->ListView1->text(*rowOf("em_Vim")), "Vim");
+    EXPECT_EQ(w->ListView1->text(*rowOf("cm_Beta")), "Beta");
+    int twinsMarked = 0;
+    w->ListView1->forEachRow([&](ListControl::RowId r) {
+        if (w->ListView1->cellText(r, 1) == "cm_Twin" && w->ListView1->smallIcon(r) == 1) {
+            ++twinsMarked;
+            EXPECT_EQ(w->ListView1->text(r), "Second twin");
+        }
+    });
+    EXPECT_EQ(twinsMarked, 1);
+}

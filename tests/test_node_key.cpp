@@ -35,6 +35,12 @@ TEST(NodeKey, KindComesFromTheTag)
         {"key_0000000012_EM_x,", NodeKind::Command},
         {"key_0000000013_em", NodeKind::Other},
         {"", NodeKind::Other},
+        // The prefix in any case, and nothing that merely looks like it.
+        {"key_0000000014_cM_x,1", NodeKind::Command},
+        {"key_0000000015_Em_", NodeKind::Command},
+        {"key_0000000016_em-x,", NodeKind::Other},
+        {"key_0000000017_cn_x,1", NodeKind::Other},
+        {"key_0000000018_сm_x,1", NodeKind::Other}, // a Cyrillic es
     };
     for (const Case &c : cases)
         EXPECT_EQ(nodekey::kindOf(c.key), c.kind) << c.key;
@@ -74,10 +80,34 @@ TEST(NodeKey, NamesFoldTheSameWayWhateverElseTheyHold)
         {QStringLiteral("em_a") + QChar(0xDFFF), QStringLiteral("em_a") + QChar(0xDFFF)},
         {QStringLiteral("em_") + QChar(0xD801) + u'B',
          QStringLiteral("em_") + QChar(0xD801) + u'b'},
+        // A low surrogate after a high one is the pair's second half.
+        {QStringLiteral("em_") + QChar(0xD801) + QChar(0xD801) + QChar(0xDC00),
+         QStringLiteral("em_") + QChar(0xD801) + QChar(0xD801) + QChar(0xDC28)},
+        // The Kelvin sign's lower case is the plain k.
+        {QStringLiteral("cm_") + QChar(0x212A), "cm_k"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(nodekey::foldedName(c.name), c.folded);
+        // A look-up compares and hashes the folded form without making it.
+        EXPECT_TRUE(nodekey::equalFolded(c.name, c.folded));
+        EXPECT_TRUE(nodekey::equalFolded(c.folded, c.name));
+        EXPECT_EQ(nodekey::foldedHash(c.name), nodekey::foldedHash(c.folded));
+    }
+    const struct
+    {
+        QString a, b;
+    } different[] = {
+        {"cm_a", "cm_b"},
+        {"cm_a", "cm_ab"},
+        {"EM_Ä", "em_a"},
+        {QStringLiteral("em_") + QChar(0xD801) + QChar(0xDC00),
+         QStringLiteral("em_") + QChar(0xD801)},
+    };
+    for (const auto &d : different) {
+        SCOPED_TRACE(d.a.toStdString() + " / " + d.b.toStdString());
+        EXPECT_FALSE(nodekey::equalFolded(d.a, d.b));
+        EXPECT_NE(nodekey::foldedHash(d.a), nodekey::foldedHash(d.b));
     }
     // The kept string is filled afresh each time, shorter or longer.
     QString kept;

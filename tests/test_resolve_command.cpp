@@ -17,7 +17,8 @@ const char *const resolveCommands
       "cm_Wide=9007199254740993;One past 2^53\r\n"
       "cm_Far=8552510621444303583;Its hex digits summed in a double miss it\r\n"
       "cm_Last=9223372036854775807;The largest code\r\n"
-      "cm_Beyond=99999999999999999999;Past the range\r\n";
+      "cm_Beyond=99999999999999999999;Past the range\r\n"
+      "cm_\xC4rger=400;A letter beyond ASCII\r\n";
 
 class ResolveCommand : public MainWindowTest
 {
@@ -58,7 +59,7 @@ class ResolveTable : public ResolveCommand, public ::testing::WithParamInterface
 
 TEST_P(ResolveTable, GivesTheReferenceOrFails)
 {
-    ASSERT_EQ(w->ListView1->count(), 10);
+    ASSERT_EQ(w->ListView1->count(), 11);
     EXPECT_EQ(w->ResolveCommand(QString::fromUtf8(GetParam().text)), GetParam().expected);
 }
 
@@ -88,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"99999999999999999999", std::nullopt},
         ResolveCase{"9223372036854775808", std::nullopt},
         ResolveCase{"cm_Beyond", QString("cm_Beyond,99999999999999999999")},
+        // Letters beyond ASCII fold too, each on its own.
+        ResolveCase{"CM_äRGER", QString("CM_äRGER,400")},
+        ResolveCase{"400", QString("cm_Ärger,400")}, ResolveCase{"cm_Arger", std::nullopt},
         // Menu lines: the command follows the last comma.
         ResolveCase{"MENUITEM \"Copy, move, delete\", cm_Alpha", QString("cm_Alpha,300")},
         ResolveCase{"MENUITEM \"A, b\",  $5A  ", QString("cm_Beta,&H5A")},

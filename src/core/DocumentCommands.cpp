@@ -71,9 +71,10 @@ void frmMain::showMenuFile(const TextFile &file)
     KeyCounter = 0;
     mnuEditInsStart->setChecked(false);
     mnuEditInsbreak->setChecked(false);
-    fillMenuTree(file);
+    // The rows were found as the commands were resolved, not looked up again.
+    const std::vector<ListControl::Look> marks = fillMenuTree(file);
     ClearMarks();
-    MarkMenuCommands();
+    ListView1->setLooks(marks);
     m_onDisk = FileOnDisk{strMenuFile, file.stamp, std::nullopt};
     Modified = false;
     SaveOK = true;

@@ -28,7 +28,7 @@ void frmMain::ReadMenuFile()
         fillMenuTree(*file);
 }
 
-void frmMain::fillMenuTree(const TextFile &file)
+std::vector<ListControl::Look> frmMain::fillMenuTree(const TextFile &file)
 {
     TreeView1->setVisible(false);
     TreeView1->clear();
@@ -41,7 +41,7 @@ void frmMain::fillMenuTree(const TextFile &file)
         SelectedNode.clear();
         CurrentMenu.clear();
         TreeView1->setVisible(true);
-        return;
+        return {};
     }
     RootNode = *root;
     CurrentMenu = RootNode;
@@ -49,15 +49,18 @@ void frmMain::fillMenuTree(const TextFile &file)
     SelectedNode = RootNode;
     qsizetype tail = 0;
     const std::vector<OutlineItem> items = readMenuOutline(file.text, &tail);
+    std::vector<ListControl::Look> marks;
     m_keptLines.read(
-        file.text, items, addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All),
-        tail, [this](const QString &key) { return TreeView1->text(key).value_or(QString()); });
+        file.text, items,
+        addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All, &marks), tail,
+        [this](const QString &key) { return TreeView1->text(key).value_or(QString()); });
     SetDocumentEncoding(file.encoding);
 
     TreeView1->setExpanded(RootNode, true);
     SelectedNode = TreeView1->child(RootNode).value_or(RootNode);
     TreeView1_NodeClick(SelectedNode);
     TreeView1->setVisible(true);
+    return marks;
 }
 
 void frmMain::showKindLook(const QString &key)
@@ -71,7 +74,8 @@ void frmMain::showKindLook(const QString &key)
 std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
                                          const QString &relative,
                                          TreeControl::Relationship relationship,
-                                         OutlineMarkers markers)
+                                         OutlineMarkers markers,
+                                         std::vector<ListControl::Look> *marks)
 {
     const bool placeTopLevel = relationship == TreeControl::Child
         ? relative == RootNode
@@ -132,8 +136,11 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
                     QStringLiteral("openedmenu"));
             break;
         case MenuLineKind::CommandItem: {
-            if (const auto reference = ResolveCommand(item.line)) {
-                addNode(at, *reference, item.caption, QStringLiteral("command"));
+            if (const auto resolved = resolveCommand(item.line)) {
+                const auto key
+                    = addNode(at, resolved->reference, item.caption, QStringLiteral("command"));
+                if (key && resolved->row && marks)
+                    marks->push_back(markedLook(*resolved->row, item.caption, *key));
                 break;
             }
             // Dropping the line would delete it from the user's menu at the next save.

@@ -174,15 +174,19 @@ public:
 private:
     // Reads a menu file; a file that exists but cannot be read is reported, and nullopt.
     std::optional<TextFile> readMenuText(const QString &path);
-    // Replaces the tree by the menu of a file that was read.
-    void fillMenuTree(const TextFile &file);
+    // Replaces the tree by the menu of a file that was read. Gives the looks
+    // that mark the rows of its commands, in file order.
+    std::vector<ListControl::Look> fillMenuTree(const TextFile &file);
     // Makes the nodes of menu-file items, resolving their commands: the first
     // top-level item relative to a node, the next ones each after the one before.
     // Gives the node made for each item, empty where none was. A pasted marker
     // is made only at the top level and only where the document has none.
+    // With marks given, adds the look that marks the row of each command item
+    // made, in file order, as marking the list afresh would give it.
     enum class OutlineMarkers { All, Pasted };
     std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &relative,
-                                    TreeControl::Relationship relationship, OutlineMarkers markers);
+                                    TreeControl::Relationship relationship, OutlineMarkers markers,
+                                    std::vector<ListControl::Look> *marks = nullptr);
     // Greyed for a kept line and a comment, and italic for a comment, as their kinds are shown.
     void showKindLook(const QString &key);
 
@@ -287,6 +291,16 @@ private:
     // ---- catalogue/ResolveCommand.cpp ----
 public:
     std::optional<QString> ResolveCommand(const QString &text);
+
+private:
+    // A command resolved: the reference an item's tag holds ("name,code"), and
+    // the row that marking links to the item, the first of the reference's name.
+    struct ResolvedCommand
+    {
+        QString reference;
+        std::optional<ListControl::RowId> row;
+    };
+    std::optional<ResolvedCommand> resolveCommand(QStringView text);
 
     // ---- catalogue/Marks.cpp ----
 public:

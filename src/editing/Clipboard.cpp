@@ -1,4 +1,3 @@
-#include "catalogue/CommandIndex.h"
 #include "controls/Prompts.h"
 #include "core/History.h"
 #include "core/frmMain.h"
@@ -32,24 +31,19 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
     TreeView1->setVisible(false);
     if (items.size() > size_t(TreeView1->count()))
         TreeView1->tellAsReset();
+    std::vector<ListControl::Look> marks;
     const std::vector<QString> made
-        = addOutline(items, relative, relationship, OutlineMarkers::Pasted);
+        = addOutline(items, relative, relationship, OutlineMarkers::Pasted, &marks);
     TreeView1->setVisible(true);
 
+    // A row already standing for an item keeps it, as with Repeat.
+    for (const ListControl::Look &mark : marks)
+        if (!inMenu(mark.row) || !TreeView1->exists(ListView1->key(mark.row).value_or(QString())))
+            ListView1->setLooks({mark});
     std::optional<QString> last;
-    for (size_t at = 0; at < items.size(); ++at) {
-        const QString &key = made[at];
-        if (key.isEmpty())
-            continue;
-        if (items[at].parent < 0)
-            last = key;
-        if (nodekey::kindOf(key) != NodeKind::Command)
-            continue;
-        // A row already standing for an item keeps it, as with Repeat.
-        const auto row = Commands().firstByName(nodekey::commandName(nodekey::itemTag(key)));
-        if (row && (!inMenu(*row) || !TreeView1->exists(ListView1->key(*row).value_or(QString()))))
-            markRow(*row, TreeView1->text(key).value_or(QString()), key);
-    }
+    for (size_t at = 0; at < items.size(); ++at)
+        if (!made[at].isEmpty() && items[at].parent < 0)
+            last = made[at];
     if (!last)
         return false;
     Modified = true;

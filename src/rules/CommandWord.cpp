@@ -2,15 +2,13 @@
 
 #include "rules/NumberReading.h"
 
-QString stripSpaces(const QString &text)
+QStringView stripSpaces(QStringView text)
 {
-    qsizetype first = 0;
-    while (first < text.size() && text[first] == u' ')
-        ++first;
-    qsizetype last = text.size();
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first);
+    while (text.startsWith(u' '))
+        text = text.sliced(1);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
 }
 
 bool isPseudoCommandCode(QStringView code)
@@ -19,13 +17,25 @@ bool isPseudoCommandCode(QStringView code)
     return code.contains(u'-') && readWholeNumber(code).value_or(0) < 0;
 }
 
+CommandWordView::CommandWordView(QStringView line)
+    : m_written(stripSpaces(line.sliced(line.lastIndexOf(u',') + 1)))
+    , m_text(m_written)
+{
+    if (m_written.startsWith(u'$')) {
+        m_spelled.append(u'&');
+        m_spelled.append(u'H');
+        m_spelled.append(m_written.constData() + 1, m_written.size() - 1);
+        m_text = QStringView(m_spelled.constData(), m_spelled.size());
+    }
+    m_code = readWholeNumber(m_text).value_or(0);
+}
+
 CommandWord commandWord(const QString &line)
 {
+    const CommandWordView view(line);
     CommandWord word;
-    word.written = stripSpaces(line.sliced(line.lastIndexOf(u',') + 1));
-    word.text = word.written;
-    if (word.text.startsWith(u'$'))
-        word.text.replace(0, 1, QStringLiteral("&H"));
-    word.code = readWholeNumber(word.text).value_or(0);
+    word.written = view.written().toString();
+    word.text = view.text().data() == view.written().data() ? word.written : view.text().toString();
+    word.code = view.code();
     return word;
 }

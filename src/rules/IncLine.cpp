@@ -1,18 +1,11 @@
 #include "rules/IncLine.h"
 
+#include "rules/CommandWord.h"
+
 #include <QStringView>
 #include <algorithm>
 
 namespace {
-QStringView stripSpaces(QStringView text)
-{
-    while (text.startsWith(u' '))
-        text = text.sliced(1);
-    while (text.endsWith(u' '))
-        text.chop(1);
-    return text;
-}
-
 bool isDecimalDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstring>
 
 namespace nodekey {
 
@@ -32,27 +33,68 @@ QString itemTag(const QString &key)
     return key.mid(15);
 }
 
+char16_t foldedNonAscii(QStringView name, qsizetype at)
+{
+    const char16_t c = name[at].unicode();
+    // A pair folds as one character, when its lower case is a pair again.
+    const bool pairStart
+        = QChar::isHighSurrogate(c) && at + 1 < name.size() && name[at + 1].isLowSurrogate();
+    const bool pairEnd = QChar::isLowSurrogate(c) && at > 0 && name[at - 1].isHighSurrogate();
+    if (pairStart || pairEnd) {
+        const qsizetype first = pairStart ? at : at - 1;
+        const char32_t lower = QChar::toLower(
+            QChar::surrogateToUcs4(name[first].unicode(), name[first + 1].unicode()));
+        if (!QChar::requiresSurrogates(lower))
+            return c;
+        return pairStart ? QChar::highSurrogate(lower) : QChar::lowSurrogate(lower);
+    }
+    const char32_t lower = QChar::toLower(char32_t(c));
+    return QChar::requiresSurrogates(lower) ? c : char16_t(lower);
+}
+
 void foldName(QStringView name, QString &folded)
 {
     folded.resize(name.size());
     QChar *out = folded.data();
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        if (c < 0x80) {
-            out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
-            continue;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        out[i] = QChar(foldedUnit(name, i));
+}
+
+bool equalFolded(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (foldedUnit(a, i) != foldedUnit(b, i))
+            return false;
+    return true;
+}
+
+size_t foldedHash(QStringView name)
+{
+    // FNV-1a over the folded units, four at a time: a run of ASCII is folded at
+    // once, each 16-bit lane from 'A' to 'Z' given its 0x20 bit.
+    constexpr quint64 prime = 0x100000001b3u;
+    quint64 hash = 0xcbf29ce484222325u;
+    const qsizetype size = name.size();
+    qsizetype at = 0;
+    for (; at + 4 <= size; at += 4) {
+        quint64 word;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        if (word & 0xff80ff80ff80ff80u) {
+            const char16_t units[4] = {foldedUnit(name, at), foldedUnit(name, at + 1),
+                                       foldedUnit(name, at + 2), foldedUnit(name, at + 3)};
+            std::memcpy(&word, units, sizeof word);
+        } else {
+            const quint64 fromA = word + 0x003f003f003f003fu; // 0x80 set from 'A' on
+            const quint64 pastZ = word + 0x0025002500250025u; // 0x80 set past 'Z'
+            word |= ((fromA ^ pastZ) & 0x0080008000800080u) >> 2;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, name[i + 1].unicode()));
-            const bool pair = QChar::requiresSurrogates(lower);
-            out[i] = pair ? QChar(QChar::highSurrogate(lower)) : QChar(c);
-            out[i + 1] = pair ? QChar(QChar::lowSurrogate(lower)) : name[i + 1];
-            ++i;
-            continue;
-        }
-        const char32_t lower = QChar::toLower(char32_t(c));
-        out[i] = QChar::requiresSurrogates(lower) ? QChar(c) : QChar(char16_t(lower));
+        hash = (hash ^ word) * prime;
     }
+    for (; at < size; ++at)
+        hash = (hash ^ foldedUnit(name, at)) * prime;
+    return size_t(hash ^ (hash >> 32));
 }
 
 QString foldedName(QStringView name)
@@ -62,14 +104,25 @@ QString foldedName(QStringView name)
     return folded;
 }
 
+namespace {
+// Whether the name starts with the lower-case letter, "m" and "_", in any case.
+// No character beyond ASCII folds to these, so no case table is needed; asked
+// for every node. With the 0x20 bit set, only a letter's two cases give it.
+bool hasCommandPrefix(QStringView name, char16_t letter)
+{
+    return name.size() >= 3 && (name[0].unicode() | 0x20) == letter
+        && (name[1].unicode() | 0x20) == u'm' && name[2] == u'_';
+}
+} // namespace
+
 bool isUserCommandName(QStringView name)
 {
-    return name.startsWith(u"em_", Qt::CaseInsensitive);
+    return hasCommandPrefix(name, u'e');
 }
 
 bool isCommandName(QStringView name)
 {
-    return name.startsWith(u"cm_", Qt::CaseInsensitive) || isUserCommandName(name);
+    return hasCommandPrefix(name, u'c') || hasCommandPrefix(name, u'e');
 }
 
 namespace {

@@ -40,6 +40,19 @@ bool isCommandName(QStringView name);
 // something else in the text changes). The second form fills a kept string.
 void foldName(QStringView name, QString &folded);
 QString foldedName(QStringView name);
+// The unit at `at` of the folded form, the same length as the name, made
+// without the copy: a look-up hashes and compares names as it folds them.
+char16_t foldedNonAscii(QStringView name, qsizetype at);
+inline char16_t foldedUnit(QStringView name, qsizetype at)
+{
+    const char16_t c = name[at].unicode();
+    if (c >= 0x80)
+        return foldedNonAscii(name, at);
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+// Whether two names fold alike, and a hash of the folded form.
+bool equalFolded(QStringView a, QStringView b);
+size_t foldedHash(QStringView name);
 
 // The key for a serial and a tag; nullopt for a serial outside 0..2147483647.
 std::optional<QString> format(qint64 serial, const QString &tag);

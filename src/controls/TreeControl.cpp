@@ -242,6 +242,12 @@ std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
     return out;
 }
 
+std::vector<TreeControl::NodeRecord> TreeControl::subtree(const QString &key) const
+{
+    const int at = slot(key);
+    return at < 0 ? std::vector<NodeRecord>{} : records(at);
+}
+
 void TreeControl::dataChanged(int at)
 {
     Node &n = m_store[size_t(at)];

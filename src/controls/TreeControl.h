@@ -185,6 +185,8 @@ public:
     // every other one names a parent recorded before it. Fails, changing
     // nothing, when a key is in use or the records or the position do not fit.
     bool insertSubtree(const std::vector<NodeRecord> &nodes, const Position &at);
+    // The node and its subtree as records, as insertSubtree takes them; none for no node.
+    std::vector<NodeRecord> subtree(const QString &key) const;
 
     // Makes the node the control's selected node; raises no event.
     bool setSelected(const QString &key);

@@ -1,6 +1,8 @@
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "core/frmMain.h"
+#include "rules/MenuOutline.h"
 #include "rules/Platform.h"
 
 #include <QAction>
@@ -58,27 +60,62 @@ void frmMain::openMenuFile(const QString &path)
     const auto file = readMenuText(path);
     if (!file)
         return;
+    // A copy: the path may be strMenuFile itself.
+    const QString before = strMenuFile;
     strMenuFile = path;
+    if (!showMenuFile(*file)) {
+        strMenuFile = before;
+        return;
+    }
     SetWindowTitle();
-    showMenuFile(*file);
     // A name that is not there yet is remembered once a save has created it.
     if (file->status == TextFile::Ok)
         rememberRecentFile(path);
 }
 
-void frmMain::showMenuFile(const TextFile &file)
+bool frmMain::showMenuFile(const TextFile &file)
 {
+    qsizetype tail = 0;
+    const std::vector<OutlineItem> items = readMenuOutline(file.text, &tail);
+    WorkProgress work(this, tr("Opening %1...").arg(GetFileTitle()), qsizetype(items.size()),
+                      WorkProgress::Cancel::Allowed);
+    // What a cancelled Open puts back: the list's marks, the history, the code
+    // page and the flags are changed only once the new tree stands.
+    struct Replaced
+    {
+        std::vector<TreeControl::NodeRecord> nodes;
+        KeptLines keptLines;
+        ViewSnapshot view;
+        QString root;
+        qint32 keyCounter;
+    };
+    std::optional<Replaced> replaced;
+    if (work.cancellable())
+        replaced = Replaced{TreeView1->subtree(RootNode), m_keptLines, viewSnapshot(), RootNode,
+                            KeyCounter};
     KeyCounter = 0;
     mnuEditInsStart->setChecked(false);
     mnuEditInsbreak->setChecked(false);
     // The rows were found as the commands were resolved, not looked up again.
-    const std::vector<ListControl::Look> marks = fillMenuTree(file);
+    const auto marks = fillMenuTree(file, items, tail);
+    if (!marks) {
+        TreeView1->clear();
+        if (!replaced->nodes.empty())
+            TreeView1->insertSubtree(replaced->nodes, {});
+        m_keptLines = std::move(replaced->keptLines);
+        RootNode = replaced->root;
+        KeyCounter = replaced->keyCounter;
+        restoreViewSnapshot(replaced->view);
+        TreeView1->setVisible(true);
+        return false;
+    }
     ClearMarks();
-    ListView1->setLooks(marks);
+    ListView1->setLooks(*marks);
     m_onDisk = FileOnDisk{strMenuFile, file.stamp, std::nullopt};
     Modified = false;
     SaveOK = true;
     history().clear();
+    return true;
 }
 
 bool frmMain::mayOverwriteFile()

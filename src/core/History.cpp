@@ -2,6 +2,7 @@
 
 #include "catalogue/CommandIndex.h"
 #include "controls/ViewAccessibility.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/MenuCheck.h"
 
@@ -54,10 +55,22 @@ public:
 
     bool empty() const { return changes.empty() && looks.empty(); }
 
+    // How many items the step changes: its size for the progress of undoing it.
+    qsizetype size() const
+    {
+        qsizetype items = qsizetype(looks.size());
+        for (const History::Change &change : changes)
+            items += weight(change);
+        return items;
+    }
+
     void undo() override
     {
-        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+        qsizetype done = 0;
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
             std::visit([this](const auto &c) { m_history.apply(c, false); }, *change);
+            WorkProgress::step(done += weight(*change));
+        }
         for (const ListControl::Change &c : looks)
             m_history.apply(c, false);
         m_history.relink();
@@ -70,8 +83,11 @@ public:
             m_done = true;
             return;
         }
-        for (const auto &change : changes)
+        qsizetype done = 0;
+        for (const auto &change : changes) {
             std::visit([this](const auto &c) { m_history.apply(c, true); }, change);
+            WorkProgress::step(done += weight(change));
+        }
         for (const ListControl::Change &c : looks)
             m_history.apply(c, true);
         m_history.relink();
@@ -79,6 +95,15 @@ public:
     }
 
 private:
+    static qsizetype weight(const History::Change &change)
+    {
+        if (const auto *tree = std::get_if<TreeControl::Change>(&change))
+            return qMax(qsizetype(1), qsizetype(tree->nodes.size()));
+        if (const auto *run = std::get_if<History::MoveRun>(&change))
+            return qsizetype(run->keys.size());
+        return 1;
+    }
+
     History &m_history;
     bool m_done = false;
 };
@@ -129,6 +154,8 @@ void History::undo()
 {
     if (m_depth > 0 || !m_stack.canUndo())
         return;
+    const auto *step = static_cast<const EditStep *>(m_stack.command(m_stack.index() - 1));
+    WorkProgress work(&m_main, tr("Undoing..."), step->size());
     m_applying = true;
     m_stack.undo();
     m_applying = false;
@@ -139,6 +166,8 @@ void History::redo()
 {
     if (m_depth > 0 || !m_stack.canRedo())
         return;
+    const auto *step = static_cast<const EditStep *>(m_stack.command(m_stack.index()));
+    WorkProgress work(&m_main, tr("Redoing..."), step->size());
     m_applying = true;
     m_stack.redo();
     m_applying = false;

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/MenuLine.h"
 #include "rules/MenuOutline.h"
@@ -24,11 +25,14 @@ std::optional<TextFile> frmMain::readMenuText(const QString &path)
 
 void frmMain::ReadMenuFile()
 {
-    if (const auto file = readMenuText(strMenuFile))
-        fillMenuTree(*file);
+    if (const auto file = readMenuText(strMenuFile)) {
+        qsizetype tail = 0;
+        fillMenuTree(*file, readMenuOutline(file->text, &tail), tail);
+    }
 }
 
-std::vector<ListControl::Look> frmMain::fillMenuTree(const TextFile &file)
+std::optional<std::vector<ListControl::Look>>
+frmMain::fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &items, qsizetype tail)
 {
     TreeView1->setVisible(false);
     TreeView1->clear();
@@ -41,19 +45,20 @@ std::vector<ListControl::Look> frmMain::fillMenuTree(const TextFile &file)
         SelectedNode.clear();
         CurrentMenu.clear();
         TreeView1->setVisible(true);
-        return {};
+        return std::vector<ListControl::Look>{};
     }
     RootNode = *root;
     CurrentMenu = RootNode;
     // The old selection's key may name a node of the new tree.
     SelectedNode = RootNode;
-    qsizetype tail = 0;
-    const std::vector<OutlineItem> items = readMenuOutline(file.text, &tail);
     std::vector<ListControl::Look> marks;
-    m_keptLines.read(
-        file.text, items,
-        addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All, &marks), tail,
-        [this](const QString &key) { return TreeView1->text(key).value_or(QString()); });
+    const std::vector<QString> keys
+        = addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All, &marks);
+    if (WorkProgress::cancelled())
+        return std::nullopt;
+    m_keptLines.read(file.text, items, keys, tail, [this](const QString &key) {
+        return TreeView1->text(key).value_or(QString());
+    });
     SetDocumentEncoding(file.encoding);
 
     TreeView1->setExpanded(RootNode, true);
@@ -113,7 +118,7 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
             || (items[at].parent < 0 && placeTopLevel && !check->isChecked());
     };
 
-    for (size_t at = 0; at < items.size(); ++at) {
+    for (size_t at = 0; at < items.size() && WorkProgress::step(qsizetype(at)); ++at) {
         const OutlineItem &item = items[at];
         switch (item.kind) {
         case MenuLineKind::Separator:

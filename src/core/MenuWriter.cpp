@@ -1,5 +1,6 @@
 #include "controls/Prompts.h"
 #include "controls/TranslatedTexts.h"
+#include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "core/frmMain.h"
 #include "rules/FormatCommand.h"
@@ -40,7 +41,10 @@ bool frmMain::SaveMenuFile()
             written.error = keptBytesReason(*kept);
             break;
         }
-        written = writeTextFile(strMenuFile, lines, DocumentEncoding, inPlace);
+        {
+            WorkProgress work(this, tr("Saving %1...").arg(GetFileTitle()), TreeView1->count() - 1);
+            written = writeTextFile(strMenuFile, lines, DocumentEncoding, inPlace);
+        }
         if (written.unwritable) {
             if (const auto kept = firstKept()) {
                 // UTF-8 is no way out for bytes that stand for no character.
@@ -192,6 +196,7 @@ void frmMain::WriteMenuLevel(const QString &first, const LineSink &sink,
         IndentLevel += 4;
         levels.push_back(Level{menu, std::move(children), 0});
     };
+    qsizetype done = 0;
     while (!levels.empty()) {
         Level &level = levels.back();
         const int depth = int(levels.size()) - 1;
@@ -203,6 +208,7 @@ void frmMain::WriteMenuLevel(const QString &first, const LineSink &sink,
             continue;
         }
         const QString node = level.nodes[level.next++];
+        WorkProgress::step(++done);
         const QString text = TreeView1->text(node).value_or(QString());
         const QString tag = nodekey::itemTag(node);
         const NodeKind kind = nodekey::kindOfTag(tag);

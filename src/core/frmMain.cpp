@@ -7,6 +7,7 @@
 #include "controls/ToolbarControl.h"
 #include "controls/TranslatedTexts.h"
 #include "controls/Twips.h"
+#include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "rules/NodeKey.h"
 #include "rules/Platform.h"
@@ -129,6 +130,7 @@ void frmMain::buildMenus()
               if (!shortcut.isEmpty())
                   a->setShortcut(shortcut);
               connect(a, &QAction::triggered, this, [this, a, handler] {
+                  const BusyCursor busy;
                   // Qt flips a check mark before it reports the click; the handlers
                   // decide the new state themselves, from the one the user saw.
                   if (a->isCheckable()) {
@@ -375,6 +377,10 @@ void frmMain::retranslateUi()
 
 void frmMain::Form_Activate()
 {
+    // A progress dialog of the work under way takes the activation away and
+    // gives it back when it closes: the checks are made then.
+    if (WorkProgress::underWay())
+        return;
     // Qt activates the window again after every box the load itself shows;
     // one load at a time.
     if (m_loadingList)

@@ -174,9 +174,11 @@ public:
 private:
     // Reads a menu file; a file that exists but cannot be read is reported, and nullopt.
     std::optional<TextFile> readMenuText(const QString &path);
-    // Replaces the tree by the menu of a file that was read. Gives the looks
-    // that mark the rows of its commands, in file order.
-    std::vector<ListControl::Look> fillMenuTree(const TextFile &file);
+    // Replaces the tree by the menu items read from a file. Gives the looks
+    // that mark the rows of its commands, in file order; nullopt when the Open
+    // was cancelled part way, the tree then half made.
+    std::optional<std::vector<ListControl::Look>>
+    fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &items, qsizetype tail);
     // Makes the nodes of menu-file items, resolving their commands: the first
     // top-level item relative to a node, the next ones each after the one before.
     // Gives the node made for each item, empty where none was. A pasted marker
@@ -223,7 +225,8 @@ private:
     // Open's work once a file is chosen: nothing changes when it cannot be read.
     void openMenuFile(const QString &path);
     // Open's work once the file is read: the tree, the list's marks, the flags.
-    void showMenuFile(const TextFile &file);
+    // False when it was cancelled, the document then as it was before.
+    bool showMenuFile(const TextFile &file);
     // Whether the file may be written: asks when another program changed it
     // since it was read or last written.
     bool mayOverwriteFile();

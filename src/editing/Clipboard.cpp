@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "core/frmMain.h"
 #include "rules/MenuOutline.h"
@@ -28,6 +29,7 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
     if (!TreeView1->exists(relative))
         return false;
     const std::vector<OutlineItem> items = readMenuOutline(text);
+    WorkProgress work(this, tr("Pasting..."), qsizetype(items.size()));
     TreeView1->setVisible(false);
     if (items.size() > size_t(TreeView1->count()))
         TreeView1->tellAsReset();

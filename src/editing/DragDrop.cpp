@@ -1,6 +1,7 @@
 #include "catalogue/CommandIndex.h"
 #include "controls/ItemDragDrop.h"
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "core/frmMain.h"
 #include "editing/DragData.h"
@@ -75,6 +76,7 @@ void frmMain::TreeView1_OLEDragDrop(const QMimeData &dragged, const QString &tar
 {
     if (!TreeView1_OLEDragOver(dragged, target, at))
         return;
+    const BusyCursor busy;
     const auto node = dragdata::node(dragged);
     const auto row = dragdata::row(dragged);
     EditScope step(*this,

@@ -1,4 +1,5 @@
 #include "controls/ToolbarControl.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "shell/ButtonList.h"
 
@@ -43,6 +44,7 @@ void frmMain::Creat_Toolbar(ToolbarControl *tblBar, ImageList *imgList, const QS
 
 void frmMain::Toolbar1_ButtonClick(const QString &key)
 {
+    const BusyCursor busy;
     const QString k = key.toLower();
     if (k == QLatin1String("new"))
         mnuFileNew_Click();

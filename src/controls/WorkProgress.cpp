@@ -1,0 +1,128 @@
+#include "controls/WorkProgress.h"
+
+#include "controls/Prompts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProgressDialog>
+#include <QWidget>
+
+// A progress dialog that Escape and the window's close button cancel only when
+// it has a Cancel button: otherwise they would hide it halfway and hand the
+// window its input back while the work goes on.
+class WorkDialog : public QProgressDialog
+{
+public:
+    WorkDialog(QWidget *window, bool cancellable)
+        : QProgressDialog(window)
+        , m_cancellable(cancellable)
+    {
+    }
+
+    bool cancellable() const { return m_cancellable; }
+
+    void reject() override
+    {
+        if (m_cancellable)
+            cancel();
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        if (m_cancellable)
+            cancel();
+    }
+
+private:
+    bool m_cancellable;
+};
+
+namespace {
+// How often the dialog takes events: often enough that Cancel answers at once,
+// seldom enough that the work does not pay for it.
+constexpr qint64 updateMs = 50;
+} // namespace
+
+BusyCursor::BusyCursor()
+{
+    if (s_outermost)
+        return;
+    s_outermost = this;
+    m_clock.start();
+}
+
+BusyCursor::~BusyCursor()
+{
+    if (s_outermost != this)
+        return;
+    s_outermost = nullptr;
+    if (m_shown)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void BusyCursor::check()
+{
+    BusyCursor *outer = s_outermost;
+    if (!outer || outer->m_shown || outer->m_clock.elapsed() < s_delay.count())
+        return;
+    outer->m_shown = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WorkProgress::WorkProgress(QWidget *window, const QString &label, qsizetype lines, Cancel cancel)
+    : m_lines(lines)
+    , m_outer(s_current)
+{
+    s_current = this;
+    s_cancelled = false;
+    if (lines <= dialogThreshold || !window)
+        return;
+    const bool cancellable = cancel == Cancel::Allowed;
+    m_dialog = std::make_unique<WorkDialog>(window, cancellable);
+    m_dialog->setWindowTitle(Prompts::programTitle());
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setAutoReset(false);
+    m_dialog->setMinimumDuration(0);
+    m_dialog->setLabelText(label);
+    if (cancellable)
+        m_dialog->setCancelButtonText(QCoreApplication::translate("WorkProgress", "Cancel"));
+    else
+        m_dialog->setCancelButton(nullptr);
+    m_dialog->setRange(0, int(lines));
+    m_dialog->setValue(0);
+    m_dialog->show();
+    m_sinceUpdate.start();
+    QCoreApplication::processEvents();
+}
+
+WorkProgress::~WorkProgress()
+{
+    s_current = m_outer;
+    s_cancelled = m_outer && m_outer->m_cancelled;
+}
+
+bool WorkProgress::cancellable() const
+{
+    return m_dialog && m_dialog->cancellable();
+}
+
+bool WorkProgress::checkIn(qsizetype done)
+{
+    BusyCursor::check();
+    WorkProgress *work = s_current;
+    if (!work || !work->m_dialog)
+        return !s_cancelled;
+    // Once cancelled, the dialog is not shown again.
+    if (!work->m_dialog->wasCanceled() && work->m_sinceUpdate.elapsed() >= updateMs) {
+        work->m_sinceUpdate.start();
+        work->m_dialog->setValue(int(qBound(qsizetype(0), done, work->m_lines)));
+        // Paints the dialog and takes its clicks; the window's own input is blocked.
+        QCoreApplication::processEvents();
+    }
+    if (work->m_dialog->wasCanceled())
+        s_cancelled = work->m_cancelled = true;
+    return !s_cancelled;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <chrono>
+#include <memory>
+
+class QWidget;
+class WorkDialog;
+
+// The wait cursor while a command runs, shown once the outermost one has run
+// half a second. A command runs to its end without the event loop, so no timer
+// can fire in it: the loops of long work look at the clock instead, through
+// WorkProgress::step. Restored when the outermost scope ends, however it ends.
+class BusyCursor
+{
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+    // Shows the cursor once the command under way has run long enough.
+    static void check();
+    // How long a command runs before the cursor shows; the tests show it at once.
+    static void setDelay(std::chrono::milliseconds delay) { s_delay = delay; }
+
+private:
+    static inline BusyCursor *s_outermost = nullptr;
+    static inline std::chrono::milliseconds s_delay{500};
+    QElapsedTimer m_clock;
+    bool m_shown = false;
+};
+
+// One piece of work over a number of lines (Open, Save, Paste, Undo, Redo).
+// Past dialogThreshold lines it shows a window-modal progress dialog, which
+// takes the window's input until the work ends; only work that can be
+// cancelled has a Cancel button. The loops doing the work report through step().
+class WorkProgress
+{
+public:
+    enum class Cancel { No, Allowed };
+    static constexpr qsizetype dialogThreshold = 100000;
+
+    WorkProgress(QWidget *window, const QString &label, qsizetype lines,
+                 Cancel cancel = Cancel::No);
+    ~WorkProgress();
+    WorkProgress(const WorkProgress &) = delete;
+    WorkProgress &operator=(const WorkProgress &) = delete;
+
+    // Whether the work can be cancelled: it has a dialog with a Cancel button.
+    bool cancellable() const;
+    // Whether the work under way was cancelled.
+    static bool cancelled() { return s_cancelled; }
+    // Whether work is under way: the window's own checks wait until it ends.
+    static bool underWay() { return s_current != nullptr; }
+
+    // From a loop, done lines into the work under way: false once it is
+    // cancelled. Cheap enough for every line; only every checkEvery-th call
+    // looks at the clock, and the dialog takes events a few times a second.
+    static bool step(qsizetype done)
+    {
+        if ((++s_calls & (checkEvery - 1)) != 0)
+            return !s_cancelled;
+        return checkIn(done);
+    }
+
+private:
+    static constexpr unsigned checkEvery = 1024;
+    static bool checkIn(qsizetype done);
+
+    static inline unsigned s_calls = 0;
+    static inline bool s_cancelled = false;
+    static inline WorkProgress *s_current = nullptr;
+
+    BusyCursor m_busy;
+    std::unique_ptr<WorkDialog> m_dialog;
+    QElapsedTimer m_sinceUpdate;
+    qsizetype m_lines = 0;
+    WorkProgress *m_outer = nullptr;
+    bool m_cancelled = false;
+};

@@ -1,0 +1,256 @@
+#include "ListWindowFixture.h"
+#include "controls/WorkProgress.h"
+#include "core/History.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace {
+// Sees each progress dialog as it is shown, and does what a test asks of it
+// once the work under it next takes events.
+class DialogWatch : public QObject
+{
+public:
+    struct Seen
+    {
+        QString label;
+        bool cancelButton = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget *parent = nullptr;
+    };
+    std::vector<Seen> seen;
+    std::function<void(QProgressDialog &)> then;
+
+    DialogWatch() { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QProgressDialog *>(object);
+        if (!dialog || event->type() != QEvent::Show)
+            return false;
+        seen.push_back({dialog->labelText(), dialog->findChild<QPushButton *>() != nullptr,
+                        dialog->windowModality(), dialog->parentWidget()});
+        if (then)
+            QTimer::singleShot(0, dialog, [this, dialog] { then(*dialog); });
+        return false;
+    }
+};
+
+// Lines that each make an item: comments, so that the work is the reading and
+// the writing themselves.
+QByteArray manyItems(int count)
+{
+    QByteArray out;
+    out.reserve(count * 8);
+    for (int i = 0; i < count; ++i)
+        out += ';' + QByteArray::number(i) + "\r\n";
+    return out;
+}
+
+constexpr int overThreshold = int(WorkProgress::dialogThreshold) + 1;
+} // namespace
+
+class WorkProgressTest : public ListWindowTest
+{
+protected:
+    void openFile(const QString &name, const QByteArray &bytes)
+    {
+        writeFile(name, bytes);
+        if (w->Modified)
+            prompts->messageAnswers.push_back(Prompts::No);
+        prompts->fileAnswers.push_back(folder() + name);
+        w->mnuFileOpen->trigger();
+    }
+
+    // Everything an Open replaces, as a user sees it and as the next commands find it.
+    struct Document
+    {
+        QStringList lines, keys;
+        std::map<QString, std::tuple<int, QRgb, QString>> marks;
+        QString file, title, selected, current, undoText;
+        std::optional<TreeControl::Colours> selectedColours, currentColours;
+        std::vector<bool> expanded;
+        bool modified = false, saveOK = false, startChecked = false;
+        int codePage = 0, historyPosition = 0;
+        qint32 keyCounter = 0;
+        bool operator==(const Document &) const = default;
+    };
+    Document document()
+    {
+        Document d;
+        if (const auto first = w->TreeView1->child(w->RootNode)) {
+            w->IndentLevel = 0;
+            w->WriteMenuLevel(*first, d.lines);
+        }
+        for (const QString &key : w->TreeView1->keysInOrder()) {
+            d.keys << key;
+            d.expanded.push_back(w->TreeView1->expanded(key).value_or(false));
+        }
+        w->ListView1->forEachRow([&](ListControl::RowId row) {
+            d.marks[w->ListView1->cellText(row, 1).value_or(QString())]
+                = {w->ListView1->smallIcon(row).value_or(0),
+                   w->ListView1->textColour(row).value_or(QColor()).rgb(),
+                   w->ListView1->key(row).value_or(QString())};
+        });
+        d.file = w->strMenuFile;
+        d.title = w->windowTitle();
+        d.selected = w->SelectedNode;
+        d.current = w->CurrentMenu;
+        d.selectedColours = w->TreeView1->colours(w->SelectedNode);
+        d.currentColours = w->TreeView1->colours(w->CurrentMenu);
+        d.undoText = w->mnuEditUndo->text();
+        d.modified = w->Modified;
+        d.saveOK = w->SaveOK;
+        d.startChecked = w->mnuEditInsStart->isChecked();
+        d.codePage = w->DocumentEncoding.codePage;
+        d.historyPosition = w->history().position();
+        d.keyCounter = w->KeyCounter;
+        return d;
+    }
+};
+
+TEST_F(WorkProgressTest, OnlyAnOpenOfMoreLinesThanTheThresholdShowsAProgressDialog)
+{
+    struct Case
+    {
+        int lines;
+        bool dialog;
+    };
+    for (const Case c :
+         {Case{int(WorkProgress::dialogThreshold), false}, Case{overThreshold, true}}) {
+        SCOPED_TRACE(c.lines);
+        DialogWatch watch;
+        openFile(QStringLiteral("big.mnu"), manyItems(c.lines));
+        EXPECT_EQ(childTexts(w->RootNode).size(), c.lines);
+        EXPECT_FALSE(w->Modified);
+        ASSERT_EQ(watch.seen.size(), c.dialog ? 1u : 0u);
+        if (!c.dialog)
+            continue;
+        EXPECT_EQ(watch.seen[0].label, "Opening big.mnu...");
+        EXPECT_TRUE(watch.seen[0].cancelButton);
+        EXPECT_EQ(watch.seen[0].modality, Qt::WindowModal);
+        EXPECT_EQ(watch.seen[0].parent, w.get());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST_F(WorkProgressTest, CancellingAnOpenLeavesTheDocumentAsItWas)
+{
+    QFile fixture(QStringLiteral(MENUVELL_FIXTURES "/undo.mnu"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    openFile(QStringLiteral("undo.mnu"), fixture.readAll());
+    // Edited, in another code page, with a menu open and another item selected.
+    const QString net = nodeByText(QStringLiteral("&Net"));
+    w->TreeView1->setExpanded(net, true);
+    ::clickNode(w->TreeView1, nodeByText(QStringLiteral("Alpha again")));
+    const QStringList unedited = document().lines;
+    w->mnuEditAddMenu->trigger();
+    w->mnuFileSaveIn_Click(65001);
+    const Document before = document();
+    ASSERT_TRUE(before.modified);
+    ASSERT_GT(before.historyPosition, 0);
+
+    DialogWatch watch;
+    watch.then = [](QProgressDialog &dialog) {
+        ASSERT_NE(dialog.findChild<QPushButton *>(), nullptr);
+        dialog.findChild<QPushButton *>()->click();
+    };
+    // Save changes? No: the edits stay in the document, unsaved.
+    prompts->messageAnswers.push_back(Prompts::No);
+    writeFile(QStringLiteral("big.mnu"), manyItems(overThreshold));
+    prompts->fileAnswers.push_back(folder() + "big.mnu");
+    w->mnuFileOpen->trigger();
+    ASSERT_EQ(watch.seen.size(), 1u);
+    EXPECT_EQ(document(), before);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // The edit is still the one Undo takes back.
+    w->mnuEditUndo->trigger();
+    EXPECT_EQ(document().lines, unedited);
+    EXPECT_EQ(w->mnuEditUndo->text(), "Undo");
+    prompts->expectDrained();
+}
+
+TEST_F(WorkProgressTest, PasteItsUndoRedoAndSaveShowADialogThatCannotBeCancelled)
+{
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(manyItems(overThreshold)));
+    DialogWatch watch;
+    // Escape, which cancels a dialog, must not hand the window its input back halfway.
+    std::vector<bool> shownAfterEscape;
+    watch.then = [&](QProgressDialog &dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        shownAfterEscape.push_back(dialog.isVisible());
+    };
+    // Hidden, as a shown tree lays out its rows again after each one an undo takes away.
+    w->hide();
+    // After the last item of the top level.
+    ::clickNode(w->TreeView1, *w->TreeView1->lastSibling(*w->TreeView1->child(w->RootNode)));
+    const int items = w->TreeView1->count();
+    w->mnuEditPaste->trigger();
+    EXPECT_EQ(w->TreeView1->count(), items + overThreshold);
+    w->mnuEditUndo->trigger();
+    EXPECT_EQ(w->TreeView1->count(), items);
+    w->mnuEditRedo->trigger();
+    EXPECT_EQ(w->TreeView1->count(), items + overThreshold);
+    prompts->fileAnswers.push_back(folder() + "big.mnu");
+    w->mnuFileSave->trigger();
+    EXPECT_TRUE(
+        readFile(QStringLiteral("big.mnu")).contains(';' + QByteArray::number(overThreshold - 1)));
+
+    ASSERT_EQ(watch.seen.size(), 4u);
+    const char *const labels[] = {"Pasting...", "Undoing...", "Redoing...", "Saving big.mnu..."};
+    for (size_t i = 0; i < watch.seen.size(); ++i) {
+        SCOPED_TRACE(labels[i]);
+        EXPECT_EQ(watch.seen[i].label, labels[i]);
+        EXPECT_FALSE(watch.seen[i].cancelButton);
+        EXPECT_EQ(watch.seen[i].modality, Qt::WindowModal);
+    }
+    EXPECT_EQ(shownAfterEscape, std::vector<bool>(4, true));
+    prompts->expectDrained();
+}
+
+TEST_F(WorkProgressTest, TheBusyCursorShowsWhileACommandWorksAndGoesWhenItEndsOrFails)
+{
+    BusyCursor::setDelay(std::chrono::milliseconds(0));
+    const std::unique_ptr<void, void (*)(void *)> delay(
+        nullptr, [](void *) { BusyCursor::setDelay(std::chrono::milliseconds(500)); });
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(manyItems(5000)));
+    int changes = 0, busy = 0;
+    bool fail = false, thrown = false;
+    const auto watch = QObject::connect(w->TreeView1, &TreeControl::changed, [&](const auto &) {
+        busy += QGuiApplication::overrideCursor()
+            && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (fail && !thrown && ++changes == 4000) {
+            thrown = true;
+            throw std::bad_alloc();
+        }
+    });
+
+    w->mnuEditPaste->trigger();
+    EXPECT_GT(busy, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A paste cut short is taken back, and the cursor goes with it.
+    const QStringList before = childTexts(w->RootNode);
+    busy = 0;
+    fail = true;
+    prompts->messageAnswers = {Prompts::Ok};
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [this] { w->mnuEditPaste_Click(); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    QObject::disconnect(watch);
+    EXPECT_TRUE(thrown);
+    EXPECT_GT(busy, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(childTexts(w->RootNode), before);
+    ASSERT_EQ(prompts->messages().size(), 1u);
+    prompts->expectDrained();
+}

@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Znovu: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Vracení zpět...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Opakování...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>Další tlačítka</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -918,6 +933,18 @@ Nabídka zůstává v kódové stránce %1.</translation>
 This file no longer exists.</source>
         <translation>
 Tento soubor už neexistuje.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Otevírání %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Ukládání %1...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Vkládání...</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Wird rückgängig gemacht...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Wird wiederhergestellt...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>Weitere Schaltflächen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -916,6 +931,18 @@ Das Menü bleibt in %1.</translation>
 This file no longer exists.</source>
         <translation>
 Diese Datei gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Wird eingefügt...</translation>
     </message>
 </context>
 <context>

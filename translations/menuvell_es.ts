@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Rehacer: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Deshaciendo...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Rehaciendo...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>Más botones</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -916,6 +931,18 @@ El menú sigue en %1.</translation>
 This file no longer exists.</source>
         <translation>
 Este archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Abriendo %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Guardando %1...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Pegando...</translation>
     </message>
 </context>
 <context>

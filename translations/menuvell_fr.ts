@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Rétablir&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Rétablissement...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>Autres boutons</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -916,6 +931,18 @@ Le menu reste en %1.</translation>
 This file no longer exists.</source>
         <translation>
 Ce fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Ouverture de %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Collage...</translation>
     </message>
 </context>
 <context>

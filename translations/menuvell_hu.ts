@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Újra: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Visszavonás...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Újra végrehajtás...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>További gombok</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -914,6 +929,18 @@ A menü marad a(z) %1 kódlapon.</translation>
 This file no longer exists.</source>
         <translation>
 Ez a fájl már nem létezik.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 megnyitása...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 mentése...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Beillesztés...</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Ripeti: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Annullamento...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Ripetizione...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>Altri pulsanti</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -916,6 +931,18 @@ Il menu resta in %1.</translation>
 This file no longer exists.</source>
         <translation>
 Questo file non esiste più.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Apertura di %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Salvataggio di %1...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Incollamento...</translation>
     </message>
 </context>
 <context>

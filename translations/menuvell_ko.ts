@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>다시 실행: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>실행 취소 중...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>다시 실행 중...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>추가 단추</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -914,6 +929,18 @@ The menu stays in %1.</source>
 This file no longer exists.</source>
         <translation>
 이 파일은 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 여는 중...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 저장 중...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>붙여넣는 중...</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Ponów: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Cofanie...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Ponawianie...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>Więcej przycisków</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -918,6 +933,18 @@ Menu pozostaje w stronie kodowej %1.</translation>
 This file no longer exists.</source>
         <translation>
 Ten plik już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Otwieranie %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Zapisywanie %1...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Wklejanie...</translation>
     </message>
 </context>
 <context>

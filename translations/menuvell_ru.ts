@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>Повторить: %1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Отмена изменений...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Повтор изменений...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>Другие кнопки</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -918,6 +933,18 @@ The menu stays in %1.</source>
 This file no longer exists.</source>
         <translation>
 Этого файла больше нет.</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Открытие %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Сохранение %1...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>Вставка...</translation>
     </message>
 </context>
 <context>

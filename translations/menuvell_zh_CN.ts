@@ -42,6 +42,14 @@
         <extracomment>%1 is the step redone, e.g. Delete &quot;&amp;Files&quot;</extracomment>
         <translation>重做：%1</translation>
     </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>正在撤销...</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>正在重做...</translation>
+    </message>
 </context>
 <context>
     <name>ListAccessible</name>
@@ -256,6 +264,13 @@
     <message>
         <source>More buttons</source>
         <translation>更多按钮</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -914,6 +929,18 @@ This file no longer exists.</source>
     <message>
         <source>System Default</source>
         <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>正在打开 %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>正在保存 %1...</translation>
+    </message>
+    <message>
+        <source>Pasting...</source>
+        <translation>正在粘贴...</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "ListWindowFixture.h"
 #include "controls/WorkProgress.h"
 #include "core/History.h"
+#include "shell/frmPreview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -141,6 +143,30 @@ TEST_F(WorkProgressTest, OnlyAnOpenOfMoreLinesThanTheThresholdShowsAProgressDial
     }
 }
 
+TEST_F(WorkProgressTest, WhatFollowsALargeOpenSeesTheWholeMenuOnceItIsRead)
+{
+    w->mnuViewPreview->trigger();
+    ASSERT_NE(w->previewWindow(), nullptr);
+    DialogWatch watch;
+    openFile(QStringLiteral("big.mnu"),
+             "POPUP \"&Big\"\r\n" + manyItems(overThreshold)
+                 + "END_POPUP\r\nPOPUP \"&Files\"\r\n    MENUITEM \"&Alpha\",cm_Alpha\r\n"
+                   "    MENUITEM \"&Again\",cm_Beta\r\nEND_POPUP\r\n");
+    ASSERT_EQ(watch.seen.size(), 1u);
+    QCoreApplication::processEvents();
+    const QString files = nodeByText(QStringLiteral("&Files"));
+    const std::vector<QString> items = w->TreeView1->childKeys(files);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(w->TreeView1->warning(items[0]),
+              "The access key \"A\" is also used by \"&Again\" in the same menu");
+    EXPECT_EQ(w->TreeView1->warning(items[1]),
+              "The access key \"A\" is also used by \"&Alpha\" in the same menu");
+    QStringList bar;
+    for (const QAction *a : w->previewWindow()->bar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&Big", "&Files"}));
+}
+
 TEST_F(WorkProgressTest, CancellingAnOpenLeavesTheDocumentAsItWas)
 {
     QFile fixture(QStringLiteral(MENUVELL_FIXTURES "/undo.mnu"));
@@ -218,9 +244,11 @@ TEST_F(WorkProgressTest, PasteItsUndoRedoAndSaveShowADialogThatCannotBeCancelled
 
 TEST_F(WorkProgressTest, TheBusyCursorShowsWhileACommandWorksAndGoesWhenItEndsOrFails)
 {
-    BusyCursor::setDelay(std::chrono::milliseconds(0));
-    const std::unique_ptr<void, void (*)(void *)> delay(
-        nullptr, [](void *) { BusyCursor::setDelay(std::chrono::milliseconds(500)); });
+    struct ShownAtOnce
+    {
+        ShownAtOnce() { BusyCursor::setDelay(std::chrono::milliseconds(0)); }
+        ~ShownAtOnce() { BusyCursor::setDelay(BusyCursor::defaultDelay); }
+    } shownAtOnce;
     QGuiApplication::clipboard()->setText(QString::fromLatin1(manyItems(5000)));
     int changes = 0, busy = 0;
     bool fail = false, thrown = false;

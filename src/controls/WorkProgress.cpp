@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
 
 // A progress dialog that Escape and the window's close button cancel only when
@@ -107,6 +108,17 @@ WorkProgress::~WorkProgress()
 bool WorkProgress::cancellable() const
 {
     return m_dialog && m_dialog->cancellable();
+}
+
+void WorkProgress::afterWork(QObject *context, std::function<void()> run)
+{
+    // Looked at again a few times a second while the work goes on.
+    QTimer::singleShot(s_current ? updateMs : 0, context, [context, run = std::move(run)] {
+        if (s_current)
+            afterWork(context, run);
+        else
+            run();
+    });
 }
 
 bool WorkProgress::checkIn(qsizetype done)

@@ -3,8 +3,10 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
 class WorkDialog;
 
@@ -23,11 +25,12 @@ public:
     // Shows the cursor once the command under way has run long enough.
     static void check();
     // How long a command runs before the cursor shows; the tests show it at once.
+    static constexpr std::chrono::milliseconds defaultDelay{500};
     static void setDelay(std::chrono::milliseconds delay) { s_delay = delay; }
 
 private:
     static inline BusyCursor *s_outermost = nullptr;
-    static inline std::chrono::milliseconds s_delay{500};
+    static inline std::chrono::milliseconds s_delay = defaultDelay;
     QElapsedTimer m_clock;
     bool m_shown = false;
 };
@@ -54,6 +57,10 @@ public:
     static bool cancelled() { return s_cancelled; }
     // Whether work is under way: the window's own checks wait until it ends.
     static bool underWay() { return s_current != nullptr; }
+    // Runs run from the event loop once no work is under way. What follows the
+    // document's changes waits so while a dialog takes events part way through,
+    // or it would go over a half-made document again and again.
+    static void afterWork(QObject *context, std::function<void()> run);
 
     // From a loop, done lines into the work under way: false once it is
     // cancelled. Cheap enough for every line; only every checkEvery-th call

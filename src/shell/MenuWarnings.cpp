@@ -1,10 +1,10 @@
 #include "shell/MenuWarnings.h"
 
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/MenuCheck.h"
 #include "rules/NodeKey.h"
 
-#include <QTimer>
 #include <algorithm>
 
 void frmMain::attachMenuWarnings()
@@ -115,7 +115,7 @@ void MenuWarnings::schedule()
     if (m_scheduled)
         return;
     m_scheduled = true;
-    QTimer::singleShot(0, this, [this] {
+    WorkProgress::afterWork(this, [this] {
         if (m_scheduled)
             flush();
     });
@@ -123,6 +123,8 @@ void MenuWarnings::schedule()
 
 void MenuWarnings::flush()
 {
+    // The check after a large Open is work of its own, once the Open's is done.
+    const BusyCursor busy;
     m_scheduled = false;
     if (m_all) {
         recheckAll();
@@ -187,7 +189,9 @@ void MenuWarnings::recheckAll()
             break;
         }
     });
-    for (const QString &menu : menus)
+    for (const QString &menu : menus) {
         recheck(menu);
+        BusyCursor::check();
+    }
     m_dirty.clear();
 }

@@ -1,5 +1,6 @@
 #include "shell/frmCheckMenu.h"
 
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -93,7 +93,7 @@ void frmCheckMenu::scheduleRefresh()
     if (m_pending)
         return;
     m_pending = true;
-    QTimer::singleShot(0, this, [this] {
+    WorkProgress::afterWork(this, [this] {
         if (m_pending)
             refresh();
     });

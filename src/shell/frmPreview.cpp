@@ -1,6 +1,7 @@
 #include "shell/frmPreview.h"
 
 #include "controls/ViewAccessibility.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/MenuCheck.h"
 #include "rules/NodeKey.h"
@@ -14,7 +15,6 @@
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -161,7 +161,7 @@ void frmPreview::follow(const TreeControl::Change &change)
     case TreeControl::Change::Cleared:
         // A new document follows, node by node: build it once it stands.
         m_rebuildPending = true;
-        QTimer::singleShot(0, this, [this] {
+        WorkProgress::afterWork(this, [this] {
             if (m_rebuildPending)
                 rebuild();
         });

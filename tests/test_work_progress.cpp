@@ -62,6 +62,12 @@ constexpr int overThreshold = int(WorkProgress::dialogThreshold) + 1;
 class WorkProgressTest : public ListWindowTest
 {
 protected:
+    void TearDown() override
+    {
+        BusyCursor::setDelay(BusyCursor::defaultDelay);
+        ListWindowTest::TearDown();
+    }
+
     void openFile(const QString &name, const QByteArray &bytes)
     {
         writeFile(name, bytes);
@@ -244,11 +250,7 @@ TEST_F(WorkProgressTest, PasteItsUndoRedoAndSaveShowADialogThatCannotBeCancelled
 
 TEST_F(WorkProgressTest, TheBusyCursorShowsWhileACommandWorksAndGoesWhenItEndsOrFails)
 {
-    struct ShownAtOnce
-    {
-        ShownAtOnce() { BusyCursor::setDelay(std::chrono::milliseconds(0)); }
-        ~ShownAtOnce() { BusyCursor::setDelay(BusyCursor::defaultDelay); }
-    } shownAtOnce;
+    BusyCursor::setDelay(std::chrono::milliseconds(0));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(manyItems(5000)));
     int changes = 0, busy = 0;
     bool fail = false, thrown = false;
@@ -281,4 +283,22 @@ TEST_F(WorkProgressTest, TheBusyCursorShowsWhileACommandWorksAndGoesWhenItEndsOr
     EXPECT_EQ(childTexts(w->RootNode), before);
     ASSERT_EQ(prompts->messages().size(), 1u);
     prompts->expectDrained();
+}
+
+TEST_F(WorkProgressTest, APromptShowsTheNormalCursorAndItsWaitIsNotTheCommands)
+{
+    const BusyCursor command;
+    BusyCursor::check();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    BusyCursor::setDelay(std::chrono::milliseconds(0));
+    BusyCursor::check();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    BusyCursor::setDelay(std::chrono::hours(1));
+    {
+        const BusyCursor::Paused forUser;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    // The clock starts again after the prompt: not shown until the delay has passed anew.
+    BusyCursor::check();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/FolderPrompt.h"
 #include "controls/Platform.h"
+#include "controls/WorkProgress.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,6 +39,7 @@ std::optional<QString> chooseFile(const Prompts::FileRequest &request, QFileDial
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(mode);
     dialog.selectFile(request.fileName);
+    const BusyCursor::Paused forUser;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
@@ -95,6 +97,7 @@ Prompts::Answer QtPrompts::message(const QString &text, Buttons buttons, Icon ic
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
         break;
     }
+    const BusyCursor::Paused forUser;
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Yes;
@@ -116,6 +119,7 @@ std::optional<QString> QtPrompts::input(const QString &prompt, const QString &de
     if (auto *label = dialog.findChild<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(defaultAnswer);
+    const BusyCursor::Paused forUser;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -124,6 +128,7 @@ std::optional<QString> QtPrompts::input(const QString &prompt, const QString &de
 std::optional<QString> QtPrompts::inputFolder(const QString &prompt, const QString &defaultAnswer)
 {
     FolderPrompt dialog(prompt, defaultAnswer, owner());
+    const BusyCursor::Paused forUser;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.txtFolder->text();
@@ -143,6 +148,7 @@ std::optional<QString> QtPrompts::chooseFolder(const QString &folder)
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks
                       | platform::openDialogOptions());
+    const BusyCursor::Paused forUser;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
@@ -163,6 +169,7 @@ std::optional<QString> QtPrompts::saveFile(const FileRequest &request)
 
 int QtPrompts::runModal(QDialog &dialog)
 {
+    const BusyCursor::Paused forUser;
     return dialog.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 // A progress dialog that Escape and the window's close button cancel only when
 // it has a Cancel button: otherwise they would hide it halfway and hand the
@@ -62,6 +63,18 @@ BusyCursor::~BusyCursor()
     s_outermost = nullptr;
     if (m_shown)
         QGuiApplication::restoreOverrideCursor();
+}
+
+BusyCursor::Paused::Paused()
+{
+    if (s_outermost && std::exchange(s_outermost->m_shown, false))
+        QGuiApplication::restoreOverrideCursor();
+}
+
+BusyCursor::Paused::~Paused()
+{
+    if (s_outermost)
+        s_outermost->m_clock.start();
 }
 
 void BusyCursor::check()

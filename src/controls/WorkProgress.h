@@ -28,6 +28,17 @@ public:
     static constexpr std::chrono::milliseconds defaultDelay{500};
     static void setDelay(std::chrono::milliseconds delay) { s_delay = delay; }
 
+    // While a prompt waits for the user: the normal cursor, and the time it
+    // waits is not the command's.
+    class Paused
+    {
+    public:
+        Paused();
+        ~Paused();
+        Paused(const Paused &) = delete;
+        Paused &operator=(const Paused &) = delete;
+    };
+
 private:
     static inline BusyCursor *s_outermost = nullptr;
     static inline std::chrono::milliseconds s_delay = defaultDelay;

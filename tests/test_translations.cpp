@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -583,6 +584,11 @@ TEST_F(FinishedLanguages, NoTwoEntriesOfAMenuShareAnAccessKey)
 
 TEST_F(FinishedLanguages, NoTextIsCutOff)
 {
+#ifdef Q_OS_WIN
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP() << "Qt's offscreen platform on Windows has no fonts: it measures every "
+                        "character as a box as wide as the font is high";
+#endif
     forEachWindowInEachLanguage([](QWidget *window, const Translation &) {
         EXPECT_EQ(cutOff(window), QStringList()) << window->metaObject()->className();
     });

@@ -79,7 +79,9 @@ SummaryReporter::SummaryReporter(std::vector<Operation> operations, OutputOption
         if (line.empty())
             continue;
         if (line[0] == '#') {
-            m_baselineRemarks.push_back(line.substr(line.find_first_not_of("# ")));
+            const size_t text = line.find_first_not_of("# ");
+            if (text != std::string::npos)
+                m_baselineRemarks.push_back(line.substr(text));
             continue;
         }
         std::istringstream fields(line);

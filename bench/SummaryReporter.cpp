@@ -86,9 +86,11 @@ SummaryReporter::SummaryReporter(std::vector<Operation> operations, OutputOption
         }
         std::istringstream fields(line);
         std::string name;
-        double seconds = 0;
-        if (std::getline(fields, name, '\t') && fields >> seconds)
-            m_baseline[name] = seconds;
+        Before before;
+        if (std::getline(fields, name, '\t') && fields >> before.seconds) {
+            fields >> before.spread;
+            m_baseline[name] = before;
+        }
     }
 }
 
@@ -345,7 +347,9 @@ void SummaryReporter::printBaseline(std::ostream &out)
     const BenchSize &large = benchSizes[largeSize];
     const BenchSize &huge = benchSizes.back();
     std::ostringstream rows;
-    std::string misses;
+    // Over the goal by more than the baseline's own runs spread, and within that.
+    std::string beyondSpread;
+    std::string withinSpread;
     for (const Operation &op : m_operations) {
         std::ostringstream row;
         bool any = false;
@@ -353,30 +357,38 @@ void SummaryReporter::printBaseline(std::ostream &out)
             const std::string name = op.id + "/" + size->name;
             const auto before = m_baseline.find(name);
             const auto now = time(name);
-            if (before == m_baseline.end() || !now || before->second <= 0) {
+            if (before == m_baseline.end() || !now || before->second.seconds <= 0) {
                 row << " - | - | - |";
                 continue;
             }
             any = true;
-            const double ratio = *now / before->second;
-            row << ' ' << milliseconds(before->second) << " | " << milliseconds(*now) << " | "
-                << number(ratio) << " (" << judge(ratio, baselineGoal) << ") |";
-            if (ratio > baselineGoal)
-                misses += (misses.empty() ? "" : "; ") + op.title + " at " + size->name + " "
-                    + number(ratio);
+            const double ratio = *now / before->second.seconds;
+            const double spread = before->second.spread;
+            row << ' ' << milliseconds(before->second.seconds) << " (" << number(spread) << ") | "
+                << milliseconds(*now) << " | " << number(ratio) << " ("
+                << judge(ratio, baselineGoal) << ") |";
+            if (ratio <= baselineGoal)
+                continue;
+            std::string &list = ratio > baselineGoal * spread ? beyondSpread : withinSpread;
+            list += (list.empty() ? "" : "; ") + op.title + " at " + size->name + " "
+                + number(ratio);
         }
         if (any)
             rows << "| " << op.title << " |" << row.str() << '\n';
     }
-    out << "\nEvery operation beside the figures in bench/baseline.tsv, taken before:\n\n";
+    out << "\nEvery operation beside the figures in bench/baseline.tsv, taken before, with how "
+           "far the runs that gave them spread (the slowest over the fastest):\n\n";
     for (const std::string &remark : m_baselineRemarks)
         out << "> " << remark << '\n';
-    out << "\n| Operation | " << large.name << ", before | now | ratio | " << huge.name
-        << ", before | now | ratio |\n|---|---:|---:|---:|---:|---:|---:|\n"
+    out << "\n| Operation | " << large.name << ", before (spread) | now | ratio | " << huge.name
+        << ", before (spread) | now | ratio |\n|---|---:|---:|---:|---:|---:|---:|\n"
         << rows.str();
-    m_goals.emplace_back("No operation slower than before by more than " + number(baselineGoal)
-                             + (misses.empty() ? "" : " (over it: " + misses + ")"),
-                         misses.empty());
+    std::string goal = "No operation slower than before by more than " + number(baselineGoal);
+    if (!beyondSpread.empty())
+        goal += "; over it by more than the baseline's runs spread: " + beyondSpread;
+    if (!withinSpread.empty())
+        goal += "; over it, but within that spread: " + withinSpread;
+    m_goals.emplace_back(goal, beyondSpread.empty() && withinSpread.empty());
 }
 
 void SummaryReporter::printGoals(std::ostream &out) const

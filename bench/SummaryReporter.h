@@ -23,8 +23,9 @@ public:
     };
 
     // baseline: the figures to compare with, lines of a benchmark's name, a tab
-    // and its seconds ("#" begins a remark); figures: where this run's go in
-    // the same form.
+    // and its seconds, and where the figure is the median of several runs, a
+    // tab and how far they spread (the slowest over the fastest); "#" begins
+    // a remark. figures: where this run's go in the same form.
     SummaryReporter(std::vector<Operation> operations, OutputOptions options, std::string baseline,
                     std::string figures);
 
@@ -47,7 +48,12 @@ private:
     std::vector<Operation> m_operations;
     std::string m_baselinePath;
     std::string m_figuresPath;
-    std::map<std::string, double> m_baseline;
+    struct Before
+    {
+        double seconds = 0;
+        double spread = 1;
+    };
+    std::map<std::string, Before> m_baseline;
     std::vector<std::string> m_baselineRemarks;
     std::string m_loadBefore;
     // Seconds per run, by benchmark name ("Open/large").

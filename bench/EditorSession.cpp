@@ -25,8 +25,9 @@ EditorSession::EditorSession(const BenchSize &size, Captions captions)
     , m_captions(captions)
 {
     writeFile(m_dir.filePath(QStringLiteral("Totalcmd.inc")), menudata::commandList(size.commands));
-    writeFile(m_dir.filePath(menuName),
-              menudata::menuFile(size.items, size.commands, false, captions));
+    const QByteArray menu = menudata::menuFile(size.items, size.commands, false, captions);
+    writeFile(m_dir.filePath(menuName), menu);
+    writeFile(m_dir.filePath(wholeMenuName), menudata::inOneMenu(menu));
     writeFile(m_dir.filePath(bigMenuName),
               menudata::menuFile(size.items, size.commands, true, captions));
     select();

@@ -15,6 +15,7 @@ class EditorSession
 public:
     static inline const QString menuName = QStringLiteral("menu.mnu");
     static inline const QString bigMenuName = QStringLiteral("bigmenu.mnu");
+    static inline const QString wholeMenuName = QStringLiteral("wholemenu.mnu");
 
     explicit EditorSession(const BenchSize &size, Captions captions = Captions::Clashing);
     ~EditorSession();

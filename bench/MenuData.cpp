@@ -184,4 +184,9 @@ bool writeFiles(const QString &folder, const BenchSize &size, Captions captions,
     return write(QStringLiteral("menu.mnu"), menuFile(size.items, size.commands, false, captions))
         && (!withList || write(QStringLiteral("Totalcmd.inc"), commandList(size.commands)));
 }
+
+QByteArray inOneMenu(const QByteArray &menu)
+{
+    return "POPUP \"" + wholeMenuCaption.toLatin1() + "\"\r\n" + menu + "END_POPUP\r\n";
+}
 } // namespace menudata

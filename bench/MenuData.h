@@ -24,6 +24,8 @@ inline constexpr size_t largeSize = 2;
 // The items of the extra menu that Move Up carries.
 inline constexpr int bigMenuItems = 1000;
 inline const QString bigMenuCaption = QStringLiteral("Big menu");
+// The one top-level menu that holds the whole menu for the biggest delete.
+inline const QString wholeMenuCaption = QStringLiteral("Whole menu");
 
 // The captions of a generated menu. Clashing: every command is "Item &n", so
 // the access keys of a menu clash and nearly every item is warned, the worst
@@ -43,6 +45,8 @@ QByteArray commandList(int commands);
 // on the top level.
 QByteArray menuFile(int items, int commands, bool extraMenu = false,
                     Captions captions = Captions::Clashing);
+// A menu file's lines as the items of one top-level menu, wholeMenuCaption.
+QByteArray inOneMenu(const QByteArray &menu);
 // The command name of command number n.
 QString commandName(int n);
 // Writes the size's menu file into folder as menu.mnu and, with withList, its

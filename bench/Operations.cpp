@@ -263,6 +263,45 @@ private:
     QString m_menu;
 };
 
+// One top-level menu holding every item of the menu file, deleted: the biggest
+// delete there is, one subtree of the whole menu.
+class DeleteWholeMenu : public Operation
+{
+public:
+    QString id() const override { return QStringLiteral("DeleteWholeMenu"); }
+    QString title() const override
+    {
+        return QStringLiteral("Delete a menu that holds the whole menu (re-mark)");
+    }
+    void setUp(EditorSession &s) override
+    {
+        s.open(EditorSession::wholeMenuName);
+        s.restoreStartOrder();
+    }
+    void prepare(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        m_menu = s.topMenu(0);
+        if (!w.TreeView1->exists(m_menu) || w.TreeView1->text(m_menu) != wholeMenuCaption) {
+            s.open(EditorSession::wholeMenuName);
+            m_menu = s.topMenu(0);
+        }
+        w.TreeView1_NodeClick(m_menu);
+        s.prompts().messageAnswers.push_back(Prompts::Yes);
+    }
+    void run(EditorSession &s) override { s.window().mnuEditDelete_Click(); }
+    QString finish(EditorSession &s) override
+    {
+        frmMain &w = s.window();
+        return unless(!w.TreeView1->exists(m_menu) && w.TreeView1->count() == 1
+                          && s.prompts().messageAnswers.empty(),
+                      "the menu was not deleted");
+    }
+
+private:
+    QString m_menu;
+};
+
 // The last row of the list, clicked, and the first top-level menu selected, so
 // that an add puts the command at the end of that menu.
 class DoubleClick : public Operation
@@ -657,6 +696,8 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(std::make_unique<Paste>());
     ops.push_back(onRealisticCaptions(std::make_unique<Paste>()));
     ops.push_back(std::make_unique<Historic>(std::make_unique<Paste>(), Historic::Without));
+    for (const auto mode : {Historic::Undo, Historic::Redo})
+        ops.push_back(std::make_unique<Historic>(std::make_unique<Paste>(), mode));
     ops.push_back(std::make_unique<ReopenInDoubleByte>());
     ops.push_back(std::make_unique<Save>(QStringLiteral("text"), QStringLiteral("Text")));
     ops.push_back(std::make_unique<Save>(QStringLiteral("decimal"), QStringLiteral("Decimal")));
@@ -677,6 +718,9 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
         ops.push_back(std::make_unique<Historic>(std::make_unique<DoubleClick>(true), mode));
         ops.push_back(std::make_unique<Historic>(std::make_unique<MoveUp>(), mode));
     }
+    ops.push_back(std::make_unique<DeleteWholeMenu>());
+    for (const auto mode : {Historic::Undo, Historic::Redo})
+        ops.push_back(std::make_unique<Historic>(std::make_unique<DeleteWholeMenu>(), mode));
     ops.push_back(std::make_unique<MoveTo>());
     ops.push_back(std::make_unique<DefinitionFromList>());
     ops.push_back(std::make_unique<DefinitionFromTree>(false));
@@ -689,6 +733,15 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(withPreview(std::make_unique<MoveUp>()));
     ops.push_back(checkMenuOperation());
     ops.push_back(onRealisticCaptions(checkMenuOperation()));
+    // The big edits and their history again, as a screen reader's user gives them.
+    ops.push_back(withScreenReader(std::make_unique<Paste>()));
+    for (const auto mode : {Historic::Undo, Historic::Redo})
+        ops.push_back(
+            withScreenReader(std::make_unique<Historic>(std::make_unique<Paste>(), mode)));
+    ops.push_back(withScreenReader(std::make_unique<DeleteWholeMenu>()));
+    for (const auto mode : {Historic::Undo, Historic::Redo})
+        ops.push_back(withScreenReader(
+            std::make_unique<Historic>(std::make_unique<DeleteWholeMenu>(), mode)));
     return ops;
 }
 

@@ -39,6 +39,8 @@ public:
 std::unique_ptr<Operation> withPreview(std::unique_ptr<Operation> edit);
 // The same operation on the menus with realistic captions.
 std::unique_ptr<Operation> onRealisticCaptions(std::unique_ptr<Operation> op);
+// An edit with the accessibility bridge on and the window read as a screen reader does.
+std::unique_ptr<Operation> withScreenReader(std::unique_ptr<Operation> edit);
 // The menu checks over the whole menu.
 std::unique_ptr<Operation> checkMenuOperation();
 

@@ -154,8 +154,10 @@ void fairOpen(benchmark::State &state, const BenchSize &size, Captions captions)
 
 int main(int argc, char **argv)
 {
-    // The child processes of the start-up benchmark inherit the platform.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The child processes of the start-up benchmark inherit the platform; offscreen
+    // unless one is given (the screen reader's runs take a display).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Menuvell"));

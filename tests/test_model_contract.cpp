@@ -2,6 +2,8 @@
 #include "editing/frmMoveTo.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStringList>
 
@@ -113,6 +115,20 @@ TEST_F(ModelContract, BothModelsHoldThroughTheWindowsCommands)
     for (int i = 0; i < 12; ++i)
         w->mnuEditRedo_Click();
     EXPECT_EQ(w->TreeView1->count(), before);
+
+    // A paste bigger than the menu, taken back and given again as a whole.
+    QString big;
+    for (int i = 0; i < 2 * w->TreeView1->count(); ++i)
+        big += QStringLiteral("POPUP \"Big %1\"\nMENUITEM \"Gamma\",cm_Gamma\nEND_POPUP\n").arg(i);
+    QGuiApplication::clipboard()->setText(big);
+    w->TreeView1_NodeClick(files);
+    w->mnuEditPaste->trigger();
+    const int pasted = w->TreeView1->count();
+    EXPECT_GT(pasted, 4 * before);
+    w->mnuEditUndo_Click();
+    EXPECT_EQ(w->TreeView1->count(), before);
+    w->mnuEditRedo_Click();
+    EXPECT_EQ(w->TreeView1->count(), pasted);
 
     // Sorting the list by each way it offers.
     w->mnuViewSortList_Click();

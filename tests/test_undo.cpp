@@ -1,12 +1,16 @@
 #include "DropEvents.h"
 #include "ListWindowFixture.h"
+#include "controls/ViewAccessibility.h"
 #include "core/History.h"
 #include "editing/frmMoveTo.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <functional>
 #include <map>
 #include <random>
@@ -746,4 +750,73 @@ TEST_F(Undo, UndoOrRedoDuringAnInPlaceEditEndsTheEditFirst)
         EXPECT_EQ(c.caption(*this), before);
         prompts->expectDrained();
     }
+}
+
+// A paste of more items than the menu holds is taken back and given again as a
+// whole: the view and a listening tool hear one reset instead of a notice for
+// each item; the tree, the selection and the marks are exactly as they were,
+// and every menu is as expanded as before, one inside a collapsed menu too.
+TEST_F(Undo, AStepBiggerThanTheMenuComesAndGoesAsOneResetAndExactly)
+{
+    QString text;
+    for (int i = 0; i < 20; ++i)
+        text += QString("POPUP \"Copy %1\"\nMENUITEM \"Alpha\",cm_Alpha\nPOPUP \"Inner\"\n"
+                        "MENUITEM \"Delta\",cm_Delta\nEND_POPUP\nEND_POPUP\n")
+                    .arg(i);
+    QAccessibleInterface *treeTool = QAccessible::queryAccessibleInterface(w->TreeView1->widget());
+    ASSERT_NE(treeTool, nullptr);
+    // What the tool hears from the tree as a whole: its items are all new.
+    int toldAnew = 0;
+    accessibility::setListener([&](QAccessibleEvent *event) {
+        QAccessibleInterface *at = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectDestroyed && at && at->parent() == treeTool)
+            ++toldAnew;
+    });
+    const auto deaf = qScopeGuard([] { accessibility::setListener({}); });
+    const auto expandedMenus = [this] {
+        QStringList out;
+        for (const QString &key : w->TreeView1->keysInOrder())
+            if (w->TreeView1->widget()->isExpanded(w->TreeView1->modelIndex(key)))
+                out << key;
+        return out;
+    };
+    const QAbstractItemModel *model = w->TreeView1->widget()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removals(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy insertions(model, &QAbstractItemModel::rowsInserted);
+
+    w->TreeView1->setExpanded(deep, true);
+    w->TreeView1->setExpanded(deeper, true);
+    w->TreeView1->setExpanded(deep, false);
+    select(net);
+    const Document before = document();
+    const Selection selectedBefore = selection();
+    const int menuBefore = w->TreeView1->count();
+    QGuiApplication::clipboard()->setText(text);
+    press("Shift+Ins");
+    const Document after = document();
+    const Selection selectedAfter = selection();
+    ASSERT_GT(w->TreeView1->count(), 3 * menuBefore);
+    ASSERT_NE(after.marks, before.marks) << "the paste marked no row";
+
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "redo" : "undo");
+        const QStringList expanded = expandedMenus();
+        ASSERT_TRUE(expanded.contains(deeper));
+        ASSERT_FALSE(expanded.contains(deep));
+        resets.clear();
+        removals.clear();
+        insertions.clear();
+        QCoreApplication::processEvents();
+        toldAnew = 0;
+        press(redo ? "Ctrl+Shift+Z" : "Ctrl+Z");
+        EXPECT_EQ(document(), redo ? after : before);
+        EXPECT_EQ(selection(), redo ? selectedAfter : selectedBefore);
+        EXPECT_EQ(w->TreeView1->selectedKey(), w->SelectedNode);
+        EXPECT_EQ(expandedMenus(), expanded);
+        EXPECT_EQ(resets.count(), 1);
+        EXPECT_EQ(removals.count() + insertions.count(), 0);
+        EXPECT_EQ(toldAnew, 1);
+    }
+    prompts->expectDrained();
 }

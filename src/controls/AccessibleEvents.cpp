@@ -93,4 +93,10 @@ void rowsChanged(QWidget *listView)
         iface->noteReset();
 }
 
+void treeReset(QWidget *treeView)
+{
+    if (auto *iface = ours<TreeAccessible>(treeView))
+        iface->noteGone(std::nullopt);
+}
+
 } // namespace accessibility

@@ -1,5 +1,6 @@
 #include "controls/PostOnce.h"
 #include "controls/TreeAccessible.h"
+#include "controls/WorkProgress.h"
 
 // What the tree tells tools as it changes.
 namespace accessibility {
@@ -48,7 +49,15 @@ void TreeAccessible::noteFocus()
 
 void TreeAccessible::post()
 {
-    postOnce(view(), m_posted, [this] { tell(); });
+    // The view as a widget, and nothing told while long work lets its dialog
+    // take events: asking the control for its view would end a reset it holds
+    // back until a bulk change is done.
+    postOnce(widget(), m_posted, [this] {
+        if (WorkProgress::underWay())
+            WorkProgress::afterWork(widget(), [this] { tell(); });
+        else
+            tell();
+    });
 }
 
 QAccessibleInterface *TreeAccessible::itemOf(const QString &key)

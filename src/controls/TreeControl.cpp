@@ -295,9 +295,36 @@ void TreeControl::settle() const
     m_resetPending = false;
     auto *self = const_cast<TreeControl *>(this);
     self->m_model->endResetModel();
-    // A reset view knows of no expanded node.
-    for (int at : m_top)
-        self->showExpanded(at);
+    self->showAllExpanded();
+}
+
+void TreeControl::showAllExpanded()
+{
+    // A reset view knows of no expanded node. Each one is expanded again, one
+    // inside a collapsed menu too, so that it opens as it was when its menu
+    // does; only the ones in sight are news for a tool.
+    struct Place
+    {
+        int at;
+        int depth;
+        bool shown;
+    };
+    std::vector<Place> stack;
+    for (auto top = m_top.rbegin(); top != m_top.rend(); ++top)
+        stack.push_back({*top, 0, true});
+    while (!stack.empty()) {
+        const Place place = stack.back();
+        stack.pop_back();
+        Node &n = m_store[size_t(place.at)];
+        if (n.expanded && place.depth >= maxExpandedDepth) {
+            n.expanded = false;
+        } else if (n.expanded) {
+            const QSignalBlocker quiet(place.shown ? nullptr : m_view);
+            m_view->expand(indexOf(place.at));
+        }
+        for (auto child = n.children.rbegin(); child != n.children.rend(); ++child)
+            stack.push_back({*child, place.depth + 1, place.shown && n.expanded});
+    }
 }
 
 void TreeControl::showExpanded(int root)
@@ -376,6 +403,8 @@ void TreeControl::tellAsReset()
     if (!m_resetPending) {
         m_model->beginResetModel();
         m_resetPending = true;
+        if (m_view->live)
+            accessibility::treeReset(m_view);
     }
 }
 

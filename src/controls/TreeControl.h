@@ -275,6 +275,7 @@ private:
     // Tells the view of the nodes changed since it was last told.
     void tellChanged();
     void showExpanded(int root);
+    void showAllExpanded();
     void settle() const;
     void dropAll();
     void applyStyle();

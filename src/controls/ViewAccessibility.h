@@ -62,5 +62,7 @@ void itemChanged(QWidget *treeView, const QString &key);
 void rowChanged(QWidget *listView, quint64 row);
 // The list's rows came, went or changed their order, all at once.
 void rowsChanged(QWidget *listView);
+// The tree's view is told of a bulk change as a reset: every item stands anew.
+void treeReset(QWidget *treeView);
 
 } // namespace accessibility

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QHash>
+#include <QSet>
 #include <utility>
 #include <vector>
 
@@ -60,16 +61,25 @@ public:
     {
         qsizetype items = qsizetype(looks.size());
         for (const History::Change &change : changes)
-            items += weight(change);
+            items += History::weight(change);
         return items;
     }
 
     void undo() override
     {
+        m_history.tellBulkAsReset(changes, false);
         qsizetype done = 0;
-        for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-            std::visit([this](const auto &c) { m_history.apply(c, false); }, *change);
-            WorkProgress::step(done += weight(*change));
+        for (size_t end = changes.size(); end > 0;) {
+            size_t begin = end - 1;
+            if (!added(changes[begin])) {
+                std::visit([this](const auto &c) { m_history.apply(c, false); }, changes[begin]);
+                WorkProgress::step(done += History::weight(changes[begin]));
+            } else {
+                while (begin > 0 && added(changes[begin - 1]))
+                    --begin;
+                m_history.takeBackAdded(changes, begin, end, done);
+            }
+            end = begin;
         }
         for (const ListControl::Change &c : looks)
             m_history.apply(c, false);
@@ -83,10 +93,11 @@ public:
             m_done = true;
             return;
         }
+        m_history.tellBulkAsReset(changes, true);
         qsizetype done = 0;
         for (const auto &change : changes) {
             std::visit([this](const auto &c) { m_history.apply(c, true); }, change);
-            WorkProgress::step(done += weight(change));
+            WorkProgress::step(done += History::weight(change));
         }
         for (const ListControl::Change &c : looks)
             m_history.apply(c, true);
@@ -95,13 +106,10 @@ public:
     }
 
 private:
-    static qsizetype weight(const History::Change &change)
+    static bool added(const History::Change &change)
     {
-        if (const auto *tree = std::get_if<TreeControl::Change>(&change))
-            return qMax(qsizetype(1), qsizetype(tree->nodes.size()));
-        if (const auto *run = std::get_if<History::MoveRun>(&change))
-            return qsizetype(run->keys.size());
-        return 1;
+        const auto *c = std::get_if<TreeControl::Change>(&change);
+        return c && c->kind == TreeControl::Change::Added;
     }
 
     History &m_history;
@@ -269,6 +277,54 @@ void History::keepChangedLooks(EditStep &step)
     }
     m_looks.clear();
     m_lookAt.clear();
+}
+
+void History::tellBulkAsReset(const std::vector<Change> &changes, bool forward)
+{
+    qsizetype coming = 0, going = 0;
+    for (const Change &change : changes) {
+        const auto *c = std::get_if<TreeControl::Change>(&change);
+        if (!c
+            || (c->kind != TreeControl::Change::Added && c->kind != TreeControl::Change::Removed))
+            continue;
+        ((c->kind == TreeControl::Change::Added) == forward ? coming : going)
+            += qsizetype(c->nodes.size());
+    }
+    // As a paste does: where more nodes come or go than stay, one reset tells
+    // the view (and a screen reader) less than a notice for each of them.
+    TreeControl &tree = *m_main.TreeView1;
+    if (coming + going > tree.count() - going)
+        tree.tellAsReset();
+}
+
+qsizetype History::weight(const Change &change)
+{
+    if (const auto *tree = std::get_if<TreeControl::Change>(&change))
+        return qMax(qsizetype(1), qsizetype(tree->nodes.size()));
+    if (const auto *run = std::get_if<MoveRun>(&change))
+        return qsizetype(run->keys.size());
+    return 1;
+}
+
+void History::takeBackAdded(const std::vector<Change> &changes, size_t begin, size_t end,
+                            qsizetype &done)
+{
+    // Nothing else changed between these additions, so every node they made
+    // stands in the subtree of one whose menu was there before them: taking
+    // those away takes back the whole run, one subtree at a time.
+    QSet<QString> made;
+    for (size_t i = begin; i < end; ++i)
+        for (const TreeControl::NodeRecord &node : std::get<TreeControl::Change>(changes[i]).nodes)
+            made.insert(node.key);
+    TreeControl &tree = *m_main.TreeView1;
+    for (size_t i = end; i-- > begin;) {
+        const TreeControl::Change &c = std::get<TreeControl::Change>(changes[i]);
+        for (const TreeControl::NodeRecord &node : c.nodes)
+            m_comeOrGone.push_back(node.key);
+        if (!c.to.parent || !made.contains(*c.to.parent))
+            tree.remove(c.key);
+        WorkProgress::step(done += weight(changes[i]));
+    }
 }
 
 void History::apply(const MoveRun &run, bool forward)

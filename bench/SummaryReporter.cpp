@@ -19,6 +19,8 @@ constexpr double startupGoal = 1.1;
 constexpr double pasteGoal = 1.2;
 constexpr double memoryGoal = 1.3;
 constexpr double baselineGoal = 1.1;
+constexpr double bigEditHistoryGoal = 1.5;
+constexpr double screenReaderGoal = 2;
 
 // The operations run on the menus of both kinds of captions, the realistic
 // ones under the same name with this after it.
@@ -259,6 +261,26 @@ void SummaryReporter::printFloors(std::ostream &out)
     }
     ratioTable("Paste beside Open of the same lines, in the same run:", "Paste/", "Open/", "Paste",
                "Open", pasteGoal, 0, "");
+    // The big edits' undo and redo beside the edit itself, and each with the
+    // accessibility bridge on beside the same with it off.
+    for (const auto &[edit, what] :
+         {std::pair{"Paste", "Paste"}, std::pair{"DeleteWholeMenu", "Delete of the whole menu"}}) {
+        for (const std::string step : {"", "Undo", "Redo"}) {
+            const std::string named = step.empty() ? what : step + " of " + what;
+            if (!step.empty())
+                ratioTable(
+                    named + " beside the " + what + " itself, in the same run:", edit + step + "/",
+                    edit + std::string("/"), step, what, bigEditHistoryGoal, largeSize,
+                    named + " within " + number(bigEditHistoryGoal) + " times the edit");
+            ratioTable(named
+                           + " with the accessibility bridge on and a tool listening, beside "
+                             "the same with it off, in the same run:",
+                       edit + step + "ScreenReader/", edit + step + "/", "bridge on", "off",
+                       screenReaderGoal, largeSize,
+                       named + " with the bridge on within " + number(screenReaderGoal)
+                           + " times it off");
+        }
+    }
 }
 
 void SummaryReporter::printStartup(std::ostream &out)

@@ -80,7 +80,8 @@ QString describe(const std::vector<OutlineEntry> &entries)
 
 bool endsInsideAMenu(const QString &path)
 {
-    for (const OutlineItem &item : readMenuOutline(readTextFile(path).text))
+    const TextFile file = readTextFile(path);
+    for (const OutlineItem &item : readMenuOutline(file.text))
         if (item.kind == MenuLineKind::PopupStart && !item.endSpan)
             return true;
     return false;

@@ -152,9 +152,9 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
             // The caption is taken from what the save writes back: with no closing
             // quote, the blanks that ended the line are not part of it.
             if (const auto key
-                = addNode(at, nodekey::keptLineTag(item.line), GetQuotedCaption(item.line),
-                          QStringLiteral("unresolved"))) {
-                TreeView1->setToolTip(*key, item.line);
+                = addNode(at, nodekey::keptLineTag(item.line.toString()),
+                          GetQuotedCaption(item.line), QStringLiteral("unresolved"))) {
+                TreeView1->setToolTip(*key, item.line.toString());
                 showKindLook(*key);
             }
             break;

@@ -30,7 +30,7 @@ CommandWordView::CommandWordView(QStringView line)
     m_code = readWholeNumber(m_text).value_or(0);
 }
 
-CommandWord commandWord(const QString &line)
+CommandWord commandWord(QStringView line)
 {
     const CommandWordView view(line);
     CommandWord word;

@@ -15,7 +15,7 @@ struct CommandWord
     qint64 code = 0;
 };
 
-CommandWord commandWord(const QString &line);
+CommandWord commandWord(QStringView line);
 
 // The same reading as views into the line, for the many look-ups of an Open:
 // text is a view into written, or into the word's own buffer where "$" stood.

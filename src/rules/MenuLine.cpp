@@ -72,13 +72,13 @@ QStringView commentText(QStringView raw)
     return semicolon < 0 ? QStringView() : raw.sliced(semicolon + 1);
 }
 
-QString GetQuotedCaption(const QString &line)
+QString GetQuotedCaption(QStringView line)
 {
     const qsizetype open = line.indexOf(u'"');
     if (open < 0)
         return {};
     const qsizetype close = line.indexOf(u'"', open + 1);
-    return close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+    return (close < 0 ? line.sliced(open + 1) : line.sliced(open + 1, close - open - 1)).toString();
 }
 
 QString captionOf(QString text)

@@ -29,7 +29,7 @@ QStringView trimBlanks(QStringView text);
 
 // The characters between the first double quote and the next; with a single
 // double quote, the rest of the line; with none, the empty string.
-QString GetQuotedCaption(const QString &line);
+QString GetQuotedCaption(QStringView line);
 
 // A text made a caption: a double quote, which would end the caption when the
 // file is read again, becomes a single quote.

@@ -35,11 +35,11 @@ std::vector<OutlineItem> readMenuOutline(QStringView text, qsizetype *tail)
         item.span = span;
         from = span.next;
         if (kind == MenuLineKind::PopupStart || kind == MenuLineKind::CommandItem)
-            item.caption = GetQuotedCaption(raw.toString());
+            item.caption = GetQuotedCaption(raw);
         else if (kind == MenuLineKind::Comment)
             item.caption = commentText(raw).toString();
         if (kind == MenuLineKind::CommandItem)
-            item.line = trimBlanks(raw).toString();
+            item.line = trimBlanks(raw);
         items.push_back(std::move(item));
         if (kind == MenuLineKind::PopupStart)
             openMenu = int(items.size() - 1);

@@ -23,7 +23,9 @@ struct OutlineItem
     // Menus and command items: the quoted caption of the line as read; comments:
     // the text after the ";".
     QString caption;
-    QString line; // command items: the line without the blanks at its ends
+    // Command items: the line without the blanks at its ends, a view into the
+    // text read, which must outlive the items.
+    QStringView line;
     int parent = -1; // the index of the enclosing menu; -1 at the top level
     int lineNumber = 0; // from 1
     LineSpan span;

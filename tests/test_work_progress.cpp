@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -159,10 +160,15 @@ TEST_F(WorkProgressTest, WhatFollowsALargeOpenSeesTheWholeMenuOnceItIsRead)
                  + "END_POPUP\r\nPOPUP \"&Files\"\r\n    MENUITEM \"&Alpha\",cm_Alpha\r\n"
                    "    MENUITEM \"&Again\",cm_Beta\r\nEND_POPUP\r\n");
     ASSERT_EQ(watch.seen.size(), 1u);
-    QCoreApplication::processEvents();
     const QString files = nodeByText(QStringLiteral("&Files"));
     const std::vector<QString> items = w->TreeView1->childKeys(files);
     ASSERT_EQ(items.size(), 2u);
+    // What follows comes at its timer's next beat after the work, which one
+    // round of events may not reach.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !w->TreeView1->warning(items[1]).value_or(QString()).isEmpty()
+            && w->previewWindow()->bar()->actions().size() == 2;
+    }));
     EXPECT_EQ(w->TreeView1->warning(items[0]),
               "The access key \"A\" is also used by \"&Again\" in the same menu");
     EXPECT_EQ(w->TreeView1->warning(items[1]),

@@ -51,7 +51,10 @@ TEST_F(FilterTest, TheBoxOpensFromItsShortcutsAndTheViewMenu)
 {
     ASSERT_TRUE(w->txtFilter->isHidden());
     EXPECT_EQ(box()->placeholderText(), "Filter commands");
-    EXPECT_TRUE(box()->isClearButtonEnabled());
+    // Its clear button shows only while there is text to clear.
+    const auto *clearButton = box()->findChild<QToolButton *>();
+    ASSERT_NE(clearButton, nullptr);
+    EXPECT_FALSE(clearButton->isVisibleTo(box()));
     EXPECT_EQ(box()->accessibleName(), "Filter commands");
     const std::function<void()> openers[] = {
         [&] { QTest::keyClick(w->TreeView1->widget(), Qt::Key_E, Qt::ControlModifier); },
@@ -90,6 +93,7 @@ TEST_F(FilterTest, TheBoxStaysWhileItHoldsTextAndEscapeClearsIt)
     w->TreeView1->setFocus();
     auto *clearButton = box()->findChild<QToolButton *>();
     ASSERT_NE(clearButton, nullptr);
+    EXPECT_TRUE(clearButton->isVisibleTo(box()));
     QTest::mouseClick(clearButton, Qt::LeftButton);
     EXPECT_EQ(shownNames(), allNames);
     EXPECT_EQ(w->txtFilter->isHidden(), !box()->hasFocus());

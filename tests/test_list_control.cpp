@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QTableView>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 using Change = ListControl::Change;
@@ -304,6 +306,38 @@ TEST_F(ListRows, SortingKeepsTheOrderOfRowsThatCompareEqual)
         EXPECT_EQ(order(), c.expected);
         for (int n = 1; n <= list.count(); ++n)
             EXPECT_EQ(list.number(*list.row(n)), n);
+    }
+}
+
+TEST_F(ListRows, SortingIgnoresCaseAsQtsOwnComparisonDoesBeyondAscii)
+{
+    // Letters whose case folding is not plain ASCII: sharp s, the three sigmas,
+    // the title-case digraph, the micro sign, dotted and dotless i, full-width
+    // letters, a pair of surrogates each way (Deseret), a private-use character
+    // beside a lone high surrogate, and an empty text.
+    QStringList texts;
+    for (const char16_t *text :
+         {u"b",           u"\u00C4pfel",  u"\u00E4pfel", u"apfel",  u"\u00DF", u"SS",     u"ss",
+          u"\u03C3",      u"\u03A3",      u"\u03C2",     u"\u01C5", u"\u01C4", u"\u01C6", u"\u00B5",
+          u"\u03BC",      u"\u0130",      u"i",          u"I",      u"\u0131", u"\uFF21", u"\uFF41",
+          u"\U00010400x", u"\U00010428X", u"\uE000",     u""})
+        texts << QString::fromUtf16(text);
+    texts << QString(QChar(0xD801)) + QChar(0xE000);
+    load(texts);
+    list.setSorted(true);
+    for (const int direction : {0, 1}) {
+        SCOPED_TRACE(direction == 0 ? "ascending" : "descending");
+        std::vector<int> expected(size_t(texts.size()));
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int cmp = QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
+            return direction == 1 ? cmp > 0 : cmp < 0;
+        });
+        QStringList wanted;
+        for (const int at : expected)
+            wanted << QString::number(at + 1);
+        list.setSortOrder(direction);
+        EXPECT_EQ(order(), wanted);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "controls/FilterBox.h"
+#include "controls/ImageList.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -10,32 +12,64 @@
 
 FilterBox::FilterBox(const QString &placeholder, QWidget *parent)
     : QWidget(parent)
-    , m_edit(new QLineEdit(this))
-    , m_count(new QLabel(this))
+    , m_placeholder(placeholder)
 {
     setAutoFillBackground(true);
-    setPlaceholder(placeholder);
-    m_edit->setClearButtonEnabled(true);
+}
+
+void FilterBox::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QWidget::setVisible(visible);
+}
+
+QLineEdit *FilterBox::lineEdit()
+{
+    build();
+    return m_edit;
+}
+
+void FilterBox::build()
+{
+    if (m_edit)
+        return;
+    m_edit = new QLineEdit(this);
+    m_count = new QLabel(this);
+    // The program's own picture: the style's would be looked up in the icon
+    // themes, file by file, on a desktop that has them.
+    m_clear = m_edit->addAction(ImageList::picture(QStringLiteral(":/filter/clear.svg")),
+                                QLineEdit::TrailingPosition);
+    connect(m_clear, &QAction::triggered, m_edit, &QLineEdit::clear);
+    setPlaceholder(m_placeholder);
     // Reached by its own keys, a click, or Tab into the list it stands above;
     // Tab leaves it for the rows.
     m_edit->setFocusPolicy(Qt::ClickFocus);
-    retranslateUi();
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_count);
-    setCount(QString());
+    setCount(m_countText);
+    showClearButton();
+    retranslateUi();
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        showClearButton();
         emit textChanged(text);
         hideWhenDone();
     });
 }
 
+void FilterBox::showClearButton()
+{
+    // Only a box with text has anything to clear.
+    m_clear->setVisible(!m_edit->text().isEmpty());
+}
+
 void FilterBox::retranslateUi()
 {
-    // The clear button is the line edit's own, made once the button is enabled.
+    // The line edit draws the clear button as a tool button of its own.
     for (QToolButton *clear : m_edit->findChildren<QToolButton *>())
         clear->setAccessibleName(tr("Clear"));
 }
@@ -43,24 +77,28 @@ void FilterBox::retranslateUi()
 void FilterBox::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && m_edit)
         retranslateUi();
 }
 
 void FilterBox::setPlaceholder(const QString &placeholder)
 {
+    m_placeholder = placeholder;
+    if (!m_edit)
+        return;
     m_edit->setPlaceholderText(placeholder);
     m_edit->setAccessibleName(placeholder);
 }
 
 QString FilterBox::text() const
 {
-    return m_edit->text();
+    return m_edit ? m_edit->text() : QString();
 }
 
 void FilterBox::clear()
 {
-    m_edit->clear();
+    if (m_edit)
+        m_edit->clear();
 }
 
 void FilterBox::open()
@@ -72,11 +110,14 @@ void FilterBox::open()
 
 bool FilterBox::hasFocusInBox() const
 {
-    return m_edit->hasFocus();
+    return m_edit && m_edit->hasFocus();
 }
 
 void FilterBox::setCount(const QString &count)
 {
+    m_countText = count;
+    if (!m_edit)
+        return;
     m_count->setText(count);
     m_count->setVisible(!count.isEmpty());
     // A screen reader speaks a change of the focused box's description as the user types.
@@ -85,7 +126,7 @@ void FilterBox::setCount(const QString &count)
 
 QString FilterBox::count() const
 {
-    return m_count->isHidden() ? QString() : m_count->text();
+    return m_countText;
 }
 
 void FilterBox::setPassingKeys(const QList<QKeySequence> &keys)

@@ -2,13 +2,16 @@
 
 #include <QWidget>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 
 // A one-line box for a filter text, with a count beside it. It is shown on
 // request and hides itself again once it is empty and the focus has left it.
 // Keys and clicks it does not use go no further than the box: the control
-// around it must not take them for its own.
+// around it must not take them for its own. What it holds is made the first
+// time it is shown (or its line edit is asked for): a window that never filters
+// never pays for it.
 class FilterBox : public QWidget
 {
     Q_OBJECT
@@ -24,10 +27,11 @@ public:
     void setPlaceholder(const QString &placeholder);
     void setCount(const QString &count);
     QString count() const;
-    QLineEdit *lineEdit() const { return m_edit; }
+    QLineEdit *lineEdit();
     // While the box has the focus, Delete and every Ctrl+letter are its own,
     // whatever the platform's editing keys are, except these.
     void setPassingKeys(const QList<QKeySequence> &keys);
+    void setVisible(bool visible) override;
 
 signals:
     void textChanged(const QString &text);
@@ -48,11 +52,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void build();
+    void showClearButton();
     void retranslateUi();
     void hideWhenDone();
     bool ownsKey(const QKeyEvent &key) const;
 
-    QLineEdit *m_edit;
-    QLabel *m_count;
+    QLineEdit *m_edit = nullptr;
+    QLabel *m_count = nullptr;
+    QAction *m_clear = nullptr;
+    QString m_placeholder;
+    QString m_countText;
     QList<QKeySequence> m_passing;
 };

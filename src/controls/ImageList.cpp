@@ -1,5 +1,17 @@
 #include "controls/ImageList.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <map>
+#include <memory>
+#include <utility>
+
 // The pictures are compiled into a static library, whose resource object the
 // linker would leave out unless something refers to it.
 static void initPictures()
@@ -7,12 +19,101 @@ static void initPictures()
     Q_INIT_RESOURCE(menuvell);
 }
 
-ImageList ImageList::fromResources(const QStringList &paths)
+namespace {
+// A picture's document, read once, and what it has been drawn as, by size in
+// device pixels; shared by every copy of its icon.
+struct Drawings
+{
+    QString path;
+    bool missing = false;
+    std::unique_ptr<QSvgRenderer> document;
+    std::map<std::pair<int, int>, QPixmap> drawn;
+
+    QPixmap at(const QSize &size)
+    {
+        const auto key = std::pair(size.width(), size.height());
+        if (const auto found = drawn.find(key); found != drawn.end())
+            return found->second;
+        if (!document)
+            document = std::make_unique<QSvgRenderer>(path);
+        QPixmap pixmap;
+        if (document->isValid()) {
+            // The picture's own proportions in the size asked for, on a clear ground.
+            QSize fitted = document->defaultSize();
+            if (!fitted.isNull())
+                fitted.scale(size, Qt::KeepAspectRatio);
+            if (!fitted.isEmpty()) {
+                QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+                image.fill(0x00000000);
+                QPainter painter(&image);
+                document->render(&painter);
+                painter.end();
+                pixmap = QPixmap::fromImage(image);
+            }
+        }
+        drawn.emplace(key, pixmap);
+        return pixmap;
+    }
+};
+
+class PictureEngine : public QIconEngine
+{
+public:
+    explicit PictureEngine(std::shared_ptr<Drawings> drawings)
+        : m_drawings(std::move(drawings))
+    {
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPixmap normal = m_drawings->at(size);
+        if (mode == QIcon::Normal || normal.isNull() || !qobject_cast<QApplication *>(qApp))
+            return normal;
+        // Disabled, active and selected come from the style, made afresh each
+        // time: they follow the palette, which may have changed.
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+        return generated.isNull() ? normal : generated;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        QSize size = rect.size();
+        if (painter->device())
+            size *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap drawn = pixmap(size, mode, state);
+        return drawn.isNull() ? QSize() : drawn.size();
+    }
+
+    bool isNull() override { return m_drawings->missing; }
+    QString key() const override { return QStringLiteral("menuvell-picture"); }
+    QIconEngine *clone() const override { return new PictureEngine(m_drawings); }
+
+private:
+    std::shared_ptr<Drawings> m_drawings;
+};
+} // namespace
+
+QIcon ImageList::picture(const QString &resourcePath)
 {
     initPictures();
+    auto drawings = std::make_shared<Drawings>();
+    drawings->path = resourcePath;
+    drawings->missing = !QFile::exists(resourcePath);
+    return QIcon(new PictureEngine(std::move(drawings)));
+}
+
+ImageList ImageList::fromResources(const QStringList &paths)
+{
     ImageList images;
     for (const QString &path : paths)
-        images.add(QIcon(path));
+        images.add(picture(path));
     return images;
 }
 

@@ -12,7 +12,11 @@
 class ImageList
 {
 public:
-    // Loads one picture per resource path, in order, with no keys.
+    // One of the program's SVG pictures. It is read when it is first drawn
+    // and drawn once at each size it is asked for, as Qt's own SVG icons
+    // would draw it: a picture never shown costs nothing.
+    static QIcon picture(const QString &resourcePath);
+    // One picture per resource path, in order, with no keys.
     static ImageList fromResources(const QStringList &paths);
 
     void add(const QIcon &icon, const QString &key = {});

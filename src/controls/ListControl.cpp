@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <string>
 #include <utility>
 
 ListControl::ListControl(QWidget *parent)
@@ -69,17 +70,24 @@ void ListControl::setImageList(const ImageList *images)
     m_images = images;
 }
 
-void ListControl::addColumn(const QString &caption, double widthTwips)
+void ListControl::addColumns(const std::vector<NewColumn> &columns)
 {
-    const int at = int(m_columns.size());
-    m_model->columnsAdded(at, true);
-    m_columns.push_back(Column{caption, widthTwips});
-    m_model->columnsAdded(at, false);
+    if (columns.empty())
+        return;
+    // In one insertion: the header lays itself out again for each.
+    const int first = int(m_columns.size());
+    m_model->columnsAdded(first, int(columns.size()), true);
+    for (const NewColumn &column : columns)
+        m_columns.push_back(Column{column.caption, column.widthTwips});
+    m_model->columnsAdded(first, int(columns.size()), false);
     const QScopedValueRollback fitting(m_fitting, true);
-    if (widthTwips <= 0)
-        m_view->setColumnHidden(at, true);
-    else
-        m_view->setColumnWidth(at, twips::toPixels(widthTwips));
+    for (int at = first; at < int(m_columns.size()); ++at) {
+        const double width = m_columns[size_t(at)].width;
+        if (width <= 0)
+            m_view->setColumnHidden(at, true);
+        else
+            m_view->setColumnWidth(at, twips::toPixels(width));
+    }
 }
 
 void ListControl::fitColumns()
@@ -152,18 +160,41 @@ const QString &ListControl::sortText(const Row &row) const
     return row.text;
 }
 
-bool ListControl::lessThan(const Row &a, const Row &b) const
+bool ListControl::before(bool aEmpty, bool bEmpty, int cmp) const
 {
     // An empty cell has no value to order by: it comes after every filled one,
     // whichever the direction. (Row texts sort as they are.)
-    if (m_sortKey >= 1 && m_sortKey <= cellCount) {
-        const bool aEmpty = sortText(a).isEmpty();
-        if (aEmpty != sortText(b).isEmpty())
-            return !aEmpty;
-    }
-    const int cmp = QString::compare(sortText(a), sortText(b), Qt::CaseInsensitive);
+    if (m_sortKey >= 1 && m_sortKey <= cellCount && aEmpty != bEmpty)
+        return !aEmpty;
     return m_sortOrder == 1 ? cmp > 0 : cmp < 0;
 }
+
+bool ListControl::lessThan(const Row &a, const Row &b) const
+{
+    const QString &x = sortText(a);
+    const QString &y = sortText(b);
+    return before(x.isEmpty(), y.isEmpty(), QString::compare(x, y, Qt::CaseInsensitive));
+}
+
+namespace {
+// A text as a comparison without regard to case sees it, a unit at a time
+// (a surrogate pair's low unit as its whole character): two keys compare as
+// QString::compare with Qt::CaseInsensitive compares their texts.
+std::u32string foldedKey(QStringView text)
+{
+    std::u32string key(size_t(text.size()), U'\0');
+    char16_t last = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const char32_t c = QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)
+            ? QChar::surrogateToUcs4(last, unit)
+            : char32_t(unit);
+        last = unit;
+        key[size_t(i)] = QChar::toCaseFolded(c);
+    }
+    return key;
+}
+} // namespace
 
 void ListControl::reindex(int from)
 {
@@ -174,10 +205,17 @@ void ListControl::reindex(int from)
 void ListControl::sortInPlace()
 {
     // The rows are large: sort their positions, then move each row once.
+    // Each text is folded once here, not again at every comparison.
+    std::vector<std::u32string> keys;
+    keys.reserve(m_rows.size());
+    for (const Row &row : m_rows)
+        keys.push_back(foldedKey(sortText(row)));
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return lessThan(m_rows[size_t(a)], m_rows[size_t(b)]);
+    std::stable_sort(order.begin(), order.end(), [this, &keys](int a, int b) {
+        const std::u32string &x = keys[size_t(a)];
+        const std::u32string &y = keys[size_t(b)];
+        return before(x.empty(), y.empty(), x.compare(y));
     });
     std::vector<bool> placed(order.size(), false);
     for (size_t start = 0; start < order.size(); ++start) {

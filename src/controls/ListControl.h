@@ -84,8 +84,18 @@ public:
         return !exists(row) ? QString() : m_name ? m_name(row) : text(row).value_or(QString());
     }
 
-    // Columns, numbered from 1.
-    void addColumn(const QString &caption, double widthTwips);
+    // Columns, numbered from 1, added after those there are; a width of 0
+    // hides its column.
+    struct NewColumn
+    {
+        QString caption;
+        double widthTwips;
+    };
+    void addColumns(const std::vector<NewColumn> &columns);
+    void addColumn(const QString &caption, double widthTwips)
+    {
+        addColumns({{caption, widthTwips}});
+    }
     int columnCount() const { return int(m_columns.size()); }
     bool setColumnIcon(int column, int icon);
     std::optional<int> columnIcon(int column) const;
@@ -219,6 +229,9 @@ private:
     const Row *find(RowId row) const;
     Row *find(RowId row);
     const QString &sortText(const Row &row) const;
+    // Whether a row goes before another, from whether their sort texts are
+    // empty and how the texts compare without regard to case.
+    bool before(bool aEmpty, bool bEmpty, int cmp) const;
     bool lessThan(const Row &a, const Row &b) const;
     void sortRows();
     void sortInPlace();

@@ -36,10 +36,10 @@ public:
         emit dataChanged(index(first, 0), index(last, columnCount({}) - 1));
     }
     void changedHeader() { emit headerDataChanged(Qt::Horizontal, 0, columnCount({}) - 1); }
-    void columnsAdded(int at, bool begin)
+    void columnsAdded(int at, int count, bool begin)
     {
         if (begin)
-            beginInsertColumns({}, at, at);
+            beginInsertColumns({}, at, at + count - 1);
         else
             endInsertColumns();
     }

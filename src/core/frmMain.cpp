@@ -69,7 +69,7 @@ frmMain::frmMain()
     , ImageList2(toolbarImages())
     , ImageList3(listImages())
 {
-    setWindowIcon(QIcon(QStringLiteral(":/menuvell.svg")));
+    setWindowIcon(ImageList::picture(QStringLiteral(":/menuvell.svg")));
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
@@ -305,6 +305,10 @@ void frmMain::connectControls()
 
 void frmMain::Form_Load()
 {
+    // Before the tree and the list get their first items and columns, so that
+    // neither lays them out again for a new font.
+    ListView1->setFontSize(10);
+    TreeView1->setFontSize(10);
     PaneSplitter().CreateSplitter(Picture1, Frame1, ListView1->widget(), TreeView1->widget(), 1,
                                   4600, 60, 0, 0, 0, 0);
     strDestinationMenu = QStringLiteral("Cancel");
@@ -321,17 +325,15 @@ void frmMain::Form_Load()
     BuildDefaultMenu();
     SetDocumentEncoding(newDocumentEncoding());
     Modified = false;
-    ListView1->addColumn(tr(columnCaptions[0]), 3000);
-    ListView1->addColumn(tr(columnCaptions[1]), 2000);
-    ListView1->addColumn(tr(columnCaptions[2]), 1400);
-    ListView1->addColumn(QString(), 0);
+    ListView1->addColumns({{tr(columnCaptions[0]), 3000},
+                           {tr(columnCaptions[1]), 2000},
+                           {tr(columnCaptions[2]), 1400},
+                           {QString(), 0}});
     ListView1->setGridLines(true);
     strMenuFile = strTCFolder + QStringLiteral("Language") + platform::separator()
         + QStringLiteral("Untitiled.mnu");
     SetWindowTitle();
     Form_Resize();
-    ListView1->setFontSize(10);
-    TreeView1->setFontSize(10);
     ComDlg.filter = QStringLiteral("*.mnu");
     ComDlg.flags = 6;
     mnuViewSortList_Click();

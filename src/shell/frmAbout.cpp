@@ -1,6 +1,7 @@
 #include "shell/frmAbout.h"
 
 #include "controls/ButtonRow.h"
+#include "controls/ImageList.h"
 #include "controls/Prompts.h"
 #include "controls/Twips.h"
 
@@ -91,7 +92,7 @@ void frmAbout::Form_Load()
 {
     const QSize iconSize = picIcon->size();
     picIcon->setPixmap(
-        QIcon(QStringLiteral(":/menuvell.svg")).pixmap(iconSize, devicePixelRatio()));
+        ImageList::picture(QStringLiteral(":/menuvell.svg")).pixmap(iconSize, devicePixelRatio()));
     retranslateUi();
 }
 

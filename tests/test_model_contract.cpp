@@ -130,6 +130,19 @@ TEST_F(ModelContract, BothModelsHoldThroughTheWindowsCommands)
     w->mnuEditRedo_Click();
     EXPECT_EQ(w->TreeView1->count(), pasted);
 
+    // Several menus pasted at once, contents and all, then taken back and put again.
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("POPUP \"One\"\nMENUITEM SEPARATOR\nEND_POPUP\n"
+                       "POPUP \"Two\"\nEND_POPUP\nMENUITEM SEPARATOR\n"));
+    w->TreeView1_NodeClick(mark);
+    const int beforePaste = w->TreeView1->count();
+    w->mnuEditPaste->trigger();
+    EXPECT_EQ(w->TreeView1->count(), beforePaste + 4);
+    w->mnuEditUndo_Click();
+    EXPECT_EQ(w->TreeView1->count(), beforePaste);
+    w->mnuEditRedo_Click();
+    EXPECT_EQ(w->TreeView1->count(), beforePaste + 4);
+
     // Sorting the list by each way it offers.
     w->mnuViewSortList_Click();
     for (int column : {1, 2, 1, 3})

@@ -128,7 +128,31 @@ bool TreeControl::fits(const Position &at) const
     return !at.previous || (exists(*at.previous) && parent(*at.previous) == at.parent);
 }
 
-int TreeControl::newNode(const NodeRecord &record)
+quint32 TreeControl::pictureNumber(const QString &name)
+{
+    if (name.isEmpty())
+        return 0;
+    const auto known = m_pictureNumbers.constFind(name);
+    if (known != m_pictureNumbers.cend())
+        return *known;
+    const auto number = quint32(m_pictureNames.size());
+    m_pictureNames.push_back(name);
+    m_pictureNumbers.insert(name, number);
+    return number;
+}
+
+void TreeControl::reserveNodes(size_t more)
+{
+    const size_t reused = std::min(more, m_free.size());
+    const size_t needed = m_store.size() + more - reused;
+    if (needed > m_store.capacity())
+        m_store.reserve(std::max(needed, m_store.capacity() + m_store.capacity() / 2));
+    const auto keys = qsizetype(size_t(m_slots.size()) + more);
+    if (keys > m_slots.capacity())
+        m_slots.reserve(keys);
+}
+
+int TreeControl::newNode(NewNode &&record, bool expanded)
 {
     int at;
     if (m_free.empty()) {
@@ -139,19 +163,31 @@ int TreeControl::newNode(const NodeRecord &record)
         m_free.pop_back();
     }
     Node &n = m_store[size_t(at)];
-    n.key = record.key;
-    n.text = record.text;
-    n.image = record.image;
-    n.selectedImage = record.selectedImage;
-    n.toolTip = record.toolTip;
+    m_slots.insert(record.key, at);
+    n.key = std::move(record.key);
+    n.text = std::move(record.text);
+    n.image = pictureNumber(record.image);
+    n.selectedImage = pictureNumber(record.selectedImage);
+    if (!record.toolTip.isEmpty())
+        m_toolTips.insert(at, std::move(record.toolTip));
     n.warnings = 0;
-    m_warningTexts.remove(at);
     n.greyed = record.greyed;
     n.italic = record.italic;
-    n.expanded = record.expanded;
+    n.expanded = expanded;
     n.alive = true;
-    m_slots.insert(record.key, at);
     return at;
+}
+
+int TreeControl::newNode(const NodeRecord &record)
+{
+    return newNode(NewNode{.key = record.key,
+                           .text = record.text,
+                           .image = record.image,
+                           .selectedImage = record.selectedImage,
+                           .toolTip = record.toolTip,
+                           .greyed = record.greyed,
+                           .italic = record.italic},
+                   record.expanded);
 }
 
 void TreeControl::linkAdded(int at, int after)
@@ -212,6 +248,7 @@ void TreeControl::freeSubtree(int root)
         m_slots.remove(n.key);
         if (n.warnings == explicitWarning)
             m_warningTexts.remove(at);
+        m_toolTips.remove(at);
         n = Node();
         m_free.push_back(at);
     }
@@ -230,9 +267,9 @@ std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
             .parent = keyOf(n.parent),
             .addedAfter = keyOf(n.addedBefore),
             .text = n.text,
-            .image = n.image,
-            .selectedImage = n.selectedImage,
-            .toolTip = n.toolTip,
+            .image = pictureName(n.image),
+            .selectedImage = pictureName(n.selectedImage),
+            .toolTip = toolTipOf(at),
             .greyed = n.greyed,
             .italic = n.italic,
             .expanded = n.expanded,
@@ -293,6 +330,7 @@ void TreeControl::settle() const
     if (!m_resetPending)
         return;
     m_resetPending = false;
+    m_newDocument = false;
     auto *self = const_cast<TreeControl *>(this);
     self->m_model->endResetModel();
     self->showAllExpanded();
@@ -361,22 +399,106 @@ bool TreeControl::add(const std::optional<QString> &relative, Relationship relat
         if (rel < 0)
             return false;
     }
-    int parent = -1;
-    int row = int(m_top.size());
-    if (rel >= 0 && relationship == Child) {
-        parent = rel;
-        row = int(m_store[size_t(rel)].children.size());
-    } else if (rel >= 0) {
-        parent = m_store[size_t(rel)].parent;
-        row = m_store[size_t(rel)].row + (relationship == Next ? 1 : 0);
-    }
+    const auto [parent, row] = placeFor(rel, relationship);
+    reserveNodes(1);
     const int at = newNode(
-        NodeRecord{.key = key, .text = text, .image = image, .selectedImage = selectedImage});
+        NewNode{.key = key, .text = text, .image = image, .selectedImage = selectedImage}, false);
     linkAdded(at, m_lastAdded);
     attach(at, parent, row);
     emit changed(
         Change{.kind = Change::Added, .key = key, .to = positionOf(at), .nodes = records(at)});
     return true;
+}
+
+std::pair<int, int> TreeControl::placeFor(int relative, Relationship relationship) const
+{
+    if (relative < 0)
+        return {-1, int(m_top.size())};
+    const Node &n = m_store[size_t(relative)];
+    if (relationship == Child)
+        return {relative, int(n.children.size())};
+    return {n.parent, n.row + (relationship == Next ? 1 : 0)};
+}
+
+TreeControl::Bulk::Bulk(TreeControl &tree, const std::optional<QString> &relative,
+                        Relationship relationship, size_t expected, Report report)
+    : m_tree(tree)
+    , m_report(report)
+{
+    const int rel = relative ? tree.slot(*relative) : -1;
+    if (relative && rel < 0)
+        return;
+    std::tie(m_parent, m_row) = tree.placeFor(rel, relationship);
+    m_open = true;
+    tree.reserveNodes(expected);
+    m_made.reserve(expected);
+}
+
+int TreeControl::Bulk::add(int parent, NewNode &&node)
+{
+    if (!m_open || m_tree.m_slots.contains(node.key))
+        return -1;
+    const int at = m_tree.newNode(std::move(node), false);
+    m_tree.linkAdded(at, m_tree.m_lastAdded);
+    if (parent >= 0 && size_t(parent) < m_made.size()) {
+        // Inside a node the model has not been told of yet.
+        const int up = m_made[size_t(parent)];
+        std::vector<int> &rows = m_tree.m_store[size_t(up)].children;
+        Node &n = m_tree.m_store[size_t(at)];
+        n.parent = up;
+        n.row = int(rows.size());
+        rows.push_back(at);
+    } else {
+        m_block.push_back(at);
+    }
+    m_made.push_back(at);
+    return int(m_made.size()) - 1;
+}
+
+void TreeControl::Bulk::place(size_t from, size_t to)
+{
+    TreeControl &t = m_tree;
+    const int row = m_row + int(from);
+    const bool tell = !t.m_resetPending;
+    if (tell)
+        t.m_model->beginInsertRows(t.indexOf(m_parent), row, m_row + int(to) - 1);
+    std::vector<int> &rows = t.siblings(m_parent);
+    rows.insert(rows.begin() + row, m_block.begin() + qsizetype(from),
+                m_block.begin() + qsizetype(to));
+    for (size_t i = from; i < to; ++i)
+        t.m_store[size_t(m_block[i])].parent = m_parent;
+    t.renumber(m_parent, row);
+    m_inPlace = to;
+    if (tell)
+        t.m_model->endInsertRows();
+}
+
+void TreeControl::Bulk::finish()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    if (m_report == Report::NewDocument && m_tree.m_newDocument) {
+        if (!m_block.empty())
+            place(0, m_block.size());
+        return;
+    }
+    // Each one put in place as it is reported, so that a report that
+    // throws leaves only reported nodes in the tree.
+    for (size_t i = 0; i < m_block.size(); ++i) {
+        place(i, i + 1);
+        const int at = m_block[i];
+        emit m_tree.changed(Change{.kind = Change::Added,
+                                   .key = m_tree.m_store[size_t(at)].key,
+                                   .to = m_tree.positionOf(at),
+                                   .nodes = m_tree.records(at)});
+    }
+}
+
+TreeControl::Bulk::~Bulk()
+{
+    for (size_t i = m_inPlace; i < m_block.size(); ++i)
+        m_tree.freeSubtree(m_block[i]);
 }
 
 bool TreeControl::remove(const QString &key)
@@ -395,6 +517,7 @@ bool TreeControl::remove(const QString &key)
 void TreeControl::clear()
 {
     dropAll();
+    m_newDocument = true;
     emit changed(Change{.kind = Change::Cleared});
 }
 
@@ -411,11 +534,13 @@ void TreeControl::tellAsReset()
 void TreeControl::dropAll()
 {
     tellAsReset();
-    m_store.clear();
+    // Given back, so that the next document's nodes are made in room of their own size.
+    m_store = {};
     m_free.clear();
     m_top.clear();
     m_slots.clear();
     m_warningTexts.clear();
+    m_toolTips.clear();
     m_firstAdded = m_lastAdded = -1;
     m_changed.clear();
 }
@@ -459,14 +584,14 @@ bool TreeControl::setText(const QString &key, const QString &text)
 std::optional<QString> TreeControl::image(const QString &key) const
 {
     if (const Node *n = node(key))
-        return n->image;
+        return pictureName(n->image);
     return std::nullopt;
 }
 
 std::optional<QString> TreeControl::selectedImage(const QString &key) const
 {
     if (const Node *n = node(key))
-        return n->selectedImage;
+        return pictureName(n->selectedImage);
     return std::nullopt;
 }
 
@@ -475,10 +600,11 @@ bool TreeControl::setImage(const QString &key, const QString &image)
     const int at = slot(key);
     if (at < 0)
         return false;
-    QString &field = m_store[size_t(at)].image;
-    if (field == image)
+    const quint32 number = pictureNumber(image);
+    quint32 &field = m_store[size_t(at)].image;
+    if (field == number)
         return true;
-    const QString before = std::exchange(field, image);
+    const QString before = pictureName(std::exchange(field, number));
     dataChanged(at);
     emit changed(Change{.kind = Change::Image, .key = key, .oldValue = before, .newValue = image});
     return true;
@@ -489,10 +615,13 @@ bool TreeControl::setToolTip(const QString &key, const QString &tip)
     const int at = slot(key);
     if (at < 0)
         return false;
-    QString &field = m_store[size_t(at)].toolTip;
-    if (field == tip)
+    const QString before = toolTipOf(at);
+    if (before == tip)
         return true;
-    const QString before = std::exchange(field, tip);
+    if (tip.isEmpty())
+        m_toolTips.remove(at);
+    else
+        m_toolTips.insert(at, tip);
     dataChanged(at);
     emit changed(Change{.kind = Change::ToolTip, .key = key, .oldValue = before, .newValue = tip});
     return true;
@@ -579,9 +708,10 @@ std::optional<QString> TreeControl::warning(const QString &key) const
 
 std::optional<QString> TreeControl::toolTip(const QString &key) const
 {
-    if (const Node *n = node(key))
-        return n->toolTip;
-    return std::nullopt;
+    const int at = slot(key);
+    if (at < 0)
+        return std::nullopt;
+    return toolTipOf(at);
 }
 
 std::optional<bool> TreeControl::expanded(const QString &key) const

@@ -24,7 +24,7 @@ class TreeControl : public QObject
     Q_OBJECT
 public:
     enum Relationship { Next = 2, Previous = 3, Child = 4 };
-    enum class Colours { Plain, Selected, CurrentMenu };
+    enum class Colours : quint8 { Plain, Selected, CurrentMenu };
     // No node with this many menus above it is ever expanded: the view lays out
     // expanded rows recursively, one stack frame a level, and a longer chain of
     // expanded menus would exhaust the stack. Deeper nodes stay inside their
@@ -80,6 +80,68 @@ public:
         bool newFlag = false;
         std::vector<NodeRecord> nodes{};
         bool operator==(const Change &) const = default;
+    };
+
+    // A node for a Bulk.
+    struct NewNode
+    {
+        QString key{};
+        QString text{};
+        QString image{};
+        QString selectedImage{};
+        QString toolTip{};
+        bool greyed = false;
+        bool italic = false;
+    };
+    // How a Bulk tells of the nodes it added.
+    enum class Report {
+        // Once they are all in: one Added for each node that stands where the
+        // bulk went, with the records of its subtree.
+        Subtrees,
+        // Nothing: they are the new document that the Cleared before them
+        // announced, which no step records. As Subtrees once the view has
+        // been told of the tree since it was cleared.
+        NewDocument,
+    };
+    // Adds many nodes in one go, as add() called for each in turn would, each
+    // node made in place: the first one that stands where the bulk goes
+    // beside or under the relative, the others of them each after the one
+    // before, every other node as the last child of its parent. They are put
+    // in place and reported by finish(); nothing is added meanwhile but
+    // through it. The nodes not put in place when it goes, as when a report
+    // throws, are taken out again: a bulk cut short leaves no node that
+    // was not reported.
+    class Bulk
+    {
+    public:
+        // Room is made for the expected number of nodes. Nothing is added
+        // when the relative is no node.
+        Bulk(TreeControl &tree, const std::optional<QString> &relative, Relationship relationship,
+             size_t expected, Report report);
+        ~Bulk();
+        Bulk(const Bulk &) = delete;
+        Bulk &operator=(const Bulk &) = delete;
+        // Adds the node as the last child of an earlier node of the bulk, by
+        // the number this gave it, or for -1 where the bulk goes. Gives the
+        // node's number; -1 when its key is in use (it is left out) or the
+        // relative was no node.
+        int add(int parent, NewNode &&node);
+        void finish();
+
+    private:
+        // Puts the nodes that go where the bulk goes, from..to, in place at once.
+        void place(size_t from, size_t to);
+
+        TreeControl &m_tree;
+        Report m_report;
+        bool m_open = false;
+        int m_parent = -1;
+        int m_row = 0;
+        // The slot of each node added, by its number; those where the bulk
+        // goes, and how many of them are in place.
+        std::vector<int> m_made;
+        std::vector<int> m_block;
+        size_t m_inPlace = 0;
     };
 
     explicit TreeControl(QWidget *parent = nullptr);
@@ -221,18 +283,20 @@ private:
     friend class TreeViewWidget;
     friend class TreeDelegate;
 
+    // Kept small, one for every item of a menu that may hold tens of
+    // thousands: pictures are numbers of names kept once, a tooltip is in a
+    // table beside the nodes.
     struct Node
     {
         QString key;
         QString text;
-        QString image;
-        QString selectedImage;
-        QString toolTip;
         std::vector<int> children;
         int parent = -1;
         int row = 0;
         int addedBefore = -1;
         int addedAfter = -1;
+        quint32 image = 0;
+        quint32 selectedImage = 0;
         Colours colours = Colours::Plain;
         quint8 warnings = 0; // problem bits, or explicitWarning
         bool greyed = false;
@@ -263,7 +327,15 @@ private:
     std::optional<QString> keyOf(int at) const;
     Position positionOf(int at) const;
     bool fits(const Position &at) const;
+    // Where a node added beside or under the relative slot goes: its parent and row.
+    std::pair<int, int> placeFor(int relative, Relationship relationship) const;
+    // Room for this many more nodes, growing by at least half each time.
+    void reserveNodes(size_t more);
+    int newNode(NewNode &&record, bool expanded);
     int newNode(const NodeRecord &record);
+    quint32 pictureNumber(const QString &name);
+    const QString &pictureName(quint32 number) const { return m_pictureNames[number]; }
+    QString toolTipOf(int at) const { return m_toolTips.value(at); }
     void linkAdded(int at, int after);
     void unlinkAdded(int at);
     void attach(int at, int parent, int row);
@@ -292,6 +364,9 @@ private:
     std::function<QString(const QString &)> m_describe;
     std::function<QString(const QString &)> m_name;
     QString m_editorName;
+    std::vector<QString> m_pictureNames{QString()};
+    QHash<QString, quint32> m_pictureNumbers;
+    QHash<int, QString> m_toolTips;
     std::vector<Node> m_store;
     std::vector<int> m_free;
     std::vector<int> m_top;
@@ -301,6 +376,8 @@ private:
     // After a clear the view is told of the new nodes in one reset, once
     // they are all in: at the first thing that needs the view.
     mutable bool m_resetPending = false;
+    // From a clear until the view is told: nodes added now make the new document.
+    mutable bool m_newDocument = false;
     std::vector<int> m_changed;
     bool m_tellPosted = false;
     int m_style = 7;

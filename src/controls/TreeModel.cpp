@@ -19,23 +19,25 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
         if (n->warnings)
             if (const auto icon = c->m_images->iconByKey(QStringLiteral("warning")))
                 return *icon;
-        if (const auto icon = c->m_images->iconByKey(n->image))
+        if (const auto icon = c->m_images->iconByKey(c->pictureName(n->image)))
             return *icon;
         return {};
     }
     case SelectedDecorationRole:
         // A warning shows whether the node is current or not. A selected
         // picture that the list lacks shows as no picture.
-        if (!c->m_images || n->selectedImage.isEmpty() || n->warnings)
+        if (!c->m_images || n->selectedImage == 0 || n->warnings)
             return {};
-        return c->m_images->iconByKey(n->selectedImage).value_or(QIcon());
-    case Qt::ToolTipRole:
+        return c->m_images->iconByKey(c->pictureName(n->selectedImage)).value_or(QIcon());
+    case Qt::ToolTipRole: {
         // Plain text, as every tooltip: the warning's lines after the item's own.
+        const QString tip = c->toolTipOf(int(index.internalId()));
         if (n->warnings) {
             const QString warning = c->warningText(int(index.internalId()));
-            return n->toolTip.isEmpty() ? warning : n->toolTip + u'\n' + warning;
+            return tip.isEmpty() ? warning : tip + u'\n' + warning;
         }
-        return n->toolTip.isEmpty() ? QVariant() : QVariant(n->toolTip);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case Qt::FontRole:
         if (n->bold || n->italic) {
             // Only weight and slant are set: the view's own font gives the rest.

@@ -53,7 +53,8 @@ frmMain::fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &item
     SelectedNode = RootNode;
     std::vector<ListControl::Look> marks;
     const std::vector<QString> keys
-        = addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All, &marks);
+        = addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All,
+                     TreeControl::Report::NewDocument, &marks);
     if (WorkProgress::cancelled())
         return std::nullopt;
     m_keptLines.read(file.text, items, keys, tail, [this](const QString &key) {
@@ -68,49 +69,50 @@ frmMain::fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &item
     return marks;
 }
 
+namespace {
+// Neither is a command of the menu: kept lines and comments stand back.
+bool greyedKind(NodeKind kind)
+{
+    return kind == NodeKind::KeptLine || kind == NodeKind::Comment;
+}
+} // namespace
+
 void frmMain::showKindLook(const QString &key)
 {
     const NodeKind kind = nodekey::kindOf(key);
-    // Neither is a command of the menu: kept lines and comments stand back.
-    TreeView1->setGreyed(key, kind == NodeKind::KeptLine || kind == NodeKind::Comment);
+    TreeView1->setGreyed(key, greyedKind(kind));
     TreeView1->setItalic(key, kind == NodeKind::Comment);
 }
 
 std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
                                          const QString &relative,
                                          TreeControl::Relationship relationship,
-                                         OutlineMarkers markers,
+                                         OutlineMarkers markers, TreeControl::Report report,
                                          std::vector<ListControl::Look> *marks)
 {
     const bool placeTopLevel = relationship == TreeControl::Child
         ? relative == RootNode
         : TreeView1->parent(relative) == RootNode;
-    // The node made for each item, empty where none was. Where each item's
-    // contents go: into its node, or, when it has none, where it would have
-    // gone itself, so that they still find a place; nullopt is the top level.
+    // The key made for each item, empty where none was. Where each item's
+    // contents go: into its node, by its number in the bulk, or, when it has
+    // none, where it would have gone itself, so that they still find a place;
+    // -1 is where the outline goes.
     std::vector<QString> keys(items.size());
-    std::vector<std::optional<QString>> menus(items.size());
-    // The top-level items go one after the other, the first where asked.
-    QString anchor = relative;
-    TreeControl::Relationship anchorRelationship = relationship;
-    auto addNode = [&](size_t at, const QString &tag, const QString &text, const QString &image,
-                       const QString &selectedImage = QString()) -> std::optional<QString> {
+    std::vector<int> holder(items.size(), -1);
+    TreeControl::Bulk bulk(*TreeView1, relative, relationship, items.size(), report);
+    auto addNode = [&](size_t at, const QString &tag, TreeControl::NewNode &&node) {
         const int up = items[at].parent;
-        const std::optional<QString> menu = up < 0 ? std::nullopt : menus[size_t(up)];
-        menus[at] = menu;
+        holder[at] = up < 0 ? -1 : holder[size_t(up)];
         const auto key = MakeNodeKey(tag);
-        if (!key
-            || !(menu ? TreeView1->add(*menu, TreeControl::Child, *key, text, image, selectedImage)
-                      : TreeView1->add(anchor, anchorRelationship, *key, text, image,
-                                       selectedImage)))
-            return std::nullopt;
-        if (!menu) {
-            anchor = *key;
-            anchorRelationship = TreeControl::Next;
-        }
+        if (!key)
+            return false;
+        node.key = *key;
+        const int made = bulk.add(holder[at], std::move(node));
+        if (made < 0)
+            return false;
         keys[at] = *key;
-        menus[at] = *key;
-        return key;
+        holder[at] = made;
+        return true;
     };
     // A pasted marker stands only at the top level, and only as the document's first of its kind.
     auto markerWanted = [&](size_t at, const QAction *check) {
@@ -122,52 +124,60 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
         const OutlineItem &item = items[at];
         switch (item.kind) {
         case MenuLineKind::Separator:
-            addNode(at, nodekey::separatorTag, separatorText, QStringLiteral("separator"));
+            addNode(at, nodekey::separatorTag,
+                    {.text = separatorText, .image = QStringLiteral("separator")});
             break;
         case MenuLineKind::StartMenu:
             if (markerWanted(at, mnuEditInsStart)
-                && addNode(at, nodekey::startMenuTag, QStringLiteral("STARTMENU"),
-                           QStringLiteral("startmenu")))
+                && addNode(
+                    at, nodekey::startMenuTag,
+                    {.text = QStringLiteral("STARTMENU"), .image = QStringLiteral("startmenu")}))
                 mnuEditInsStart->setChecked(true);
             break;
         case MenuLineKind::HelpBreak:
             if (markerWanted(at, mnuEditInsbreak)
-                && addNode(at, nodekey::helpBreakTag, QStringLiteral("HELP_BREAK"),
-                           QStringLiteral("helpbreak")))
+                && addNode(
+                    at, nodekey::helpBreakTag,
+                    {.text = QStringLiteral("HELP_BREAK"), .image = QStringLiteral("helpbreak")}))
                 mnuEditInsbreak->setChecked(true);
             break;
         case MenuLineKind::PopupStart:
-            addNode(at, nodekey::menuTag, item.caption, QStringLiteral("closedmenu"),
-                    QStringLiteral("openedmenu"));
+            addNode(at, nodekey::menuTag,
+                    {.text = item.caption,
+                     .image = QStringLiteral("closedmenu"),
+                     .selectedImage = QStringLiteral("openedmenu")});
             break;
         case MenuLineKind::CommandItem: {
             if (const auto resolved = resolveCommand(item.line)) {
-                const auto key
-                    = addNode(at, resolved->reference, item.caption, QStringLiteral("command"));
-                if (key && resolved->row && marks)
-                    marks->push_back(markedLook(*resolved->row, item.caption, *key));
+                if (addNode(at, resolved->reference,
+                            {.text = item.caption, .image = QStringLiteral("command")})
+                    && resolved->row && marks)
+                    marks->push_back(markedLook(*resolved->row, item.caption, keys[at]));
                 break;
             }
             // Dropping the line would delete it from the user's menu at the next save.
             // The caption is taken from what the save writes back: with no closing
             // quote, the blanks that ended the line are not part of it.
-            if (const auto key
-                = addNode(at, nodekey::keptLineTag(item.line.toString()),
-                          GetQuotedCaption(item.line), QStringLiteral("unresolved"))) {
-                TreeView1->setToolTip(*key, item.line.toString());
-                showKindLook(*key);
-            }
+            const QString line = item.line.toString();
+            addNode(at, nodekey::keptLineTag(line),
+                    {.text = GetQuotedCaption(line),
+                     .image = QStringLiteral("unresolved"),
+                     .toolTip = line,
+                     .greyed = greyedKind(NodeKind::KeptLine)});
             break;
         }
         case MenuLineKind::Comment:
-            if (const auto key
-                = addNode(at, nodekey::commentTag, item.caption, QStringLiteral("comment")))
-                showKindLook(*key);
+            addNode(at, nodekey::commentTag,
+                    {.text = item.caption,
+                     .image = QStringLiteral("comment"),
+                     .greyed = greyedKind(NodeKind::Comment),
+                     .italic = true});
             break;
         case MenuLineKind::PopupEnd:
         case MenuLineKind::Other:
             break;
         }
     }
+    bulk.finish();
     return keys;
 }

@@ -188,6 +188,7 @@ private:
     enum class OutlineMarkers { All, Pasted };
     std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &relative,
                                     TreeControl::Relationship relationship, OutlineMarkers markers,
+                                    TreeControl::Report report,
                                     std::vector<ListControl::Look> *marks = nullptr);
     // Greyed for a kept line and a comment, and italic for a comment, as their kinds are shown.
     void showKindLook(const QString &key);

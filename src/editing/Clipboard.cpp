@@ -35,7 +35,8 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
         TreeView1->tellAsReset();
     std::vector<ListControl::Look> marks;
     const std::vector<QString> made
-        = addOutline(items, relative, relationship, OutlineMarkers::Pasted, &marks);
+        = addOutline(items, relative, relationship, OutlineMarkers::Pasted,
+                     TreeControl::Report::Subtrees, &marks);
     TreeView1->setVisible(true);
 
     // A row already standing for an item keeps it, as with Repeat.

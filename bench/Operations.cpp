@@ -733,7 +733,8 @@ std::vector<std::unique_ptr<Operation>> makeOperations()
     ops.push_back(withPreview(std::make_unique<MoveUp>()));
     ops.push_back(checkMenuOperation());
     ops.push_back(onRealisticCaptions(checkMenuOperation()));
-    // The big edits and their history again, as a screen reader's user gives them.
+    // Open and the big edits with their history again, as a screen reader's user gives them.
+    ops.push_back(withScreenReader(std::make_unique<Open>()));
     ops.push_back(withScreenReader(std::make_unique<Paste>()));
     for (const auto mode : {Historic::Undo, Historic::Redo})
         ops.push_back(

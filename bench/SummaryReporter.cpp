@@ -261,11 +261,13 @@ void SummaryReporter::printFloors(std::ostream &out)
     }
     ratioTable("Paste beside Open of the same lines, in the same run:", "Paste/", "Open/", "Paste",
                "Open", pasteGoal, 0, "");
-    // The big edits' undo and redo beside the edit itself, and each with the
-    // accessibility bridge on beside the same with it off.
-    for (const auto &[edit, what] :
-         {std::pair{"Paste", "Paste"}, std::pair{"DeleteWholeMenu", "Delete of the whole menu"}}) {
+    // The big edits' undo and redo beside the edit itself, and each, and Open,
+    // with the accessibility bridge on beside the same with it off.
+    for (const auto &[edit, what] : {std::pair{"Open", "Open"}, std::pair{"Paste", "Paste"},
+                                     std::pair{"DeleteWholeMenu", "Delete of the whole menu"}}) {
         for (const std::string step : {"", "Undo", "Redo"}) {
+            if (!step.empty() && std::string(edit) == "Open")
+                continue;
             const std::string named = step.empty() ? what : step + " of " + what;
             if (!step.empty())
                 ratioTable(

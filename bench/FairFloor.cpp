@@ -369,6 +369,13 @@ FairFloor::FairFloor()
 
 FairFloor::~FairFloor() = default;
 
+std::unique_ptr<QAbstractItemModel> fairCommandList(const QString &path)
+{
+    auto list = std::make_unique<FairTableModel>();
+    list->load(path);
+    return list;
+}
+
 int FairFloor::loadList(const QString &path)
 {
     return m_table->load(path);

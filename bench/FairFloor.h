@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class QAbstractItemModel;
 class QTreeView;
 class QWidget;
 class FairTreeModel;
@@ -32,3 +33,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     QTreeView *m_view; // owned by m_window
 };
+
+// The fair floor's command list alone, read from a Totalcmd.inc: what a plain Qt
+// program that shows the list must read and hold.
+std::unique_ptr<QAbstractItemModel> fairCommandList(const QString &path);

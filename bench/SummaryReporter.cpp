@@ -314,7 +314,8 @@ void SummaryReporter::printStartup(std::ostream &out)
     if (rows.tellp() > 0)
         out << "\nStart-up, launch to the first window drawn with the list loaded (median of the "
                "runs), beside an empty Qt window and a fair floor (a plain Qt program with the "
-               "same menu bar, 13 toolbar pictures, a tree of ten items and a 600-row table):\n\n"
+               "same menu bar, 13 toolbar pictures, window icon and window size, a tree of ten "
+               "items and the same Totalcmd.inc read into a table):\n\n"
             << "| Size | platform | Menuvell | empty window | fair floor | ratio to the fair "
                "floor |\n|---|---|---:|---:|---:|---:|\n"
             << rows.str();

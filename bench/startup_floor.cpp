@@ -1,11 +1,14 @@
 // The fair floor of start-up: a plain Qt Widgets program with what the editor
 // shows at start-up and none of its code: the same menu bar (its menus, submenus
 // and shortcuts, the code page lists as fifteen choices each), a toolbar of the
-// same 13 pictures, a tree of ten items and a 600-row table of three text
-// columns. It ends as soon as the table has been drawn.
+// same 13 pictures, a tree of ten items and the command list read from the
+// Totalcmd.inc in the working folder into a table of three text columns, in a
+// window of the editor's first size with the editor's icon. It ends as soon as
+// the table has been drawn.
+#include "FairFloor.h"
 #include "QuitWhenDrawn.h"
 
-#include <QAbstractTableModel>
+#include <QAbstractItemModel>
 #include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -18,19 +21,6 @@
 #include <vector>
 
 namespace {
-class Table : public QAbstractTableModel
-{
-public:
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 600; }
-    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 3; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return QStringLiteral("Cell %1 %2").arg(index.row()).arg(index.column());
-    }
-};
-
 // Entries are "caption" or "caption|shortcut", "" a separator, ">title" opens a
 // submenu of the entries up to the next "<".
 void fill(QMenu *menu, std::initializer_list<const char *> entries)
@@ -69,6 +59,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
+    window.setWindowIcon(QIcon(QStringLiteral(":/menuvell.svg")));
     QMenuBar *bar = window.menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     fill(file,
@@ -125,11 +116,14 @@ int main(int argc, char **argv)
         new QTreeWidgetItem(root, {QStringLiteral("Menu %1").arg(i)});
     root->setExpanded(true);
     auto *table = new QTableView;
-    Table model;
-    table->setModel(&model);
+    const std::unique_ptr<QAbstractItemModel> list
+        = fairCommandList(QStringLiteral("Totalcmd.inc"));
+    table->setModel(list.get());
     layout->addWidget(tree);
     layout->addWidget(table);
     window.setCentralWidget(panes);
+    // The editor's window opens at 770 by 492 pixels.
+    window.resize(770, 492);
 
     QuitWhenDrawn quit;
     table->viewport()->installEventFilter(&quit);

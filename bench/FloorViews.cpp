@@ -1,4 +1,5 @@
 #include "FloorViews.h"
+#include "PlainTreeModel.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -37,72 +38,13 @@ template<typename Visit> void forEachLine(const QString &text, Visit visit)
 }
 } // namespace
 
-// One struct a node; an index's internal id is the node's place in the vector.
-class FloorTreeModel : public QAbstractItemModel
+class FloorTreeModel : public PlainTreeModel
 {
 public:
-    struct Node
-    {
-        QString text;
-        int icon;
-        int parent;
-        int row;
-        std::vector<int> children;
-    };
-
     FloorTreeModel()
+        : PlainTreeModel({Qt::darkBlue, Qt::darkYellow, Qt::darkGreen, Qt::gray})
     {
-        for (const QColor colour : {Qt::darkBlue, Qt::darkYellow, Qt::darkGreen, Qt::gray}) {
-            QPixmap picture(16, 16);
-            picture.fill(colour);
-            m_icons.emplace_back(picture);
-        }
     }
-
-    void replace(std::vector<Node> nodes)
-    {
-        beginResetModel();
-        m_nodes = std::move(nodes);
-        endResetModel();
-    }
-
-    QModelIndex index(int row, int column, const QModelIndex &parent) const override
-    {
-        if (column != 0 || row < 0)
-            return {};
-        if (!parent.isValid())
-            return row == 0 && !m_nodes.empty() ? createIndex(0, 0, quintptr(0)) : QModelIndex();
-        const Node &p = m_nodes[parent.internalId()];
-        return row < int(p.children.size()) ? createIndex(row, 0, quintptr(p.children[size_t(row)]))
-                                            : QModelIndex();
-    }
-    QModelIndex parent(const QModelIndex &child) const override
-    {
-        if (!child.isValid())
-            return {};
-        const int up = m_nodes[child.internalId()].parent;
-        return up < 0 ? QModelIndex() : createIndex(m_nodes[size_t(up)].row, 0, quintptr(up));
-    }
-    int rowCount(const QModelIndex &parent) const override
-    {
-        if (!parent.isValid())
-            return m_nodes.empty() ? 0 : 1;
-        return int(m_nodes[parent.internalId()].children.size());
-    }
-    int columnCount(const QModelIndex &) const override { return 1; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        const Node &n = m_nodes[index.internalId()];
-        if (role == Qt::DisplayRole)
-            return n.text;
-        if (role == Qt::DecorationRole)
-            return m_icons[size_t(n.icon)];
-        return {};
-    }
-
-private:
-    std::vector<Node> m_nodes;
-    std::vector<QIcon> m_icons;
 };
 
 class FloorTableModel : public QAbstractTableModel
@@ -148,12 +90,12 @@ FloorTree::~FloorTree() = default;
 int FloorTree::open(const QString &path)
 {
     std::vector<FloorTreeModel::Node> nodes;
-    nodes.push_back({QStringLiteral("Total Commander Main Menu"), 0, -1, 0, {}});
+    nodes.push_back({QStringLiteral("Total Commander Main Menu"), -1, 0, 0, -1, {}});
     int menu = 0;
     auto add = [&](QString text, int icon) {
         const int at = int(nodes.size());
         std::vector<int> &siblings = nodes[size_t(menu)].children;
-        nodes.push_back({std::move(text), icon, menu, int(siblings.size()), {}});
+        nodes.push_back({std::move(text), menu, int(siblings.size()), icon, -1, {}});
         nodes[size_t(menu)].children.push_back(at);
         return at;
     };

@@ -13,6 +13,48 @@ TEST(NodeKey, FormatPadsTheSerialToTenDigits)
     EXPECT_EQ(nodekey::format(12, " CM_Foo,12 "), QString("key_0000000012_ CM_Foo,12 "));
 }
 
+TEST(NodeKey, TheSerialIsReadOnlyFromAKeyOfTheWholeForm)
+{
+    struct Case
+    {
+        const char16_t *key;
+        std::optional<qint32> serial;
+    } cases[] = {
+        {u"key_0000000001_rootnode", 1},
+        {u"key_2147483647_popup", 2147483647},
+        {u"key_0000000000_", 0},
+        {u"key_0000000042_ cm_Copy,,", 42},
+        // Too short, or not cut where the serial ends.
+        {u"", std::nullopt},
+        {u"key_0000000001", std::nullopt},
+        {u"key_000000001_popup", std::nullopt},
+        {u"key_00000000001_popup", std::nullopt},
+        {u"key_0000000001popup", std::nullopt},
+        // Another prefix, the prefix in another case.
+        {u"Key_0000000001_popup", std::nullopt},
+        {u"kex_0000000001_popup", std::nullopt},
+        // Anything but ASCII digits, signs and blanks too.
+        {u"key_00000000a1_popup", std::nullopt},
+        {u"key_+000000001_popup", std::nullopt},
+        {u"key_-000000001_popup", std::nullopt},
+        {u"key_ 000000001_popup", std::nullopt},
+        {u"key_000000000\uff11_popup", std::nullopt},
+        {u"key_000000000/_popup", std::nullopt},
+        {u"key_000000000:_popup", std::nullopt},
+        // A serial no key is made with.
+        {u"key_2147483648_popup", std::nullopt},
+        {u"key_9999999999_popup", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const QString key = QString::fromUtf16(c.key);
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(nodekey::serialOf(key), c.serial);
+    }
+    // Whatever format makes reads back.
+    for (const qint64 serial : {0LL, 7LL, 1234567890LL, 2147483647LL})
+        EXPECT_EQ(nodekey::serialOf(*nodekey::format(serial, "popup")), serial);
+}
+
 TEST(NodeKey, KindComesFromTheTag)
 {
     struct Case

@@ -4,6 +4,7 @@
 #include "TestPictures.h"
 #include "TestPrinters.h"
 #include "WindowHelpers.h"
+#include "rules/NodeKey.h"
 
 #include <QApplication>
 #include <QImage>
@@ -577,4 +578,132 @@ TEST_F(Reports, PutBackNodesTakeTheirOldPlaceInTheOrderOfAdding)
     EXPECT_EQ(tree.childKeys("a"), (std::vector<QString>{"a1", "a2", "a3"}));
     EXPECT_EQ(tree.childKeys("a1"), (std::vector<QString>{"a11"}));
     EXPECT_EQ(tree.expanded("a"), true);
+}
+
+namespace {
+QString nodeKey(qint64 serial, const QString &tag)
+{
+    return *nodekey::format(serial, tag);
+}
+} // namespace
+
+TEST(TreeControlKeys, OnlyTheWholeKeyOfALiveNodeFindsIt)
+{
+    TreeControl tree;
+    const QString root = nodeKey(1, nodekey::rootTag);
+    const QString menu = nodeKey(2, nodekey::menuTag);
+    const QString item = nodeKey(3, "cm_Copy,2000");
+    const QString gone = nodeKey(4, nodekey::separatorTag);
+    ASSERT_TRUE(tree.add(std::nullopt, TreeControl::Child, root, "Root", "root"));
+    ASSERT_TRUE(tree.add(root, TreeControl::Child, menu, "Menu", "closedmenu"));
+    ASSERT_TRUE(tree.add(menu, TreeControl::Child, item, "Item", "command"));
+    ASSERT_TRUE(tree.add(menu, TreeControl::Child, gone, "", "separator"));
+    ASSERT_TRUE(tree.remove(gone));
+    const std::vector<QString> order = tree.keysInOrder();
+
+    struct Case
+    {
+        const char *name;
+        QString key;
+    } cases[] = {
+        {"right serial, another tag", "key_0000000002_comment"},
+        {"right serial, the tag in another case", "key_0000000002_POPUP"},
+        {"right serial, a longer tag", "key_0000000002_popups"},
+        {"right serial, a shorter tag", "key_0000000003_cm_Copy,200"},
+        {"right serial, no tag", "key_0000000002_"},
+        {"the serial alone", "key_0000000002"},
+        {"a digit fewer", "key_000000002_popup"},
+        {"a digit more", "key_00000000002_popup"},
+        {"a letter among the digits", "key_00000000o2_popup"},
+        {"a digit beyond ASCII", QString::fromUtf16(u"key_000000000\uff12_popup")},
+        {"a serial that wraps onto a live one", "key_4294967298_popup"},
+        {"a serial beyond the largest", "key_2147483650_popup"},
+        {"another prefix", "KEY_0000000002_popup"},
+        {"the key of a removed node", gone},
+        {"no key", ""},
+        {"a node's text", "Menu"},
+        {"the tag alone", "popup"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(tree.exists(c.key));
+        EXPECT_EQ(tree.text(c.key), std::nullopt);
+        EXPECT_EQ(tree.parent(c.key), std::nullopt);
+        EXPECT_EQ(tree.children(c.key), std::nullopt);
+        EXPECT_FALSE(tree.modelIndex(c.key).isValid());
+        EXPECT_FALSE(tree.setText(c.key, "x"));
+        EXPECT_FALSE(tree.moveTo(c.key, {root, std::nullopt}));
+        EXPECT_FALSE(tree.remove(c.key));
+        EXPECT_FALSE(tree.add(c.key, TreeControl::Child, nodeKey(9, "popup"), "", ""));
+    }
+    EXPECT_EQ(tree.keysInOrder(), order);
+    EXPECT_EQ(tree.count(), 3);
+    // A copy of a key made apart from the node's own finds the node.
+    const QString copy(item.constData(), item.size());
+    EXPECT_EQ(tree.text(copy), "Item");
+    EXPECT_EQ(tree.parent(copy), menu);
+
+    // A key that shares a node's serial is another key: each finds its own node.
+    const QString twin = "key_0000000002_comment";
+    ASSERT_TRUE(tree.add(root, TreeControl::Child, twin, "Twin", "comment"));
+    EXPECT_EQ(tree.text(menu), "Menu");
+    EXPECT_EQ(tree.text(twin), "Twin");
+    ASSERT_TRUE(tree.remove(menu));
+    EXPECT_FALSE(tree.exists(menu));
+    EXPECT_FALSE(tree.exists(item));
+    EXPECT_EQ(tree.text(twin), "Twin");
+    EXPECT_EQ(tree.childKeys(root), (std::vector<QString>{twin}));
+}
+
+TEST(TreeControlKeys, EveryKeyIsFoundAsTheTreeGrowsAndShrinks)
+{
+    // Serials in a run, a power of two apart, at the top of their range, two
+    // keys on one serial, and keys of no node key's form: the places they are
+    // kept in crowd and part in every way, and a removal must leave each
+    // other key reachable.
+    std::vector<QString> keys;
+    for (int i = 0; i < 1500; ++i) {
+        keys.push_back(nodeKey(i + 1, nodekey::menuTag));
+        keys.push_back(nodeKey(qint64(i) * 65536 + 5, "cm_Copy,2000"));
+        keys.push_back(nodeKey(2147483647 - i, nodekey::separatorTag));
+        keys.push_back(nodeKey(i + 1, nodekey::commentTag));
+        keys.push_back(QString("node %1").arg(i));
+    }
+    TreeControl tree;
+    std::vector<bool> live(keys.size(), false);
+    auto addAll = [&] {
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (!live[i]) {
+                ASSERT_TRUE(
+                    tree.add(std::nullopt, TreeControl::Child, keys[i], QString::number(i), ""));
+                live[i] = true;
+            }
+    };
+    auto check = [&] {
+        int count = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            ASSERT_EQ(tree.text(keys[i]),
+                      live[i] ? std::optional(QString::number(i)) : std::nullopt)
+                << keys[i].toStdString();
+            count += live[i];
+        }
+        EXPECT_EQ(tree.count(), count);
+    };
+    addAll();
+    check();
+    // Every third, then every other one of the rest, out of the order of adding.
+    for (int step : {3, 2})
+        for (size_t i = keys.size(); i-- > 0;)
+            if (live[i] && i % size_t(step) == 0) {
+                ASSERT_TRUE(tree.remove(keys[i]));
+                live[i] = false;
+            }
+    check();
+    addAll();
+    check();
+    tree.clear();
+    live.assign(keys.size(), false);
+    check();
+    addAll();
+    check();
 }

@@ -5,6 +5,7 @@
 #include "controls/TreeModel.h"
 #include "controls/TreeViewWidget.h"
 #include "controls/ViewAccessibility.h"
+#include "rules/NodeKey.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -75,7 +76,91 @@ std::optional<QString> TreeControl::keyAt(const QModelIndex &index) const
 
 int TreeControl::slot(const QString &key) const
 {
-    return m_slots.value(key, -1);
+    return find(key, keyNumber(key));
+}
+
+quint32 TreeControl::keyNumber(QStringView key)
+{
+    if (const auto serial = nodekey::serialOf(key))
+        return quint32(*serial);
+    return quint32(qHash(key));
+}
+
+size_t TreeControl::home(quint32 number) const
+{
+    // Fibonacci hashing: the top bits of the product, so that neither a run of
+    // serials nor serials a power of two apart crowd into one stretch.
+    return size_t(quint32(number * 0x9e3779b9u) >> m_indexShift);
+}
+
+int TreeControl::find(const QString &key, quint32 number) const
+{
+    if (m_index.empty())
+        return -1;
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = home(number);; i = (i + 1) & mask) {
+        const int at = m_index[i];
+        if (at < 0)
+            return -1;
+        const Node &n = m_store[size_t(at)];
+        if (n.keyNumber == number && n.key == key)
+            return at;
+    }
+}
+
+void TreeControl::growIndex(size_t keys)
+{
+    // At most seven places in ten taken, so that a miss ends soon.
+    if (keys * 10 <= m_index.size() * 7)
+        return;
+    size_t places = 16;
+    int shift = 28;
+    while (keys * 10 > places * 7) {
+        places *= 2;
+        --shift;
+    }
+    const std::vector<int> old = std::exchange(m_index, std::vector<int>(places, -1));
+    m_indexShift = shift;
+    const size_t mask = places - 1;
+    for (int at : old) {
+        if (at < 0)
+            continue;
+        size_t i = home(m_store[size_t(at)].keyNumber);
+        while (m_index[i] >= 0)
+            i = (i + 1) & mask;
+        m_index[i] = at;
+    }
+}
+
+void TreeControl::addToIndex(int at)
+{
+    growIndex(size_t(m_keyCount) + 1);
+    const size_t mask = m_index.size() - 1;
+    size_t i = home(m_store[size_t(at)].keyNumber);
+    while (m_index[i] >= 0)
+        i = (i + 1) & mask;
+    m_index[i] = at;
+    ++m_keyCount;
+}
+
+void TreeControl::removeFromIndex(int at)
+{
+    const size_t mask = m_index.size() - 1;
+    size_t hole = home(m_store[size_t(at)].keyNumber);
+    while (m_index[hole] != at)
+        hole = (hole + 1) & mask;
+    // The places after the hole, up to the next empty one, close it up: each
+    // key moves into it when the hole lies between its home and its place, so
+    // every key stays reachable from its home without a marker left behind.
+    for (size_t i = (hole + 1) & mask; m_index[i] >= 0; i = (i + 1) & mask) {
+        const size_t from = home(m_store[size_t(m_index[i])].keyNumber);
+        if (((i - from) & mask) >= ((i - hole) & mask)) {
+            m_index[hole] = m_index[i];
+            hole = i;
+        }
+    }
+    m_index[hole] = -1;
+    --m_keyCount;
 }
 
 const TreeControl::Node *TreeControl::node(const QString &key) const
@@ -147,12 +232,10 @@ void TreeControl::reserveNodes(size_t more)
     const size_t needed = m_store.size() + more - reused;
     if (needed > m_store.capacity())
         m_store.reserve(std::max(needed, m_store.capacity() + m_store.capacity() / 2));
-    const auto keys = qsizetype(size_t(m_slots.size()) + more);
-    if (keys > m_slots.capacity())
-        m_slots.reserve(keys);
+    growIndex(size_t(m_keyCount) + more);
 }
 
-int TreeControl::newNode(NewNode &&record, bool expanded)
+int TreeControl::newNode(NewNode &&record, bool expanded, quint32 number)
 {
     int at;
     if (m_free.empty()) {
@@ -163,8 +246,9 @@ int TreeControl::newNode(NewNode &&record, bool expanded)
         m_free.pop_back();
     }
     Node &n = m_store[size_t(at)];
-    m_slots.insert(record.key, at);
     n.key = std::move(record.key);
+    n.keyNumber = number;
+    addToIndex(at);
     n.text = std::move(record.text);
     n.image = pictureNumber(record.image);
     n.selectedImage = pictureNumber(record.selectedImage);
@@ -187,7 +271,7 @@ int TreeControl::newNode(const NodeRecord &record)
                            .toolTip = record.toolTip,
                            .greyed = record.greyed,
                            .italic = record.italic},
-                   record.expanded);
+                   record.expanded, keyNumber(record.key));
 }
 
 void TreeControl::linkAdded(int at, int after)
@@ -245,7 +329,7 @@ void TreeControl::freeSubtree(int root)
         Node &n = m_store[size_t(at)];
         stack.insert(stack.end(), n.children.begin(), n.children.end());
         unlinkAdded(at);
-        m_slots.remove(n.key);
+        removeFromIndex(at);
         if (n.warnings == explicitWarning)
             m_warningTexts.remove(at);
         m_toolTips.remove(at);
@@ -391,7 +475,8 @@ bool TreeControl::add(const std::optional<QString> &relative, Relationship relat
                       const QString &key, const QString &text, const QString &image,
                       const QString &selectedImage)
 {
-    if (m_slots.contains(key))
+    const quint32 number = keyNumber(key);
+    if (find(key, number) >= 0)
         return false;
     int rel = -1;
     if (relative) {
@@ -401,8 +486,9 @@ bool TreeControl::add(const std::optional<QString> &relative, Relationship relat
     }
     const auto [parent, row] = placeFor(rel, relationship);
     reserveNodes(1);
-    const int at = newNode(
-        NewNode{.key = key, .text = text, .image = image, .selectedImage = selectedImage}, false);
+    const int at
+        = newNode(NewNode{.key = key, .text = text, .image = image, .selectedImage = selectedImage},
+                  false, number);
     linkAdded(at, m_lastAdded);
     attach(at, parent, row);
     emit changed(
@@ -436,9 +522,12 @@ TreeControl::Bulk::Bulk(TreeControl &tree, const std::optional<QString> &relativ
 
 int TreeControl::Bulk::add(int parent, NewNode &&node)
 {
-    if (!m_open || m_tree.m_slots.contains(node.key))
+    if (!m_open)
         return -1;
-    const int at = m_tree.newNode(std::move(node), false);
+    const quint32 number = keyNumber(node.key);
+    if (m_tree.find(node.key, number) >= 0)
+        return -1;
+    const int at = m_tree.newNode(std::move(node), false, number);
     m_tree.linkAdded(at, m_tree.m_lastAdded);
     if (parent >= 0 && size_t(parent) < m_made.size()) {
         // Inside a node the model has not been told of yet.
@@ -538,7 +627,9 @@ void TreeControl::dropAll()
     m_store = {};
     m_free.clear();
     m_top.clear();
-    m_slots.clear();
+    m_index = {};
+    m_indexShift = 32;
+    m_keyCount = 0;
     m_warningTexts.clear();
     m_toolTips.clear();
     m_firstAdded = m_lastAdded = -1;
@@ -554,7 +645,7 @@ void TreeControl::forEachNode(const std::function<void(const QString &)> &visit)
 std::vector<QString> TreeControl::keysInOrder() const
 {
     std::vector<QString> out;
-    out.reserve(m_slots.size());
+    out.reserve(size_t(m_keyCount));
     for (int at = m_firstAdded; at >= 0; at = m_store[size_t(at)].addedAfter)
         out.push_back(m_store[size_t(at)].key);
     return out;

@@ -16,8 +16,8 @@ class TreeViewWidget;
 
 // The menu tree as the editor sees it: nodes addressed by key, relationships,
 // enumeration in the order nodes were added, and the events the editor handles.
-// Every look-up is a hash look-up; an operation on a key that no node has fails
-// by returning false or nullopt. The nodes are plain records held by the control
+// Every look-up is a hash look-up, a node key hashed by the serial it holds; an
+// operation on a key that no node has fails by returning false or nullopt. The nodes are plain records held by the control
 // itself and shown through its own item model.
 class TreeControl : public QObject
 {
@@ -183,8 +183,8 @@ public:
     // a signal for each node.
     void tellAsReset();
 
-    bool exists(const QString &key) const { return m_slots.contains(key); }
-    int count() const { return int(m_slots.size()); }
+    bool exists(const QString &key) const { return slot(key) >= 0; }
+    int count() const { return m_keyCount; }
     // Every key, in the order the nodes were added.
     void forEachNode(const std::function<void(const QString &key)> &visit) const;
     std::vector<QString> keysInOrder() const;
@@ -295,6 +295,7 @@ private:
         int row = 0;
         int addedBefore = -1;
         int addedAfter = -1;
+        quint32 keyNumber = 0; // what the key table hashes
         quint32 image = 0;
         quint32 selectedImage = 0;
         Colours colours = Colours::Plain;
@@ -308,6 +309,14 @@ private:
     };
 
     int slot(const QString &key) const;
+    // The number a key is found by: a node key's serial, for any other text a
+    // hash of it. Two keys may share one; the table compares the keys too.
+    static quint32 keyNumber(QStringView key);
+    int find(const QString &key, quint32 number) const;
+    size_t home(quint32 number) const;
+    void growIndex(size_t keys);
+    void addToIndex(int at);
+    void removeFromIndex(int at);
     const Node *node(const QString &key) const;
     // In the header, as the model asks for them on every index it makes.
     std::vector<int> &siblings(int parent)
@@ -331,7 +340,7 @@ private:
     std::pair<int, int> placeFor(int relative, Relationship relationship) const;
     // Room for this many more nodes, growing by at least half each time.
     void reserveNodes(size_t more);
-    int newNode(NewNode &&record, bool expanded);
+    int newNode(NewNode &&record, bool expanded, quint32 number);
     int newNode(const NodeRecord &record);
     quint32 pictureNumber(const QString &name);
     const QString &pictureName(quint32 number) const { return m_pictureNames[number]; }
@@ -370,7 +379,12 @@ private:
     std::vector<Node> m_store;
     std::vector<int> m_free;
     std::vector<int> m_top;
-    QHash<QString, int> m_slots;
+    // The slot of every node by its key, open addressing with linear probing:
+    // -1 is an empty place. A node key's serial needs no hashing of its text,
+    // and serials made one after another land in places of their own.
+    std::vector<int> m_index;
+    int m_indexShift = 32;
+    int m_keyCount = 0;
     int m_firstAdded = -1;
     int m_lastAdded = -1;
     // After a clear the view is told of the new nodes in one reset, once

@@ -28,6 +28,22 @@ std::optional<QString> format(qint64 serial, const QString &tag)
     return key;
 }
 
+std::optional<qint32> serialOf(QStringView key)
+{
+    if (key.size() < 15 || !key.startsWith(u"key_") || key[14] != u'_')
+        return std::nullopt;
+    qint64 serial = 0;
+    for (qsizetype at = 4; at < 14; ++at) {
+        const char16_t c = key[at].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        serial = serial * 10 + (c - u'0');
+    }
+    if (serial > 2147483647)
+        return std::nullopt;
+    return qint32(serial);
+}
+
 QString itemTag(const QString &key)
 {
     return key.mid(15);

@@ -56,6 +56,9 @@ size_t foldedHash(QStringView name);
 
 // The key for a serial and a tag; nullopt for a serial outside 0..2147483647.
 std::optional<QString> format(qint64 serial, const QString &tag);
+// The serial of a key of that form, read from its fixed places; nullopt for
+// any other text.
+std::optional<qint32> serialOf(QStringView key);
 // The key from its 16th character on.
 QString itemTag(const QString &key);
 // The kind, by the lower-cased item tag.

@@ -30,16 +30,20 @@ std::optional<QString> format(qint64 serial, const QString &tag)
 
 std::optional<qint32> serialOf(QStringView key)
 {
-    if (key.size() < 15 || !key.startsWith(u"key_") || key[14] != u'_')
+    // Asked at every look-up of a node by its key: plain compares, no call.
+    if (key.size() < 15)
         return std::nullopt;
-    qint64 serial = 0;
-    for (qsizetype at = 4; at < 14; ++at) {
-        const char16_t c = key[at].unicode();
-        if (c < u'0' || c > u'9')
+    const char16_t *c = key.utf16();
+    if (c[0] != u'k' || c[1] != u'e' || c[2] != u'y' || c[3] != u'_' || c[14] != u'_')
+        return std::nullopt;
+    quint64 serial = 0;
+    for (int at = 4; at < 14; ++at) {
+        const unsigned digit = unsigned(c[at]) - u'0';
+        if (digit > 9)
             return std::nullopt;
-        serial = serial * 10 + (c - u'0');
+        serial = serial * 10 + digit;
     }
-    if (serial > 2147483647)
+    if (serial > 2147483647u)
         return std::nullopt;
     return qint32(serial);
 }

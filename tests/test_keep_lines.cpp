@@ -1,4 +1,6 @@
 #include "MenuFileFixture.h"
+#include "rules/KeptLines.h"
+#include "rules/NodeKey.h"
 #include "rules/Platform.h"
 #include "rules/Settings.h"
 
@@ -109,6 +111,9 @@ TEST_F(KeepLines, AnUneditedFileIsSavedByteForByte)
         {"a file that ends inside a menu's items with blank lines",
          "POPUP \"a\"\r\n    MENUITEM \"x\",300\r\nEND_POPUP\r\n\r\n\r\n"},
         {"a byte-order mark", "\xEF\xBB\xBFPOPUP \"\xC3\xA4\"\r\n  ; \xE2\x82\xAC\r\nEND_POPUP"},
+        {"captions with no closing quote and blanks after them",
+         "POPUP \"open  \r\n    MENUITEM \"one  ,cm_alpha  \r\n"
+         "    MENUITEM \"two,  cm_nosuch  \r\n  ;  note  \r\nEND_POPUP\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +227,10 @@ TEST_F(KeepLines, AnEditChangesOnlyTheLinesOfItsItem)
         w->mnuEditUndo->trigger();
         w->mnuFileSave->trigger();
         EXPECT_EQ(lines(readFile("kept.mnu")), lines(handWritten));
+        // Redone, it is changed again, under the keys the edit gave.
+        w->mnuEditRedo->trigger();
+        w->mnuFileSave->trigger();
+        EXPECT_EQ(lines(readFile("kept.mnu")), lines(c.expected));
     }
     prompts->expectDrained();
 }
@@ -285,4 +294,59 @@ TEST_F(KeepLines, TheEntryEndsFileSaveFormatAndIsStored)
     w->mnuFileKeepLines->trigger();
     start();
     EXPECT_TRUE(w->mnuFileKeepLines->isChecked());
+}
+
+TEST(KeptLinesOfARead, AnItemIsFoundByItsOwnKeyOnly)
+{
+    const QString text = QStringLiteral("POPUP \"a\"\r\n  ;c\r\nEND_POPUP\r\nMENUITEM SEPARATOR");
+    const std::vector<OutlineItem> items = readMenuOutline(text);
+    ASSERT_EQ(items.size(), 3u);
+    const QString tags[] = {nodekey::menuTag, nodekey::commentTag, nodekey::separatorTag};
+    const char *const itemLines[] = {"POPUP \"a\"\r\n", "  ;c\r\n", "MENUITEM SEPARATOR"};
+    auto key = [](qint64 serial, const QString &tag) { return *nodekey::format(serial, tag); };
+    const struct
+    {
+        const char *what;
+        qint64 serials[3];
+        qint64 unused; // a serial between, which no item has
+    } reads[] = {
+        {"serials one apart", {7, 8, 9}, 6},
+        {"a gap where a node was not made", {7, 9, 10}, 8},
+        {"serials that do not rise", {7, 3, 12}, 11},
+    };
+    for (const auto &r : reads) {
+        SCOPED_TRACE(r.what);
+        std::vector<QString> keys;
+        for (size_t i = 0; i < 3; ++i)
+            keys.push_back(key(r.serials[i], tags[i]));
+        KeptLines kept;
+        kept.read(text, items, keys, text.size());
+        for (size_t i = 0; i < 3; ++i) {
+            const auto item = kept.item(keys[i]);
+            ASSERT_TRUE(item) << i;
+            EXPECT_EQ(kept.line(item->span), QLatin1String(itemLines[i]));
+            EXPECT_EQ(item->depth, i == 1 ? 1 : 0);
+            EXPECT_EQ(item->end.has_value(), i == 0);
+        }
+        EXPECT_EQ(kept.line(*kept.item(keys[0])->end), QLatin1String("END_POPUP\r\n"));
+        // The serial of one item with another item's tag, serials no item has, and no key.
+        EXPECT_FALSE(kept.item(key(r.serials[1], nodekey::menuTag)));
+        EXPECT_FALSE(kept.item(key(r.unused, nodekey::menuTag)));
+        EXPECT_FALSE(kept.item(key(13, nodekey::separatorTag)));
+        EXPECT_FALSE(kept.item(QStringLiteral("key_")));
+
+        // Made again under new keys, twice, the menu keeps its lines under all three.
+        const QString moved = key(20, nodekey::menuTag);
+        const QString movedAgain = key(21, nodekey::menuTag);
+        kept.rekey(keys[0], moved);
+        kept.rekey(moved, movedAgain);
+        kept.rekey(key(r.unused, nodekey::menuTag), key(22, nodekey::menuTag));
+        for (const QString &menu : {keys[0], moved, movedAgain}) {
+            const auto item = kept.item(menu);
+            ASSERT_TRUE(item) << menu.toStdString();
+            EXPECT_EQ(kept.line(item->span), QLatin1String(itemLines[0]));
+            EXPECT_EQ(kept.line(*item->end), QLatin1String("END_POPUP\r\n"));
+        }
+        EXPECT_FALSE(kept.item(key(22, nodekey::menuTag)));
+    }
 }

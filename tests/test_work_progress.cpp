@@ -216,6 +216,28 @@ TEST_F(WorkProgressTest, CancellingAnOpenLeavesTheDocumentAsItWas)
     prompts->expectDrained();
 }
 
+TEST_F(WorkProgressTest, AfterACancelledOpenASaveStillKeepsTheUnchangedLinesOfTheMenu)
+{
+    w->mnuFileKeepLines->setChecked(true);
+    // Laid out as no save writes it.
+    const QByteArray laidOut = "  POPUP \"&Files\"\r\n\tMENUITEM   SEPARATOR\r\n\r\n"
+                               "      ; a note\r\n END_POPUP \r\n; the end";
+    openFile(QStringLiteral("laid out.mnu"), laidOut);
+    DialogWatch watch;
+    watch.then = [](QProgressDialog &dialog) {
+        ASSERT_NE(dialog.findChild<QPushButton *>(), nullptr);
+        dialog.findChild<QPushButton *>()->click();
+    };
+    writeFile(QStringLiteral("big.mnu"), manyItems(overThreshold));
+    prompts->fileAnswers.push_back(folder() + "big.mnu");
+    w->mnuFileOpen->trigger();
+    ASSERT_EQ(watch.seen.size(), 1u);
+    ASSERT_EQ(w->strMenuFile, folder() + "laid out.mnu");
+    w->mnuFileSave->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("laid out.mnu")).toStdString(), laidOut.toStdString());
+    prompts->expectDrained();
+}
+
 TEST_F(WorkProgressTest, PasteItsUndoRedoAndSaveShowADialogThatCannotBeCancelled)
 {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(manyItems(overThreshold)));

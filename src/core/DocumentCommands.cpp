@@ -91,8 +91,8 @@ bool frmMain::showMenuFile(const TextFile &file)
     };
     std::optional<Replaced> replaced;
     if (work.cancellable())
-        replaced = Replaced{TreeView1->subtree(RootNode), m_keptLines, viewSnapshot(), RootNode,
-                            KeyCounter};
+        replaced = Replaced{TreeView1->subtree(RootNode), std::move(m_keptLines), viewSnapshot(),
+                            RootNode, KeyCounter};
     KeyCounter = 0;
     mnuEditInsStart->setChecked(false);
     mnuEditInsbreak->setChecked(false);

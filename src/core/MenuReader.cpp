@@ -57,9 +57,7 @@ frmMain::fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &item
                      TreeControl::Report::NewDocument, &marks);
     if (WorkProgress::cancelled())
         return std::nullopt;
-    m_keptLines.read(file.text, items, keys, tail, [this](const QString &key) {
-        return TreeView1->text(key).value_or(QString());
-    });
+    m_keptLines.read(file.text, items, keys, tail);
     SetDocumentEncoding(file.encoding);
 
     TreeView1->setExpanded(RootNode, true);

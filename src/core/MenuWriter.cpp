@@ -180,7 +180,7 @@ void frmMain::WriteMenuLevel(const QString &first, const LineSink &sink,
             sink(0, line.toString() + options.lineEnd);
     };
     auto closeMenu = [&](const QString &menu, int depth) {
-        const KeptLines::Item *read = kept ? kept->item(menu) : nullptr;
+        const auto read = kept ? kept->item(menu) : std::nullopt;
         if (read && read->end) {
             putBefore(*read->end);
             if (read->depth == depth)
@@ -214,9 +214,9 @@ void frmMain::WriteMenuLevel(const QString &first, const LineSink &sink,
         const NodeKind kind = nodekey::kindOfTag(tag);
         // An item whose caption and level are as read is written as it was read;
         // its kind and command never change under one key.
-        if (const KeptLines::Item *read = kept ? kept->item(node) : nullptr) {
+        if (const auto read = kept ? kept->item(node) : std::nullopt) {
             putBefore(read->span);
-            if (read->depth == depth && read->caption == text) {
+            if (read->depth == depth && kept->saysAsRead(*read, kind, text)) {
                 keep(read->span);
                 if (kind == NodeKind::Menu)
                     openMenu(node, depth);

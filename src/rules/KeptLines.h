@@ -1,17 +1,18 @@
 #pragma once
 
 #include "rules/MenuOutline.h"
+#include "rules/NodeKey.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringView>
-#include <functional>
 #include <optional>
 #include <vector>
 
 // The lines of a menu file as it was read, so that a save can write each item
 // the user has not changed exactly as it stood: its spacing, its command form,
-// its line end, and the blank and foreign lines before it.
+// its line end, and the blank and foreign lines before it. Open keeps the text
+// and a few numbers an item; nothing is copied from it until a save asks.
 class KeptLines
 {
 public:
@@ -20,19 +21,20 @@ public:
         LineSpan span;
         // A menu's END_POPUP line, with the lines before it.
         std::optional<LineSpan> end;
-        QString caption; // the node's text as read
         int depth = 0; // the menus around it
     };
 
-    // Takes the text of a file, the node made for each of its items (empty
-    // where none was) and the text each node was given.
+    // Takes the text of a file and the key of the node made for each of its
+    // items (empty where none was), made with rising serials.
     void read(const QString &text, const std::vector<OutlineItem> &items,
-              const std::vector<QString> &keys, qsizetype tail,
-              const std::function<QString(const QString &key)> &textOf);
+              const std::vector<QString> &keys, qsizetype tail);
     void clear();
-    const Item *item(const QString &key) const;
+    std::optional<Item> item(const QString &key) const;
     // A node made again under a new key, as Move Up makes it, keeps its lines.
     void rekey(const QString &from, const QString &to);
+    // Whether reading the item's line gives a node of the kind this text, so
+    // that the line as it stands still says what the node says.
+    bool saysAsRead(const Item &item, NodeKind kind, QStringView text) const;
 
     // The blank and foreign lines before a line, with their line ends.
     QStringView before(const LineSpan &span) const;
@@ -44,7 +46,39 @@ public:
     bool endedWithLineEnd() const;
 
 private:
+    // Offsets into the text, which the read limit keeps far below 2^31.
+    struct Span
+    {
+        qint32 from = 0;
+        qint32 line = 0;
+        qint32 next = 0;
+    };
+    // One an item with a node, in file order.
+    struct Record
+    {
+        Span span;
+        qint32 end = -1; // in m_ends; -1 for none
+        qint32 depth = 0;
+        // Of the key's tag: a key of another document that happens to have
+        // the same serial is no key of this one.
+        quint32 tagHash = 0;
+    };
+    // `count` records from `first` on have the serials from `serial` on, one apart.
+    struct Run
+    {
+        qint32 serial = 0;
+        qint32 first = 0;
+        qint32 count = 0;
+    };
+
+    std::optional<qint32> recordOf(const QString &key) const;
+    Item itemAt(qint32 record) const;
+
     QString m_text;
-    QHash<QString, Item> m_items;
+    std::vector<Record> m_records;
+    std::vector<Span> m_ends;
+    std::vector<Run> m_runs;
+    // Keys made after the read for a record, and any the serials cannot find.
+    QHash<QString, qint32> m_others;
     qsizetype m_tail = 0;
 };

@@ -195,6 +195,59 @@ TEST(CodePages, DefinedBytesReadAsTheirCharacters)
     }
 }
 
+TEST(CodePages, Windows1252ReadsEachByteFrom80To9F)
+{
+    // The five bytes Windows leaves undefined are kept as private-use characters.
+    const char32_t expected[32] = {
+        0x20AC, 0xF0081, 0x201A,  0x0192, 0x201E,  0x2026,  0x2020, 0x2021,  0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152,  0xF008D, 0x017D, 0xF008F, 0xF0090, 0x2018, 0x2019,  0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014,  0x02DC,  0x2122, 0x0161,  0x203A,  0x0153, 0xF009D, 0x017E, 0x0178,
+    };
+    QByteArray bytes;
+    QString text;
+    for (int b = 0x80; b < 0xA0; ++b) {
+        const QByteArray one(1, char(b));
+        EXPECT_EQ(codePoints(decodeText(one, 1252)), std::vector<char32_t>{expected[b - 0x80]})
+            << std::hex << b;
+        bytes += one;
+        text += QString::fromUcs4(&expected[b - 0x80], 1);
+    }
+    // Among ASCII on either side, in runs long and short, on one line and many.
+    const QByteArray line = "MENUITEM \"" + bytes + "\",cm_X\r\n";
+    const QString read = "MENUITEM \"" + text + "\",cm_X\r\n";
+    EXPECT_EQ(decodeText(line, 1252), read);
+    EXPECT_EQ(decodeText(line.repeated(50), 1252), read.repeated(50));
+    EXPECT_EQ(decodeText(bytes + "x", 1252), text + "x");
+}
+
+// Whatever stands around a byte, it reads as it does alone: ASCII in runs of
+// every length, bytes beyond it, the kept ones that take two units each.
+TEST(CodePages, ATextReadsAsItsBytesOneByOne)
+{
+    QRandomGenerator random(27);
+    for (int codePage : {1252, 1251, 1253, 874}) {
+        SCOPED_TRACE(codePage);
+        QString alone[256];
+        for (int b = 0; b < 0x100; ++b)
+            alone[b] = decodeText(QByteArray(1, char(b)), codePage);
+        for (int round = 0; round < 200; ++round) {
+            QByteArray bytes;
+            QString expected;
+            const int pieces = random.bounded(1, 40);
+            for (int piece = 0; piece < pieces; ++piece) {
+                const int run = random.bounded(0, 20);
+                for (int i = 0; i < run; ++i)
+                    bytes += char(random.bounded(0x20, 0x7F));
+                for (int i = random.bounded(0, 4); i > 0; --i)
+                    bytes += char(random.bounded(0x80, 0x100));
+            }
+            for (char b : bytes)
+                expected += alone[uchar(b)];
+            ASSERT_EQ(decodeText(bytes, codePage), expected) << bytes.toHex().constData();
+        }
+    }
+}
+
 TEST(CodePages, UndefinedBytesReadAsPrivateUseCharacters)
 {
     const struct

@@ -10,60 +10,74 @@ bool isBlank(QChar c)
 
 // The keywords are plain ASCII, so only ASCII letters are folded: a letter that
 // merely folds to one of theirs (the Kelvin sign, the long s) is no keyword.
+char16_t foldedAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
 bool equalsKeyword(QStringView text, std::string_view keyword)
 {
     if (text.size() != qsizetype(keyword.size()))
         return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(keyword[size_t(i)]))
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (foldedAscii(text[i]) != char16_t(keyword[size_t(i)]))
             return false;
-    }
     return true;
 }
 
-struct Rule
+bool startsWithKeyword(QStringView text, std::string_view keyword)
 {
-    std::string_view keyword;
-    bool wholeLine;
-    MenuLineKind kind;
-};
+    return text.size() >= qsizetype(keyword.size())
+        && equalsKeyword(text.first(qsizetype(keyword.size())), keyword);
+}
 
-// The first rule that matches wins, so the whole-line tests come first.
-constexpr Rule rules[] = {
-    {"menuitem separator", true, MenuLineKind::Separator},
-    {"startmenu", true, MenuLineKind::StartMenu},
-    {"help_break", true, MenuLineKind::HelpBreak},
-    {"popup", false, MenuLineKind::PopupStart},
-    {"end_p", false, MenuLineKind::PopupEnd},
-    {"menui", false, MenuLineKind::CommandItem},
-};
+// The first double quote from a position on; -1 for none.
+qsizetype quoteFrom(QStringView line, qsizetype from)
+{
+    for (qsizetype at = from; at < line.size(); ++at)
+        if (line[at] == u'"')
+            return at;
+    return -1;
+}
 } // namespace
 
 QStringView trimBlanks(QStringView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
 }
 
 MenuLineKind classifyMenuLine(QStringView raw)
 {
     const QStringView line = trimBlanks(raw);
-    if (line.startsWith(u';'))
+    if (line.isEmpty())
+        return MenuLineKind::Other;
+    // The first character tells which keywords could match; the separator, a
+    // whole line, is tested before the command its first five letters begin.
+    switch (foldedAscii(line.front())) {
+    case u';':
         return MenuLineKind::Comment;
-    for (const Rule &rule : rules) {
-        const qsizetype length = qsizetype(rule.keyword.size());
-        const QStringView tested
-            = rule.wholeLine || line.size() < length ? line : line.first(length);
-        if (equalsKeyword(tested, rule.keyword))
-            return rule.kind;
+    case u'm':
+        if (equalsKeyword(line, "menuitem separator"))
+            return MenuLineKind::Separator;
+        return startsWithKeyword(line, "menui") ? MenuLineKind::CommandItem : MenuLineKind::Other;
+    case u's':
+        return equalsKeyword(line, "startmenu") ? MenuLineKind::StartMenu : MenuLineKind::Other;
+    case u'h':
+        return equalsKeyword(line, "help_break") ? MenuLineKind::HelpBreak : MenuLineKind::Other;
+    case u'p':
+        return startsWithKeyword(line, "popup") ? MenuLineKind::PopupStart : MenuLineKind::Other;
+    case u'e':
+        return startsWithKeyword(line, "end_p") ? MenuLineKind::PopupEnd : MenuLineKind::Other;
+    default:
+        return MenuLineKind::Other;
     }
-    return MenuLineKind::Other;
 }
 
 QStringView commentText(QStringView raw)
@@ -74,10 +88,10 @@ QStringView commentText(QStringView raw)
 
 QString GetQuotedCaption(QStringView line)
 {
-    const qsizetype open = line.indexOf(u'"');
+    const qsizetype open = quoteFrom(line, 0);
     if (open < 0)
         return {};
-    const qsizetype close = line.indexOf(u'"', open + 1);
+    const qsizetype close = quoteFrom(line, open + 1);
     return (close < 0 ? line.sliced(open + 1) : line.sliced(open + 1, close - open - 1)).toString();
 }
 

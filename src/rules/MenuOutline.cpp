@@ -13,7 +13,8 @@ std::vector<OutlineItem> readMenuOutline(QStringView text, qsizetype *tail)
         ++lineNumber;
         const qsizetype start = raw.data() - text.data();
         const LineSpan span{from, start, lineEndAfter(text, start + raw.size())};
-        const MenuLineKind kind = classifyMenuLine(raw);
+        const QStringView line = trimBlanks(raw);
+        const MenuLineKind kind = classifyMenuLine(line);
         switch (kind) {
         case MenuLineKind::Other:
             return true;
@@ -28,7 +29,7 @@ std::vector<OutlineItem> readMenuOutline(QStringView text, qsizetype *tail)
         default:
             break;
         }
-        OutlineItem item;
+        OutlineItem &item = items.emplace_back();
         item.kind = kind;
         item.parent = openMenu;
         item.lineNumber = lineNumber;
@@ -39,8 +40,7 @@ std::vector<OutlineItem> readMenuOutline(QStringView text, qsizetype *tail)
         else if (kind == MenuLineKind::Comment)
             item.caption = commentText(raw).toString();
         if (kind == MenuLineKind::CommandItem)
-            item.line = trimBlanks(raw);
-        items.push_back(std::move(item));
+            item.line = line;
         if (kind == MenuLineKind::PopupStart)
             openMenu = int(items.size() - 1);
         return true;

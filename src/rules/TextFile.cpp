@@ -9,8 +9,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +45,8 @@ constexpr char32_t keptBase = 0xF0000;
 
 constexpr char32_t undefined = 0xFFFFFFFE;
 constexpr char32_t notAPair = 0xFFFFFFFF; // the next byte is no trail of this lead
+// No byte reads as a lone surrogate.
+constexpr char16_t moreThanAUnit = 0xD800;
 
 // What a code page makes of each byte and byte pair, taken once from the
 // system's converter. Only units that come back as the same bytes count as
@@ -52,6 +56,9 @@ struct CodePageTable
     bool available = false;
     std::array<char32_t, 256> single{};
     std::array<bool, 256> lead{};
+    // The one UTF-16 unit each byte reads as on its own, or a surrogate where
+    // it needs more: a kept byte, a lead byte, a character beyond the basic plane.
+    std::array<char16_t, 256> unit{};
     std::vector<char32_t> pairs; // by (lead - 0x80) * 256 + trail
     QHash<char32_t, quint16> unitOf; // a non-ASCII character's byte or byte pair
 };
@@ -85,8 +92,10 @@ CodePageTable buildTable(int codePage)
     CodePageTable table;
     // Every Windows code page keeps ASCII as it is; the converter's own idea
     // of a few control bytes does not count.
-    for (char32_t b = 0; b < 0x100; ++b)
+    for (char32_t b = 0; b < 0x100; ++b) {
         table.single[b] = b < 0x80 ? b : undefined;
+        table.unit[b] = b < 0x80 ? char16_t(b) : moreThanAUnit;
+    }
     platform::CodePageConverter converter(codePage);
     table.available = converter.isValid();
     if (!table.available)
@@ -133,6 +142,11 @@ CodePageTable buildTable(int codePage)
             if (pair != undefined)
                 table.unitOf.insert(pair, unit);
         }
+    }
+    for (size_t b = 0; b < 0x100; ++b) {
+        const char32_t c = table.single[b];
+        table.unit[b]
+            = c == undefined || QChar::requiresSurrogates(c) ? moreThanAUnit : char16_t(c);
     }
     return table;
 }
@@ -207,41 +221,64 @@ QString codePointName(char32_t c)
 QString decodeText(QByteArrayView bytes, int codePage)
 {
     const CodePageTable &table = tableFor(codePage);
+    const auto *in = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype n = bytes.size();
     // Written straight into the text's own storage: one unit a byte, and room
-    // made for two once a character needs a surrogate pair.
+    // made for two a byte once a character needs a surrogate pair.
     QString out(n, Qt::Uninitialized);
-    QChar *units = out.data();
+    char16_t *units = reinterpret_cast<char16_t *>(out.data());
     qsizetype at = 0;
-    auto roomFor = [&](qsizetype more) {
-        if (at + more <= out.size())
-            return;
-        out.resize(at);
-        out.resize(2 * n + 2);
-        units = out.data();
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar b = uchar(bytes[i]);
+    qsizetype i = 0;
+    while (i < n) {
+        // Menus are mostly ASCII, which every code page keeps as it is: a run
+        // of it is found eight bytes at a time and widened in one loop.
+        if (in[i] < 0x80) {
+            qsizetype run = i + 1;
+            for (quint64 eight = 0; run + 8 <= n; run += 8) {
+                std::memcpy(&eight, in + run, sizeof eight);
+                if ((eight & 0x8080808080808080) != 0)
+                    break;
+            }
+            while (run < n && in[run] < 0x80)
+                ++run;
+            for (qsizetype k = i; k < run; ++k)
+                units[at + (k - i)] = in[k];
+            at += run - i;
+            i = run;
+            continue;
+        }
+        const uchar b = in[i];
+        if (const char16_t unit = table.unit[b]; !QChar::isSurrogate(unit)) {
+            units[at++] = unit;
+            ++i;
+            continue;
+        }
         char32_t c = table.single[b];
+        qsizetype used = 1;
         if (c == undefined) {
             c = keptBase + b;
             if (table.lead[b] && i + 1 < n) {
-                const uchar trail = uchar(bytes[i + 1]);
+                const uchar trail = in[i + 1];
                 const char32_t pair = table.pairs[size_t((b - 0x80) * 0x100 + trail)];
                 if (pair != notAPair) {
                     c = pair == undefined ? keptBase + char32_t(b << 8 | trail) : pair;
-                    ++i;
+                    used = 2;
                 }
             }
         }
-        if (QChar::requiresSurrogates(c)) {
-            roomFor(2);
-            units[at++] = QChar(QChar::highSurrogate(c));
-            units[at++] = QChar(QChar::lowSurrogate(c));
-        } else {
-            roomFor(1);
-            units[at++] = QChar(char16_t(c));
+        i += used;
+        if (!QChar::requiresSurrogates(c)) {
+            units[at++] = char16_t(c);
+            continue;
         }
+        // Every byte still to come takes at least one unit, each of them two at most.
+        if (at + 2 + (n - i) > out.size()) {
+            out.resize(at);
+            out.resize(at + 2 + 2 * (n - i));
+            units = reinterpret_cast<char16_t *>(out.data());
+        }
+        units[at++] = QChar::highSurrogate(c);
+        units[at++] = QChar::lowSurrogate(c);
     }
     out.resize(at);
     return out;
@@ -449,17 +486,29 @@ TextFile readTextFileOrUtf16(const QString &path)
     return result;
 }
 
-void forEachLine(QStringView text, const std::function<bool(QStringView)> &visit)
+qsizetype lineEndFrom(QStringView text, qsizetype start)
 {
+    const char16_t *units = text.utf16();
     const qsizetype n = text.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        if (!visit(text.sliced(start, end - start)))
-            return;
-        start = lineEndAfter(text, end);
+    qsizetype end = start;
+    for (;;) {
+        // Four units at a time while none of them lies below U+000E, as CR
+        // and LF do: a unit below it borrows, and sets its top bit.
+        constexpr quint64 ones = 0x0001000100010001;
+        constexpr quint64 tops = 0x8000800080008000;
+        while (end + 4 <= n) {
+            quint64 four = 0;
+            std::memcpy(&four, units + end, sizeof four);
+            if (((four - 0x000E * ones) & ~four & tops) != 0)
+                break;
+            end += 4;
+        }
+        // One at a time through the four that held such a unit, or the last few.
+        for (const qsizetype stop = std::min(end + 4, n); end < stop; ++end)
+            if (units[end] == u'\r' || units[end] == u'\n')
+                return end;
+        if (end == n)
+            return n;
     }
 }
 

@@ -103,13 +103,26 @@ inline constexpr int utf16LeCodePage = 1200;
 // the file manager may write its own INI files.
 TextFile readTextFileOrUtf16(const QString &path);
 
-// Calls visit for each line; a line ends at CR, CR LF or a lone LF, and the last
-// line may lack an end. visit returns false to stop.
-void forEachLine(QStringView text, const std::function<bool(QStringView line)> &visit);
+// Where the line that starts at a position ends: at its CR or LF, or at the
+// end of the text.
+qsizetype lineEndFrom(QStringView text, qsizetype start);
 
 // Where the line that ends at a position is followed by the next: past its CR,
 // CR LF or LF; the position itself at the end of the text.
 qsizetype lineEndAfter(QStringView text, qsizetype end);
+
+// Calls visit(line) for each line, a view into the text; a line ends at CR,
+// CR LF or a lone LF, and the last line may lack an end. visit returns false
+// to stop. A template, so that a whole file's lines cost no call each.
+template<typename Visit> void forEachLine(QStringView text, Visit &&visit)
+{
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = lineEndFrom(text, start);
+        if (!visit(text.sliced(start, end - start)))
+            return;
+        start = lineEndAfter(text, end);
+    }
+}
 
 // Hands the text of a file to a sink piece by piece: the number of spaces to
 // put in front, then the text, with its own line ends.

@@ -141,6 +141,53 @@ TEST(NumberReading, WholeNumbersRoundHalvesToEven)
     }
 }
 
+// The forms nearly every code takes, at the edges where a longer reading takes over.
+TEST(NumberReading, PlainCodesReadAsTheirValue)
+{
+    const struct
+    {
+        QString text;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"-", 0},
+        {"+", 0},
+        {"+5", 5},
+        {"007", 7},
+        {"-524", -524},
+        {"999999999999999999", 999'999'999'999'999'999},
+        {"-999999999999999999", -999'999'999'999'999'999},
+        {"0000000000000000000000042", 42},
+        {"-0000000000000000000000042", -42},
+        {"12 3", 123},
+        {"12x", 12},
+        {"-12x", -12},
+        {"\t12", 12},
+        {" -12", -12},
+        {"\n7", 7},
+        {".5", 0},
+        {".6", 1},
+        {"&H", 0},
+        {"&h1f", 31},
+        {"&HFFFFFFFFFFFFFFF", 0xFFF'FFFF'FFFF'FFFF},
+        {"&H1000000000000000", 0x1000'0000'0000'0000},
+        {"&H000000000000000000001", 1},
+        {"&H12G", 18},
+        {"&H 1 2", 18},
+        {"&O17", 15},
+        {"&X1", 0},
+        {"cm_Copy", 0},
+        {"em_user", 0},
+        {"x1", 0},
+        {QString::fromUtf16(u"\u0661"), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(readWholeNumber(c.text), c.expected);
+    }
+}
+
 // Codes past 2^53 differ in digits a double cannot hold; a value past the
 // range is no code rather than the nearest end of it.
 TEST(NumberReading, WholeNumbersAreExactAcrossTheRangeAndNoneOutsideIt)

@@ -3,37 +3,37 @@
 #include "rules/CommandWord.h"
 #include "rules/NodeKey.h"
 
+#include <algorithm>
+
 namespace {
-// "name,code" in one allocation.
-QString reference(QStringView name, QStringView code)
+// "name,code", in the room the reference already has.
+void setReference(QString &reference, QStringView name, QStringView code)
 {
-    QString joined;
-    joined.reserve(name.size() + 1 + code.size());
-    joined.append(name);
-    joined.append(u',');
-    joined.append(code);
-    return joined;
+    reference.resize(name.size() + 1 + code.size());
+    QChar *out = std::copy(name.begin(), name.end(), reference.data());
+    *out++ = u',';
+    std::copy(code.begin(), code.end(), out);
 }
 } // namespace
 
-std::optional<frmMain::ResolvedCommand> frmMain::resolveCommand(QStringView text)
+bool frmMain::resolveCommand(QStringView text, ResolvedCommand &resolved)
 {
     const CommandWordView command(text);
     CommandIndex &index = Commands();
     const auto row = command.code() != 0 ? index.firstByCode(command.code())
                                          : index.firstByName(command.text());
     if (!row)
-        return std::nullopt;
+        return false;
     const QString name = ListView1->cellText(*row, 1).value_or(QString());
-    ResolvedCommand resolved;
+    resolved.row.reset();
     if (command.code() != 0) {
-        resolved.reference = reference(stripSpaces(name), command.text());
+        setReference(resolved.reference, stripSpaces(name), command.text());
     } else if (nodekey::isUserCommandName(name)) {
         // A user command has no code, and it is written back as its section spells it.
-        resolved.reference = reference(stripSpaces(name), {});
+        setReference(resolved.reference, stripSpaces(name), {});
     } else {
-        resolved.reference = reference(
-            command.text(), stripSpaces(ListView1->cellText(*row, 2).value_or(QString())));
+        setReference(resolved.reference, command.text(),
+                     stripSpaces(ListView1->cellText(*row, 2).value_or(QString())));
         // The reference's name is the text looked up: its first row is this one.
         resolved.row = row;
     }
@@ -42,14 +42,15 @@ std::optional<frmMain::ResolvedCommand> frmMain::resolveCommand(QStringView text
     if (!nodekey::isCommandName(tag))
         resolved.row.reset();
     else if (!resolved.row)
-        resolved.row = index.firstByName(tag.first(tag.indexOf(u',')));
-    return resolved;
+        resolved.row
+            = index.firstByName(tag.first(std::find(tag.begin(), tag.end(), u',') - tag.begin()));
+    return true;
 }
 
 std::optional<QString> frmMain::ResolveCommand(const QString &text)
 {
-    auto resolved = resolveCommand(text);
-    if (!resolved)
+    ResolvedCommand resolved;
+    if (!resolveCommand(text, resolved))
         return std::nullopt;
-    return std::move(resolved->reference);
+    return std::move(resolved.reference);
 }

@@ -101,14 +101,14 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
     auto addNode = [&](size_t at, const QString &tag, TreeControl::NewNode &&node) {
         const int up = items[at].parent;
         holder[at] = up < 0 ? -1 : holder[size_t(up)];
-        const auto key = MakeNodeKey(tag);
+        auto key = MakeNodeKey(tag);
         if (!key)
             return false;
         node.key = *key;
         const int made = bulk.add(holder[at], std::move(node));
         if (made < 0)
             return false;
-        keys[at] = *key;
+        keys[at] = std::move(*key);
         holder[at] = made;
         return true;
     };
@@ -118,6 +118,7 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
             || (items[at].parent < 0 && placeTopLevel && !check->isChecked());
     };
 
+    ResolvedCommand resolved;
     for (size_t at = 0; at < items.size() && WorkProgress::step(qsizetype(at)); ++at) {
         const OutlineItem &item = items[at];
         switch (item.kind) {
@@ -146,11 +147,11 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
                      .selectedImage = QStringLiteral("openedmenu")});
             break;
         case MenuLineKind::CommandItem: {
-            if (const auto resolved = resolveCommand(item.line)) {
-                if (addNode(at, resolved->reference,
+            if (resolveCommand(item.line, resolved)) {
+                if (addNode(at, resolved.reference,
                             {.text = item.caption, .image = QStringLiteral("command")})
-                    && resolved->row && marks)
-                    marks->push_back(markedLook(*resolved->row, item.caption, keys[at]));
+                    && resolved.row && marks)
+                    marks->push_back(markedLook(*resolved.row, item.caption, keys[at]));
                 break;
             }
             // Dropping the line would delete it from the user's menu at the next save.

@@ -304,7 +304,9 @@ private:
         QString reference;
         std::optional<ListControl::RowId> row;
     };
-    std::optional<ResolvedCommand> resolveCommand(QStringView text);
+    // False when the text names no command. The reference is written into the
+    // room it has, so that one ResolvedCommand serves the lines of a whole file.
+    bool resolveCommand(QStringView text, ResolvedCommand &resolved);
 
     // ---- catalogue/Marks.cpp ----
 public:

@@ -2,23 +2,39 @@
 
 #include "rules/NumberReading.h"
 
+#include <algorithm>
+
 QStringView stripSpaces(QStringView text)
 {
-    while (text.startsWith(u' '))
-        text = text.sliced(1);
-    while (text.endsWith(u' '))
-        text.chop(1);
-    return text;
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.sliced(from, to - from);
 }
 
 bool isPseudoCommandCode(QStringView code)
 {
     // Without a minus sign no reading is negative; most codes are looked at at Open.
-    return code.contains(u'-') && readWholeNumber(code).value_or(0) < 0;
+    return std::find(code.begin(), code.end(), u'-') != code.end()
+        && readWholeNumber(code).value_or(0) < 0;
 }
 
+namespace {
+// The text after the line's last comma; the whole line without one.
+QStringView afterLastComma(QStringView line)
+{
+    qsizetype at = line.size();
+    while (at > 0 && line[at - 1] != u',')
+        --at;
+    return line.sliced(at);
+}
+} // namespace
+
 CommandWordView::CommandWordView(QStringView line)
-    : m_written(stripSpaces(line.sliced(line.lastIndexOf(u',') + 1)))
+    : m_written(stripSpaces(afterLastComma(line)))
     , m_text(m_written)
 {
     if (m_written.startsWith(u'$')) {

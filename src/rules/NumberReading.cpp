@@ -230,8 +230,54 @@ double readNumber(QStringView text)
     return base == 0 ? 0 : readInBase(cursor, base);
 }
 
+namespace {
+// The value of a text in one of the plain forms nearly every code takes: digits
+// with an optional minus sign, "&H" and hex digits, or a text that cannot
+// begin a number at all, which reads as 0. Nullopt for any other text, which
+// takes the whole reading.
+std::optional<qint64> plainWholeNumber(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const char16_t first = text[0].unicode();
+    if (first == u'&') {
+        // Up to fifteen digits stay below 2^60.
+        if (text.size() < 3 || text.size() > 17 || (text[1] != u'H' && text[1] != u'h'))
+            return std::nullopt;
+        qint64 value = 0;
+        for (qsizetype i = 2; i < text.size(); ++i) {
+            const int digit = digitValue(text[i].unicode());
+            if (digit < 0)
+                return std::nullopt;
+            value = value * 16 + digit;
+        }
+        return value;
+    }
+    const bool negative = first == u'-';
+    if (!negative && !isDecimalDigit(first)) {
+        const bool mayBeginANumber
+            = first == u'+' || first == u'.' || first == u' ' || first == u'\t' || first == u'\n';
+        return mayBeginANumber ? std::nullopt : std::optional<qint64>(0);
+    }
+    // Up to eighteen digits stay below 10^18.
+    const qsizetype from = negative ? 1 : 0;
+    if (text.size() == from || text.size() - from > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!isDecimalDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return negative ? -value : value;
+}
+} // namespace
+
 std::optional<qint64> readWholeNumber(QStringView text)
 {
+    if (const auto plain = plainWholeNumber(text))
+        return plain;
     Cursor cursor(text);
     if (cursor.peek() == u'&') {
         cursor.next();

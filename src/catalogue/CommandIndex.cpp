@@ -10,25 +10,35 @@ void CommandIndex::refresh()
 {
     if (m_generation == m_list.generation())
         return;
-    m_named.clear();
-    m_byCode.clear();
-    const size_t count = size_t(m_list.count());
-    m_named.reserve(count);
-    m_byCode.reserve(qsizetype(count));
-    // At most half full, so that a probe ends soon.
-    m_slots.assign(std::bit_ceil(std::max<size_t>(2 * count, 16)), Slot{});
-    m_list.forEachRow([this](ListControl::RowId row) {
-        QString name = m_list.cellText(row, 1).value_or(QString());
+    const int count = m_list.count();
+    // At most three quarters full, so that a probe ends soon.
+    const size_t room = std::bit_ceil(std::max<size_t>(size_t(count) + size_t(count) / 3 + 1, 16));
+    m_slots.assign(room, Slot{});
+    m_codeSlots.assign(room, CodeSlot{});
+    m_wideCodes.clear();
+    for (int number = 1; number <= count; ++number) {
+        const QString &name = m_list.textAt(number, 1);
         const auto hash = quint32(nodekey::foldedHash(name));
         Slot &slot = m_slots[slotOf(name, hash)];
-        if (slot.index < 0) {
-            slot = {hash, qint32(m_named.size())};
-            m_named.push_back({std::move(name), row});
+        if (slot.number == 0)
+            slot = {hash, number};
+        const auto code = readWholeNumber(m_list.textAt(number, 2));
+        if (!code)
+            continue;
+        if (*code == qint32(*code)) {
+            CodeSlot &coded = m_codeSlots[codeSlotOf(qint32(*code))];
+            if (coded.number == 0)
+                coded = {qint32(*code), number};
+        } else {
+            m_wideCodes.push_back({*code, number});
         }
-        const auto code = readWholeNumber(m_list.cellText(row, 2).value_or(QString()));
-        if (code && !m_byCode.contains(*code))
-            m_byCode.insert(*code, row);
-    });
+    }
+    // Rows are in order already: a stable sort keeps the first of each code first.
+    std::stable_sort(m_wideCodes.begin(), m_wideCodes.end(),
+                     [](const Coded &a, const Coded &b) { return a.code < b.code; });
+    m_wideCodes.erase(std::unique(m_wideCodes.begin(), m_wideCodes.end(),
+                                  [](const Coded &a, const Coded &b) { return a.code == b.code; }),
+                      m_wideCodes.end());
     m_generation = m_list.generation();
 }
 
@@ -37,11 +47,13 @@ size_t CommandIndex::slotOf(QStringView name, quint32 hash) const
     const size_t mask = m_slots.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot &slot = m_slots[at];
-        if (slot.index < 0)
+        if (slot.number == 0)
             return at;
+        if (slot.hash != hash)
+            continue;
         // Mostly the name is written as the list writes it.
-        const QString &named = m_named[size_t(slot.index)].name;
-        if (slot.hash == hash && (named == name || nodekey::equalFolded(named, name)))
+        const QString &named = m_list.textAt(slot.number, 1);
+        if (named == name || nodekey::equalFolded(named, name))
             return at;
     }
 }
@@ -50,16 +62,35 @@ std::optional<ListControl::RowId> CommandIndex::firstByName(QStringView name)
 {
     refresh();
     const Slot &slot = m_slots[slotOf(name, quint32(nodekey::foldedHash(name)))];
-    if (slot.index < 0)
+    if (slot.number == 0)
         return std::nullopt;
-    return m_named[size_t(slot.index)].row;
+    return m_list.row(slot.number);
+}
+
+size_t CommandIndex::codeSlotOf(qint32 code) const
+{
+    const size_t mask = m_codeSlots.size() - 1;
+    // Fibonacci hashing spreads codes that follow one another.
+    for (size_t at = size_t((quint32(code) * 2654435769u) >> 8) & mask;; at = (at + 1) & mask) {
+        const CodeSlot &slot = m_codeSlots[at];
+        if (slot.number == 0 || slot.code == code)
+            return at;
+    }
 }
 
 std::optional<ListControl::RowId> CommandIndex::firstByCode(qint64 code)
 {
     refresh();
-    const auto it = m_byCode.constFind(code);
-    if (it == m_byCode.constEnd())
+    int number = 0;
+    if (code == qint32(code)) {
+        number = m_codeSlots[codeSlotOf(qint32(code))].number;
+    } else {
+        const auto it = std::lower_bound(m_wideCodes.begin(), m_wideCodes.end(), code,
+                                         [](const Coded &a, qint64 b) { return a.code < b; });
+        if (it != m_wideCodes.end() && it->code == code)
+            number = it->number;
+    }
+    if (number == 0)
         return std::nullopt;
-    return *it;
+    return m_list.row(number);
 }

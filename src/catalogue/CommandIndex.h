@@ -2,7 +2,6 @@
 
 #include "controls/ListControl.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -31,20 +30,29 @@ private:
 
     const ListControl &m_list;
     quint64 m_generation = ~quint64(0);
-    // The first row of each folded name, with the name as the list spells it
-    // (shared with the list's cell, not copied).
-    struct Named
-    {
-        QString name;
-        ListControl::RowId row;
-    };
-    std::vector<Named> m_named;
-    // Open addressing over m_named: a hash and an index into it; index -1 is empty.
+    // Open addressing over the rows by folded name: the name's hash and the
+    // number of the first row of that name, whose cell holds the name itself;
+    // number 0 is an empty slot.
     struct Slot
     {
         quint32 hash = 0;
-        qint32 index = -1;
+        qint32 number = 0;
     };
     std::vector<Slot> m_slots;
-    QHash<qint64, ListControl::RowId> m_byCode;
+    // The same by code, for codes that fit 32 bits (all in practice); number 0
+    // is an empty slot.
+    struct CodeSlot
+    {
+        qint32 code = 0;
+        qint32 number = 0;
+    };
+    std::vector<CodeSlot> m_codeSlots;
+    size_t codeSlotOf(qint32 code) const;
+    // The first row of each of the other codes, in order of the codes.
+    struct Coded
+    {
+        qint64 code;
+        qint32 number;
+    };
+    std::vector<Coded> m_wideCodes;
 };

@@ -122,8 +122,6 @@ void frmMain::MarkMenuCommands()
 
 void frmMain::ClearMarks()
 {
-    std::vector<ListControl::Look> looks;
-    looks.reserve(size_t(ListView1->count()));
-    ListView1->forEachRow([&](ListControl::RowId row) { looks.push_back(unmarkedLook(row)); });
-    ListView1->setLooks(looks);
+    ListView1->setEveryLook(QColor(Qt::black),
+                            [this](ListControl::RowId row) { return unmarkedLook(row).icon; });
 }

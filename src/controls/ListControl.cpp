@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -199,7 +200,7 @@ std::u32string foldedKey(QStringView text)
 void ListControl::reindex(int from)
 {
     for (int i = from; i < int(m_rows.size()); ++i)
-        m_index.insert(m_rows[size_t(i)].id, i);
+        m_at[size_t(m_rows[size_t(i)].id - m_firstId)] = i;
 }
 
 void ListControl::sortInPlace()
@@ -250,7 +251,7 @@ ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
     r.text = text;
     r.addedText = text;
     r.icon = smallIcon;
-    r.colour = QColor(Qt::black);
+    r.colour = colourAt(QColor(Qt::black));
     ++m_generation;
     // A new row has empty cells, so its sorted place is found again once
     // they are filled (see addCell).
@@ -269,6 +270,7 @@ ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
         m_model->inserted(at, true);
     }
     m_rows.insert(pos, std::move(r));
+    m_at.push_back(at);
     reindex(at);
     if (filtered) {
         rebuildShown();
@@ -308,8 +310,12 @@ void ListControl::clear()
 {
     m_model->reset(true);
     m_rows.clear();
-    m_index.clear();
+    m_at.clear();
+    m_firstId = m_nextId;
     m_keys.clear();
+    m_toolTips.clear();
+    m_palette = {QColor()};
+    m_lastColourAt = 0;
     m_shown.clear();
     ++m_generation;
     m_model->reset(false);
@@ -317,12 +323,7 @@ void ListControl::clear()
         m_reporter(Change{.kind = Change::Reloaded});
 }
 
-std::optional<ListControl::RowId> ListControl::row(int number) const
-{
-    if (number < 1 || number > int(m_rows.size()))
-        return std::nullopt;
-    return m_rows[size_t(number - 1)].id;
-}
+const QString ListControl::noText;
 
 std::optional<ListControl::RowId> ListControl::rowByKey(const QString &key) const
 {
@@ -336,10 +337,9 @@ std::optional<ListControl::RowId> ListControl::rowByKey(const QString &key) cons
 
 std::optional<int> ListControl::number(RowId row) const
 {
-    const auto it = m_index.constFind(row);
-    if (it == m_index.constEnd())
+    if (!exists(row))
         return std::nullopt;
-    return *it + 1;
+    return positionOf(row) + 1;
 }
 
 void ListControl::forEachRow(const std::function<void(RowId)> &visit) const
@@ -350,20 +350,56 @@ void ListControl::forEachRow(const std::function<void(RowId)> &visit) const
 
 const ListControl::Row *ListControl::find(RowId row) const
 {
-    const auto it = m_index.constFind(row);
-    return it == m_index.constEnd() ? nullptr : &m_rows[size_t(*it)];
+    return exists(row) ? &m_rows[size_t(positionOf(row))] : nullptr;
 }
 
 ListControl::Row *ListControl::find(RowId row)
 {
-    const auto it = m_index.constFind(row);
-    return it == m_index.constEnd() ? nullptr : &m_rows[size_t(*it)];
+    return exists(row) ? &m_rows[size_t(positionOf(row))] : nullptr;
+}
+
+ListControl::ColourAt ListControl::colourAt(const QColor &colour)
+{
+    // Mostly the colour asked for last.
+    if (m_palette[m_lastColourAt] == colour)
+        return m_lastColourAt;
+    auto found = std::find(m_palette.begin(), m_palette.end(), colour);
+    if (found == m_palette.end()) {
+        if (m_palette.size() > std::numeric_limits<ColourAt>::max())
+            compactPalette();
+        if (m_palette.size() > std::numeric_limits<ColourAt>::max())
+            throw std::length_error("more colours in the list than it can hold");
+        found = m_palette.insert(m_palette.end(), colour);
+    }
+    m_lastColourAt = ColourAt(found - m_palette.begin());
+    return m_lastColourAt;
+}
+
+void ListControl::compactPalette()
+{
+    // Only the colours rows still hold stay, in new places.
+    std::vector<ColourAt> moved(m_palette.size(), 0);
+    std::vector<QColor> kept{QColor()};
+    const auto keep = [&](ColourAt &at) {
+        if (at != 0 && moved[at] == 0) {
+            moved[at] = ColourAt(kept.size());
+            kept.push_back(m_palette[at]);
+        }
+        at = moved[at];
+    };
+    for (Row &r : m_rows) {
+        keep(r.colour);
+        for (ColourAt &cell : r.cellColours)
+            keep(cell);
+    }
+    m_palette = std::move(kept);
+    m_lastColourAt = 0;
 }
 
 void ListControl::rowChanged(RowId row)
 {
     if (!m_bulk)
-        rowChangedAt(m_index.value(row), row);
+        rowChangedAt(positionOf(row), row);
 }
 
 void ListControl::rowChangedAt(int at, RowId row)
@@ -493,36 +529,54 @@ bool ListControl::setSmallIcon(RowId row, int icon)
 std::optional<QColor> ListControl::textColour(RowId row) const
 {
     if (const Row *r = find(row))
-        return r->colour;
+        return m_palette[r->colour];
     return std::nullopt;
 }
 
 bool ListControl::setTextColour(RowId row, const QColor &colour)
 {
-    Row *r = find(row);
-    if (!r)
+    if (!exists(row))
         return false;
-    if (r->colour != colour) {
-        const QColor before = std::exchange(r->colour, colour);
+    const ColourAt at = colourAt(colour);
+    Row &r = m_rows[size_t(positionOf(row))];
+    if (setColourAndIcon(r, at, r.icon))
         rowChanged(row);
-        if (reporting())
-            report(Change{.kind = Change::TextColour, .oldColour = before, .newColour = colour},
-                   *r);
-    }
     return true;
+}
+
+bool ListControl::setColourAndIcon(Row &r, ColourAt colour, int icon)
+{
+    bool changed = false;
+    if (r.colour != colour) {
+        const ColourAt before = std::exchange(r.colour, colour);
+        changed = true;
+        if (reporting())
+            report(Change{.kind = Change::TextColour,
+                          .oldColour = m_palette[before],
+                          .newColour = m_palette[colour]},
+                   r);
+    }
+    if (r.icon != icon) {
+        const int before = std::exchange(r.icon, icon);
+        changed = true;
+        if (reporting())
+            report(Change{.kind = Change::Picture, .oldPicture = before, .newPicture = icon}, r);
+    }
+    return changed;
 }
 
 void ListControl::setLooks(const std::vector<Look> &looks)
 {
     for (const Look &look : looks) {
-        const auto found = m_index.constFind(look.row);
-        if (found == m_index.constEnd())
+        if (!exists(look.row))
             continue;
-        const int at = *found;
-        if (look.key && !look.key->isEmpty())
+        const int at = positionOf(look.row);
+        // A row's own key is held by no other row.
+        if (look.key && !look.key->isEmpty() && m_rows[size_t(at)].key != *look.key)
             if (const auto holder = m_keys.constFind(*look.key);
                 holder != m_keys.constEnd() && *holder != look.row)
                 setKey(*holder, QString());
+        const ColourAt colour = colourAt(look.colour);
         Row &r = m_rows[size_t(at)];
         bool changed = false;
         if (look.text && r.text != *look.text) {
@@ -540,23 +594,18 @@ void ListControl::setLooks(const std::vector<Look> &looks)
             if (reporting())
                 report(Change{.kind = Change::Key, .oldText = before, .newText = r.key}, r);
         }
-        if (r.colour != look.colour) {
-            const QColor before = std::exchange(r.colour, look.colour);
-            changed = true;
-            if (reporting())
-                report(
-                    Change{.kind = Change::TextColour, .oldColour = before, .newColour = r.colour},
-                    r);
-        }
-        if (r.icon != look.icon) {
-            const int before = std::exchange(r.icon, look.icon);
-            changed = true;
-            if (reporting())
-                report(Change{.kind = Change::Picture, .oldPicture = before, .newPicture = r.icon},
-                       r);
-        }
-        if (changed)
+        if (setColourAndIcon(r, colour, look.icon) || changed)
             rowChangedAt(at, look.row);
+    }
+}
+
+void ListControl::setEveryLook(const QColor &colour, const std::function<int(RowId row)> &iconOf)
+{
+    const ColourAt at = colourAt(colour);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row &r = m_rows[i];
+        if (setColourAndIcon(r, at, iconOf(r.id)))
+            rowChangedAt(int(i), r.id);
     }
 }
 
@@ -591,34 +640,38 @@ bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
     Row *r = find(row);
     if (!r || cell < 1 || cell > cellCount)
         return false;
-    QColor &slot = r->cellColours[size_t(cell - 1)];
-    if (slot == colour)
+    const ColourAt at = colourAt(colour);
+    ColourAt &slot = m_rows[size_t(positionOf(row))].cellColours[size_t(cell - 1)];
+    if (slot == at)
         return true;
-    const QColor before = std::exchange(slot, colour);
+    const ColourAt before = std::exchange(slot, at);
     rowChanged(row);
     if (reporting())
-        report(
-            Change{
-                .kind = Change::CellColour, .cell = cell, .oldColour = before, .newColour = colour},
-            *r);
+        report(Change{.kind = Change::CellColour,
+                      .cell = cell,
+                      .oldColour = m_palette[before],
+                      .newColour = colour},
+               *find(row));
     return true;
 }
 
 bool ListControl::setToolTip(RowId row, const QString &toolTip)
 {
-    Row *r = find(row);
-    if (!r)
+    if (!exists(row))
         return false;
-    r->toolTip = toolTip;
+    if (toolTip.isEmpty())
+        m_toolTips.remove(row);
+    else
+        m_toolTips.insert(row, toolTip);
     rowChanged(row);
     return true;
 }
 
 std::optional<QString> ListControl::toolTip(RowId row) const
 {
-    if (const Row *r = find(row))
-        return r->toolTip;
-    return std::nullopt;
+    if (!exists(row))
+        return std::nullopt;
+    return m_toolTips.value(row);
 }
 
 bool ListControl::select(RowId row)

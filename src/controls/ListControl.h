@@ -111,8 +111,22 @@ public:
     void endBulkAdd();
     int count() const { return int(m_rows.size()); }
     void clear();
-    bool exists(RowId row) const { return m_index.contains(row); }
-    std::optional<RowId> row(int number) const;
+    bool exists(RowId row) const { return row >= m_firstId && row - m_firstId < m_at.size(); }
+    std::optional<RowId> row(int number) const
+    {
+        if (number < 1 || number > int(m_rows.size()))
+            return std::nullopt;
+        return m_rows[size_t(number - 1)].id;
+    }
+    // A cell's text (0 for the row's text) of the row with the number given,
+    // without a copy; an empty text for a row or cell there is not.
+    const QString &textAt(int number, int cell) const
+    {
+        if (number < 1 || number > int(m_rows.size()) || cell < 0 || cell > cellCount)
+            return noText;
+        const Row &r = m_rows[size_t(number - 1)];
+        return cell == 0 ? r.text : r.cells[size_t(cell - 1)];
+    }
     std::optional<RowId> rowByKey(const QString &key) const;
     std::optional<int> number(RowId row) const;
     // The row an index of the view stands for.
@@ -160,6 +174,9 @@ public:
     // and setSmallIcon would one after the other, except that a key another
     // row holds moves to this row; one row found once for all four.
     void setLooks(const std::vector<Look> &looks);
+    // Gives every row the colour, and the picture iconOf gives for it, as
+    // setTextColour and setSmallIcon would, in the list's order.
+    void setEveryLook(const QColor &colour, const std::function<int(RowId row)> &iconOf);
     // Fills the next empty cell.
     bool addCell(RowId row, const QString &text);
     std::optional<QString> cellText(RowId row, int cell) const;
@@ -201,23 +218,26 @@ signals:
 
 private:
     bool reporting() const { return bool(m_reporter); }
+    static const QString noText;
     Reporter m_reporter;
     friend class ListModel;
     friend class ListViewWidget;
 
+    // Colours are kept once each, in m_palette; a row holds their places.
+    using ColourAt = quint16;
     struct Row
     {
         RowId id;
         QString text;
         QString addedText;
         std::array<QString, cellCount> cells;
-        int filled = 0;
-        int icon = 0;
-        QColor colour;
-        std::array<QColor, cellCount> cellColours;
         QString key;
+        int icon = 0;
+        quint8 filled = 0;
         bool shown = true;
-        QString toolTip;
+        ColourAt colour = 0;
+        // 0 where a cell has no colour of its own.
+        std::array<ColourAt, cellCount> cellColours{};
     };
     struct Column
     {
@@ -228,6 +248,12 @@ private:
 
     const Row *find(RowId row) const;
     Row *find(RowId row);
+    int positionOf(RowId row) const { return m_at[size_t(row - m_firstId)]; }
+    // The colour's place in m_palette, added there when it is new.
+    ColourAt colourAt(const QColor &colour);
+    void compactPalette();
+    // Gives a row its colour and picture, reporting each change; whether either changed.
+    bool setColourAndIcon(Row &r, ColourAt colour, int icon);
     const QString &sortText(const Row &row) const;
     // Whether a row goes before another, from whether their sort texts are
     // empty and how the texts compare without regard to case.
@@ -272,8 +298,16 @@ private:
     QString m_editorName;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
-    QHash<RowId, int> m_index;
+    // Each row's position in m_rows, by its id less m_firstId: rows come only
+    // in order of their ids and go all at once.
+    std::vector<int> m_at;
+    RowId m_firstId = 1;
     QHash<QString, RowId> m_keys;
+    // Few rows have a tooltip.
+    QHash<RowId, QString> m_toolTips;
+    // The colours in use; the first is none.
+    std::vector<QColor> m_palette{QColor()};
+    ColourAt m_lastColourAt = 0;
     RowId m_nextId = 1;
     quint64 m_generation = 0;
     // Rows whose cells changed since the view was last told, by position.

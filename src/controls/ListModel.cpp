@@ -21,11 +21,14 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
                 return *icon;
         return {};
     case Qt::ForegroundRole:
-        if (col > 0 && col <= ListControl::cellCount && r.cellColours[size_t(col - 1)].isValid())
-            return r.cellColours[size_t(col - 1)];
-        return c->shownColour(r.colour);
-    case Qt::ToolTipRole:
-        return r.toolTip.isEmpty() ? QVariant() : QVariant(r.toolTip);
+        if (col > 0 && col <= ListControl::cellCount)
+            if (const QColor &own = c->m_palette[r.cellColours[size_t(col - 1)]]; own.isValid())
+                return own;
+        return c->shownColour(c->m_palette[r.colour]);
+    case Qt::ToolTipRole: {
+        const QString tip = c->m_toolTips.value(r.id);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     default:
         return {};
     }

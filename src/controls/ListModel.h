@@ -58,7 +58,7 @@ public:
         c->rebuildShown();
         QModelIndexList after;
         for (int i = 0; i < before.size(); ++i)
-            after.append(index(c->toView(c->m_index.value(ids[size_t(i)])), before[i].column()));
+            after.append(index(c->toView(c->positionOf(ids[size_t(i)])), before[i].column()));
         changePersistentIndexList(before, after);
         emit layoutChanged();
         accessibility::rowsChanged(c->widget());

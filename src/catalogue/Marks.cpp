@@ -14,10 +14,19 @@ ListControl::Look frmMain::markedLook(ListControl::RowId row, const QString &cap
             isUserCommandRow(row) ? UserInMenuPicture : InMenuPicture};
 }
 
+namespace {
+const QColor unmarkedColour(Qt::black);
+
+int unmarkedPicture(bool userCommand)
+{
+    return userCommand ? frmMain::UserNotInMenuPicture : frmMain::NotInMenuPicture;
+}
+} // namespace
+
 ListControl::Look frmMain::unmarkedLook(ListControl::RowId row) const
 {
-    return {row, std::nullopt, std::nullopt, QColor(Qt::black),
-            isUserCommandRow(row) ? UserNotInMenuPicture : NotInMenuPicture};
+    return {row, std::nullopt, std::nullopt, unmarkedColour,
+            unmarkedPicture(isUserCommandRow(row))};
 }
 
 void frmMain::markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey)
@@ -122,6 +131,7 @@ void frmMain::MarkMenuCommands()
 
 void frmMain::ClearMarks()
 {
-    ListView1->setEveryLook(QColor(Qt::black),
-                            [this](ListControl::RowId row) { return unmarkedLook(row).icon; });
+    ListView1->setEveryLook(unmarkedColour, [](ListControl::RowId, const QString &name) {
+        return unmarkedPicture(nodekey::isUserCommandName(name));
+    });
 }

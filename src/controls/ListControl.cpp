@@ -599,12 +599,13 @@ void ListControl::setLooks(const std::vector<Look> &looks)
     }
 }
 
-void ListControl::setEveryLook(const QColor &colour, const std::function<int(RowId row)> &iconOf)
+void ListControl::setEveryLook(const QColor &colour,
+                               const std::function<int(RowId row, const QString &name)> &iconOf)
 {
     const ColourAt at = colourAt(colour);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row &r = m_rows[i];
-        if (setColourAndIcon(r, at, iconOf(r.id)))
+        if (setColourAndIcon(r, at, iconOf(r.id, r.cells[0])))
             rowChangedAt(int(i), r.id);
     }
 }

@@ -174,9 +174,10 @@ public:
     // and setSmallIcon would one after the other, except that a key another
     // row holds moves to this row; one row found once for all four.
     void setLooks(const std::vector<Look> &looks);
-    // Gives every row the colour, and the picture iconOf gives for it, as
-    // setTextColour and setSmallIcon would, in the list's order.
-    void setEveryLook(const QColor &colour, const std::function<int(RowId row)> &iconOf);
+    // Gives every row the colour, and the picture iconOf gives for it and its
+    // first cell, as setTextColour and setSmallIcon would, in the list's order.
+    void setEveryLook(const QColor &colour,
+                      const std::function<int(RowId row, const QString &name)> &iconOf);
     // Fills the next empty cell.
     bool addCell(RowId row, const QString &text);
     std::optional<QString> cellText(RowId row, int cell) const;

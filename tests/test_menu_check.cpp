@@ -35,6 +35,7 @@ QStringList messages(const std::vector<CheckNode> &menu)
 
 constexpr NodeKind Menu = NodeKind::Menu;
 constexpr NodeKind Command = NodeKind::Command;
+constexpr NodeKind KeptLine = NodeKind::KeptLine;
 } // namespace
 
 TEST(MenuCheck, CaptionsAsTheFileManagerShowsThem)
@@ -130,6 +131,90 @@ TEST(MenuCheck, ProblemsOfMenus)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(messages(c.menu), c.expected);
+    }
+}
+
+TEST(MenuCheck, ProblemFlagsOfTrickyCaptionsMenuAfterMenu)
+{
+    // Menus checked one after another by one SiblingCheck, as the tree is: an
+    // access key clashes only within its own menu, case folded beyond ASCII too.
+    struct Item
+    {
+        NodeKind kind;
+        const char16_t *caption;
+        quint8 expected;
+        bool pseudoCommand = false;
+    };
+    using Items = std::vector<Item>;
+    struct Case
+    {
+        const char *what;
+        std::vector<Items> menus;
+    };
+    constexpr quint8 clash = AccessKeyClash;
+    const Case cases[] = {
+        {"marks that are no key, and lone marks at the end",
+         {{{Command, u"&&", 0},
+           {Command, u"A&&b", 0},
+           {Command, u"Tail &", LoneAmpersand},
+           {Command, u"&&&", LoneAmpersand},
+           {Command, u"x&\\t&y", 0},
+           {Command, u"x\\t&a", 0},
+           {Command, u"&a\\tCtrl+&", clash | LoneAmpersand},
+           {Command, u"&&&A", clash}}}},
+        {"a backslash that starts no tab is a key",
+         {{{Command, u"&\\x", clash}, {Command, u"&\\", clash}, {Command, u"&\\t", 0}}}},
+        {"the same caption in other letter cases",
+         {{{Command, u"&Copy", clash},
+           {Menu, u"&copy", clash},
+           {KeptLine, u"&COPY", NotInList | clash}}}},
+        {"keys beyond ASCII fold, some of them to ASCII",
+         {{{Command, u"&\u00C4pfel", clash},
+           {Command, u"&\u00E4h", clash},
+           {Command, u"&\u0424\u0430\u0439\u043B", clash},
+           {Command, u"&\u0444\u043E\u0442\u043E", clash},
+           {Command, u"&\u212A", clash},
+           {Command, u"&k", clash},
+           {Command, u"&\u017F", clash},
+           {Command, u"&S", clash},
+           {Command, u"&\u00DF", 0}}}},
+        {"items without a caption of their own take no key",
+         {{{NodeKind::Separator, u"&x", 0},
+           {NodeKind::Comment, u"&x tail &", 0},
+           {NodeKind::StartMenu, u"&x", 0},
+           {NodeKind::HelpBreak, u"&x", 0},
+           {Command, u"&x", 0},
+           {Command, u"Wait", NotMenuCommand, true},
+           {KeptLine, u"Kept", NotInList}}}},
+        {"the same keys in other menus, ASCII and beyond",
+         {{{Command, u"&a", clash}, {Command, u"&A", clash}, {Command, u"&\u00E9", 0}},
+          {{Command, u"&a", 0}, {Command, u"&\u00C9", 0}, {Command, u"&b", 0}},
+          {},
+          {{Command, u"&\u00E9", clash}, {Command, u"&b", 0}, {Command, u"&\u00C9", clash}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SiblingCheck check;
+        std::vector<quint8> expected;
+        for (const Items &menu : c.menus) {
+            check.startMenu();
+            std::vector<SiblingItem> alone;
+            for (const Item &item : menu) {
+                const QString caption = QString::fromUtf16(item.caption);
+                check.add(item.kind, caption, item.pseudoCommand);
+                expected.push_back(item.expected);
+                alone.push_back({item.kind, caption, QString(), item.pseudoCommand});
+                // The scan for the key agrees with the caption's split into its parts.
+                EXPECT_EQ(accessKeyOf(caption), splitCaption(caption).accessKey)
+                    << caption.toStdString();
+            }
+            check.endMenu();
+            // One menu on its own gives what it gives among the others.
+            const std::vector<quint8> own = siblingProblemFlags(alone);
+            EXPECT_TRUE(std::equal(own.begin(), own.end(), check.flags().end() - own.size(),
+                                   check.flags().end()));
+        }
+        EXPECT_EQ(check.flags(), expected);
     }
 }
 

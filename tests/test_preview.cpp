@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <map>
 
 namespace {
 // Qt's offscreen screen under Wine is 800x800, and Wine's fonts are wider: the
@@ -317,6 +318,63 @@ TEST_F(PreviewOfFile, WarningsOnTheTreeFollowEachEdit)
     w->mnuEditDelete->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(warning(top[2]), "");
+}
+
+TEST_F(PreviewOfFile, TheTreesWarningsAreCheckMenusProblemsAfterOpenAndAfterAnUndo)
+{
+    // Menus nested three deep, markers inside them and at the top, comments,
+    // separators and kept lines among items whose keys clash.
+    openBytes("m.mnu",
+              crlf({"POPUP \"&Files\"",
+                    "    MENUITEM \"&Alpha\",cm_Alpha",
+                    "    MENUITEM \"&again\",cm_Nowhere",
+                    "    POPUP \"&Inner\"",
+                    "        MENUITEM \"&Beta\",cm_Beta",
+                    "        MENUITEM \"&beta two &\",cm_Gamma",
+                    "        ; &comment",
+                    "        MENUITEM SEPARATOR",
+                    "        STARTMENU",
+                    "        POPUP \"&Deep\"",
+                    "            MENUITEM \"&Delta\",cm_Delta",
+                    "            MENUITEM \"&d&&\",cm_Alpha",
+                    "            HELP_BREAK",
+                    "        END_POPUP",
+                    "    END_POPUP",
+                    "END_POPUP",
+                    "POPUP \"&Fine\"",
+                    "    MENUITEM \"Tail &&\",cm_Alpha",
+                    "END_POPUP",
+                    "STARTMENU"}));
+    QCoreApplication::processEvents();
+    const auto agree = [this] {
+        std::map<QString, QStringList> problems;
+        for (const auto &[key, message] : w->menuProblems())
+            if (message != QLatin1String("The menu is empty"))
+                problems[key] << message;
+        int warned = 0;
+        for (const QString &key : w->TreeView1->keysInOrder()) {
+            const QString shown = problems[key].join(u'\n');
+            EXPECT_EQ(w->TreeView1->warning(key), shown) << w->TreeView1->text(key)->toStdString();
+            warned += !shown.isEmpty();
+        }
+        return warned;
+    };
+    // Both markers, "&Files" with "&Fine", "&Alpha" with "&again" (a kept line
+    // too), both "&Beta"s (one ending in a lone "&"), "&Delta" with "&d&&".
+    EXPECT_EQ(agree(), 10);
+
+    // Deleted and put back, each menu of it is checked on its own again.
+    const QString files = w->TreeView1->childKeys(w->RootNode)[0];
+    w->TreeView1_NodeClick(files);
+    prompts->messageAnswers.push_back(Prompts::Yes);
+    w->mnuEditDelete->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(agree(), 0);
+    w->mnuEditUndo->trigger();
+    ASSERT_TRUE(w->TreeView1->exists(files));
+    // The check waits for the work that puts the nodes back to end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->TreeView1->warning(files)->isEmpty(); }));
+    EXPECT_EQ(agree(), 10);
 }
 
 // A row whose code is negative is a pseudo-command of Totalcmd.inc: the list

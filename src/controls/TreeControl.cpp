@@ -752,11 +752,13 @@ bool TreeControl::setWarningFlags(const QString &key, quint8 flags)
     return true;
 }
 
-bool TreeControl::setChildWarningFlags(const QString &key, const std::vector<quint8> &flags)
+bool TreeControl::setChildWarningFlags(const QString &key, std::span<const quint8> flags)
 {
     const Node *n = node(key);
     if (!n || n->children.size() != flags.size())
         return false;
+    // Siblings are all shown or all inside a collapsed menu.
+    const bool shown = n->expanded;
     for (size_t i = 0; i < flags.size(); ++i) {
         const int at = n->children[i];
         Node &child = m_store[size_t(at)];
@@ -765,7 +767,8 @@ bool TreeControl::setChildWarningFlags(const QString &key, const std::vector<qui
         if (child.warnings == explicitWarning)
             m_warningTexts.remove(at);
         child.warnings = flags[i];
-        warningChanged(at);
+        if (shown)
+            tellWarning(at);
     }
     return true;
 }
@@ -773,8 +776,12 @@ bool TreeControl::setChildWarningFlags(const QString &key, const std::vector<qui
 void TreeControl::warningChanged(int at)
 {
     const int parent = m_store[size_t(at)].parent;
-    if (parent >= 0 && !m_store[size_t(parent)].expanded)
-        return;
+    if (parent < 0 || m_store[size_t(parent)].expanded)
+        tellWarning(at);
+}
+
+void TreeControl::tellWarning(int at)
+{
     dataChanged(at);
     accessibility::itemChanged(m_view, m_store[size_t(at)].key);
 }
@@ -953,15 +960,34 @@ std::vector<QString> TreeControl::childKeys(const QString &key) const
     return out;
 }
 
-std::vector<std::pair<QString, QString>> TreeControl::childTexts(const QString &key) const
+void TreeControl::childTexts(const QString &key, std::vector<ChildText> &out) const
 {
-    std::vector<std::pair<QString, QString>> out;
-    if (const Node *n = node(key)) {
-        out.reserve(n->children.size());
+    out.clear();
+    if (const Node *n = node(key))
         for (int child : n->children)
-            out.emplace_back(m_store[size_t(child)].key, m_store[size_t(child)].text);
+            out.push_back({&m_store[size_t(child)].key, &m_store[size_t(child)].text});
+}
+
+void TreeControl::forEachFamily(
+    const std::function<void(const QString *key, const std::vector<ChildText> &children)> &visit)
+    const
+{
+    // A stack of its own, so that no nesting exhausts the call stack.
+    std::vector<int> parents{-1};
+    std::vector<ChildText> children;
+    while (!parents.empty()) {
+        const int parent = parents.back();
+        parents.pop_back();
+        children.clear();
+        for (int child : siblings(parent)) {
+            const Node &n = m_store[size_t(child)];
+            children.push_back({&n.key, &n.text});
+            if (!n.children.empty())
+                parents.push_back(child);
+        }
+        if (!children.empty())
+            visit(parent < 0 ? nullptr : &m_store[size_t(parent)].key, children);
     }
-    return out;
 }
 
 bool TreeControl::setParent(const QString &key, const QString &newParent)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 class ImageList;
@@ -203,7 +204,7 @@ public:
     // the view asks again when the menu opens.
     bool setWarningFlags(const QString &key, quint8 flags);
     // The same for every child of a node, in order; flags holds one for each.
-    bool setChildWarningFlags(const QString &key, const std::vector<quint8> &flags);
+    bool setChildWarningFlags(const QString &key, std::span<const quint8> flags);
     void setWarningMaker(std::function<QString(const QString &key, quint8 flags)> make)
     {
         m_makeWarning = std::move(make);
@@ -232,8 +233,21 @@ public:
     std::optional<QString> previous(const QString &key) const;
     // The children of a node in display order.
     std::vector<QString> childKeys(const QString &key) const;
-    // The key and text of every child, in order.
-    std::vector<std::pair<QString, QString>> childTexts(const QString &key) const;
+    // A child's key and text as the tree holds them, for reading many with no
+    // copy: valid until the tree next changes.
+    struct ChildText
+    {
+        const QString *key;
+        const QString *text;
+    };
+    // The key and text of every child, in order, into out; none for no node.
+    void childTexts(const QString &key, std::vector<ChildText> &out) const;
+    // The children of every node that has any, one node after another, parents
+    // before their children: visit gets the node's key, or none for the nodes
+    // at the top level, and its children's keys and texts.
+    void forEachFamily(
+        const std::function<void(const QString *key, const std::vector<ChildText> &children)>
+            &visit) const;
 
     // Moves the node with its subtree to the front of the new parent's children.
     bool setParent(const QString &key, const QString &newParent);
@@ -367,7 +381,9 @@ private:
     // The bits of a warning given as text, kept in m_warningTexts.
     static constexpr quint8 explicitWarning = 0x80;
     QString warningText(int at) const;
+    // Tells of a changed warning, unless the node is inside a collapsed menu.
     void warningChanged(int at);
+    void tellWarning(int at);
     QHash<int, QString> m_warningTexts;
     std::function<QString(const QString &, quint8)> m_makeWarning;
     std::function<QString(const QString &)> m_describe;

@@ -41,7 +41,7 @@ QString previewActionText(const QString &caption)
 }
 
 namespace {
-bool endsInLoneAmpersand(const QString &caption)
+bool endsInLoneAmpersand(QStringView caption)
 {
     qsizetype run = 0;
     while (run < caption.size() && caption[caption.size() - 1 - run] == u'&')
@@ -53,52 +53,100 @@ bool hasCaption(NodeKind kind)
 {
     return kind == NodeKind::Menu || kind == NodeKind::Command || kind == NodeKind::KeptLine;
 }
+
+bool startsTab(QStringView caption, qsizetype at)
+{
+    return caption[at] == u'\\' && at + 1 < caption.size() && caption[at + 1] == u't';
+}
+
+// Access keys compare without regard to case; ASCII, nearly every key, without a table.
+char16_t foldedKey(QChar key)
+{
+    const char16_t c = key.unicode();
+    if (c >= 0x80)
+        return key.toCaseFolded().unicode();
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
 } // namespace
 
 std::optional<QChar> accessKeyOf(QStringView caption)
 {
-    const qsizetype tab = caption.indexOf(QLatin1String("\\t"));
-    const QStringView text = tab < 0 ? caption : caption.left(tab);
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        ++i;
-        if (text[i] != u'&')
-            return text[i];
+    // One pass up to the shortcut: a mark is one only before the "\t".
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 == caption.size() || startsTab(caption, i + 1))
+                break;
+            ++i;
+            if (caption[i] != u'&')
+                return caption[i];
+        } else if (startsTab(caption, i)) {
+            break;
+        }
     }
     return std::nullopt;
 }
 
+void SiblingCheck::startMenu()
+{
+    m_menuStart = m_flags.size();
+    if (++m_menu == 0) {
+        m_ascii = {};
+        m_menu = 1;
+    }
+}
+
+void SiblingCheck::add(NodeKind kind, QStringView caption, bool pseudoCommand)
+{
+    const size_t at = m_flags.size();
+    quint8 found = 0;
+    if (kind == NodeKind::KeptLine)
+        found |= NotInList;
+    if (kind == NodeKind::Command && pseudoCommand)
+        found |= NotMenuCommand;
+    if (hasCaption(kind)) {
+        if (endsInLoneAmpersand(caption))
+            found |= LoneAmpersand;
+        if (const auto key = accessKeyOf(caption)) {
+            const char16_t folded = foldedKey(*key);
+            if (folded >= m_ascii.size()) {
+                m_other.emplace_back(folded, at);
+            } else if (FirstWithKey &first = m_ascii[folded]; first.menu != m_menu) {
+                first = {m_menu, quint32(at - m_menuStart)};
+            } else {
+                m_flags[m_menuStart + first.item] |= AccessKeyClash;
+                found |= AccessKeyClash;
+            }
+        }
+    }
+    m_flags.push_back(found);
+}
+
+void SiblingCheck::endMenu()
+{
+    if (m_other.size() > 1) {
+        // Sorted, a run of two or more is a clash.
+        std::sort(m_other.begin(), m_other.end());
+        for (size_t k = 0; k < m_other.size();) {
+            size_t end = k + 1;
+            while (end < m_other.size() && m_other[end].first == m_other[k].first)
+                ++end;
+            if (end - k > 1)
+                for (size_t j = k; j < end; ++j)
+                    m_flags[m_other[j].second] |= AccessKeyClash;
+            k = end;
+        }
+    }
+    m_other.clear();
+}
+
 std::vector<quint8> siblingProblemFlags(const std::vector<SiblingItem> &items)
 {
-    std::vector<quint8> found(items.size(), 0);
-    // The folded access key of every item that has one, with the item; sorted,
-    // a run of two or more is a clash.
-    std::vector<std::pair<char16_t, size_t>> keys;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const SiblingItem &item = items[i];
-        if (item.kind == NodeKind::KeptLine)
-            found[i] |= NotInList;
-        if (item.kind == NodeKind::Command && item.pseudoCommand)
-            found[i] |= NotMenuCommand;
-        if (!hasCaption(item.kind))
-            continue;
-        if (endsInLoneAmpersand(item.caption))
-            found[i] |= LoneAmpersand;
-        if (const auto key = accessKeyOf(item.caption))
-            keys.emplace_back(key->toCaseFolded().unicode(), i);
-    }
-    std::sort(keys.begin(), keys.end());
-    for (size_t k = 0; k < keys.size();) {
-        size_t end = k + 1;
-        while (end < keys.size() && keys[end].first == keys[k].first)
-            ++end;
-        if (end - k > 1)
-            for (size_t j = k; j < end; ++j)
-                found[keys[j].second] |= AccessKeyClash;
-        k = end;
-    }
-    return found;
+    SiblingCheck check;
+    check.startMenu();
+    for (const SiblingItem &item : items)
+        check.add(item.kind, item.caption, item.pseudoCommand);
+    check.endMenu();
+    return std::move(check.flags());
 }
 
 QStringList problemTexts(const std::vector<SiblingItem> &items, size_t at, quint8 problems)
@@ -151,9 +199,25 @@ CheckedCommand checkedCommand(NodeKind kind, const QString &itemTag)
     if (kind == NodeKind::KeptLine)
         return {commandWord(nodekey::keptLine(itemTag)).written, false};
     // Only a problem needs the name, and most items have none.
-    if (kind == NodeKind::Command && isPseudoCommandCode(nodekey::commandCode(itemTag)))
+    if (kind == NodeKind::Command && namesPseudoCommand(itemTag))
         return {nodekey::commandName(itemTag), true};
     return {};
+}
+
+bool namesPseudoCommand(QStringView itemTag)
+{
+    // Nearly every tag has no minus sign at all, and then no negative code:
+    // one look at each unit settles it.
+    if (std::find(itemTag.begin(), itemTag.end(), u'-') == itemTag.end())
+        return false;
+    // The code stands after the first comma, up to a second one.
+    const qsizetype comma = itemTag.indexOf(u',');
+    if (comma < 0)
+        return false;
+    QStringView code = itemTag.sliced(comma + 1);
+    if (const qsizetype second = code.indexOf(u','); second >= 0)
+        code.truncate(second);
+    return isPseudoCommandCode(code);
 }
 
 QString repeatedMarkerProblem(NodeKind kind)

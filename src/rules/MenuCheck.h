@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -67,6 +69,38 @@ enum ItemProblem : quint8 {
     AccessKeyClash = 8,
     RepeatedMarker = 16, // set by whoever counts the markers of the whole tree
 };
+// Finds the problems of the items of menus, one menu after another, each item
+// looked at once as it comes and nothing copied or allocated an item: the
+// work of siblingProblemFlags for a whole tree, its memory kept from one menu
+// to the next.
+class SiblingCheck
+{
+public:
+    // Starts the next menu; the problems of its items follow the last menu's in flags().
+    void startMenu();
+    // The next item of the menu.
+    void add(NodeKind kind, QStringView caption, bool pseudoCommand);
+    // Ends the menu: the clashes of keys beyond ASCII are found here.
+    void endMenu();
+    // The problems of every item added since the last clear, in order.
+    std::vector<quint8> &flags() { return m_flags; }
+    void clear() { m_flags.clear(); }
+
+private:
+    std::vector<quint8> m_flags;
+    size_t m_menuStart = 0;
+    // The first item of this menu with each folded ASCII key: a slot counts
+    // only when it was set in this menu, so that no menu clears the table.
+    struct FirstWithKey
+    {
+        quint32 menu = 0;
+        quint32 item = 0;
+    };
+    std::array<FirstWithKey, 128> m_ascii{};
+    quint32 m_menu = 0;
+    // The folded keys beyond ASCII, with their items, sorted at the menu's end.
+    std::vector<std::pair<char16_t, size_t>> m_other;
+};
 // The problems of each item of one menu (or of the top level), in item order,
 // that the file manager shows as something wrong with the item: all but a
 // marker given twice, which depends on the whole tree, and an empty menu, which
@@ -86,5 +120,7 @@ struct CheckedCommand
     bool pseudoCommand = false;
 };
 CheckedCommand checkedCommand(NodeKind kind, const QString &itemTag);
+// Whether the item tag of a command item names a pseudo-command by its code.
+bool namesPseudoCommand(QStringView itemTag);
 // The problem of every marker of a kind given more than once.
 QString repeatedMarkerProblem(NodeKind kind);

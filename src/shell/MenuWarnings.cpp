@@ -6,6 +6,7 @@
 #include "rules/NodeKey.h"
 
 #include <algorithm>
+#include <utility>
 
 void frmMain::attachMenuWarnings()
 {
@@ -19,9 +20,10 @@ MenuWarnings::MenuWarnings(frmMain &owner)
     connect(owner.TreeView1, &TreeControl::changed, this, &MenuWarnings::follow);
     owner.TreeView1->setWarningMaker([this](const QString &key, quint8 flags) {
         const TreeControl &tree = *m_owner.TreeView1;
-        const auto children = tree.childTexts(tree.parent(key).value_or(QString()));
+        std::vector<TreeControl::ChildText> children;
+        tree.childTexts(tree.parent(key).value_or(QString()), children);
         const auto at = std::find_if(children.begin(), children.end(),
-                                     [&](const auto &child) { return child.first == key; });
+                                     [&](const auto &child) { return *child.key == key; });
         if (at == children.end())
             return QString();
         return problemTexts(items(children), size_t(at - children.begin()), flags).join(u'\n');
@@ -29,21 +31,35 @@ MenuWarnings::MenuWarnings(frmMain &owner)
     schedule();
 }
 
-std::vector<SiblingItem>
-MenuWarnings::items(const std::vector<std::pair<QString, QString>> &children)
+std::vector<SiblingItem> MenuWarnings::items(const std::vector<TreeControl::ChildText> &children)
 {
     std::vector<SiblingItem> items;
     items.reserve(children.size());
-    for (const auto &[key, text] : children) {
+    for (const TreeControl::ChildText &child : children) {
         SiblingItem item;
-        item.kind = nodekey::kindOf(key);
-        item.caption = text;
-        CheckedCommand command = checkedCommand(item.kind, nodekey::itemTag(key));
+        item.kind = nodekey::kindOf(*child.key);
+        item.caption = *child.text;
+        CheckedCommand command = checkedCommand(item.kind, nodekey::itemTag(*child.key));
         item.command = std::move(command.command);
         item.pseudoCommand = command.pseudoCommand;
         items.push_back(std::move(item));
     }
     return items;
+}
+
+NodeKind MenuWarnings::check(const TreeControl::ChildText &child)
+{
+    const QString &key = *child.key;
+    const QStringView tag = QStringView(key).sliced(std::min<qsizetype>(15, key.size()));
+    const NodeKind kind = nodekey::kindOfTag(tag);
+    m_check.add(kind, *child.text, kind == NodeKind::Command && namesPseudoCommand(tag));
+    return kind;
+}
+
+bool MenuWarnings::repeated(NodeKind kind) const
+{
+    return (kind == NodeKind::StartMenu && m_startMenus.size() > 1)
+        || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1);
 }
 
 void MenuWarnings::follow(const TreeControl::Change &change)
@@ -57,17 +73,13 @@ void MenuWarnings::follow(const TreeControl::Change &change)
         if (m_all)
             break;
         touch(change.to.parent.value_or(QString()));
-        // A subtree put back brings menus whose items were never checked here.
-        for (const TreeControl::NodeRecord &node : change.nodes)
-            if (nodekey::kindOf(node.key) == NodeKind::Menu)
-                touch(node.key);
-        m_markers |= countMarkers(change.nodes, true);
+        m_markers |= followNodes(change.nodes, true);
         break;
     case TreeControl::Change::Removed:
         if (m_all)
             break;
         touch(change.from.parent.value_or(QString()));
-        m_markers |= countMarkers(change.nodes, false);
+        m_markers |= followNodes(change.nodes, false);
         break;
     case TreeControl::Change::Moved:
         touch(change.from.parent.value_or(QString()));
@@ -85,11 +97,14 @@ void MenuWarnings::follow(const TreeControl::Change &change)
     schedule();
 }
 
-bool MenuWarnings::countMarkers(const std::vector<TreeControl::NodeRecord> &nodes, bool added)
+bool MenuWarnings::followNodes(const std::vector<TreeControl::NodeRecord> &nodes, bool added)
 {
     bool changed = false;
     for (const TreeControl::NodeRecord &node : nodes) {
         const NodeKind kind = nodekey::kindOf(node.key);
+        // A subtree put back brings menus whose items were never checked here.
+        if (added && kind == NodeKind::Menu)
+            touch(node.key);
         QSet<QString> *markers = kind == NodeKind::StartMenu ? &m_startMenus
             : kind == NodeKind::HelpBreak                    ? &m_helpBreaks
                                                              : nullptr;
@@ -130,11 +145,10 @@ void MenuWarnings::flush()
         recheckAll();
         return;
     }
-    while (!m_dirty.isEmpty()) {
-        const QString menu = *m_dirty.cbegin();
-        m_dirty.erase(m_dirty.cbegin());
+    // Taken whole: erasing the first one each time would search the set from
+    // its start again, a cost that grows with the square of the menus.
+    for (const QString &menu : std::exchange(m_dirty, {}))
         recheck(menu);
-    }
     if (m_markers)
         recheckMarkers();
 }
@@ -144,15 +158,14 @@ void MenuWarnings::recheck(const QString &menu)
     TreeControl &tree = *m_owner.TreeView1;
     if (!tree.exists(menu))
         return;
-    const std::vector<SiblingItem> found = items(tree.childTexts(menu));
-    std::vector<quint8> problems = siblingProblemFlags(found);
-    for (size_t i = 0; i < found.size(); ++i) {
-        const NodeKind kind = found[i].kind;
-        if ((kind == NodeKind::StartMenu && m_startMenus.size() > 1)
-            || (kind == NodeKind::HelpBreak && m_helpBreaks.size() > 1))
-            problems[i] |= RepeatedMarker;
-    }
-    tree.setChildWarningFlags(menu, problems);
+    tree.childTexts(menu, m_children);
+    m_check.clear();
+    m_check.startMenu();
+    for (size_t i = 0; i < m_children.size(); ++i)
+        if (repeated(check(m_children[i])))
+            m_check.flags()[i] |= RepeatedMarker;
+    m_check.endMenu();
+    tree.setChildWarningFlags(menu, m_check.flags());
 }
 
 void MenuWarnings::recheckMarkers()
@@ -171,26 +184,43 @@ void MenuWarnings::recheckAll()
     m_startMenus.clear();
     m_helpBreaks.clear();
     TreeControl &tree = *m_owner.TreeView1;
-    // The markers first, so that each menu's check knows whether one is repeated.
-    std::vector<QString> menus;
-    tree.forEachNode([&](const QString &key) {
-        switch (nodekey::kindOf(key)) {
-        case NodeKind::Root:
-        case NodeKind::Menu:
-            menus.push_back(key);
-            break;
-        case NodeKind::StartMenu:
-            m_startMenus.insert(key);
-            break;
-        case NodeKind::HelpBreak:
-            m_helpBreaks.insert(key);
-            break;
-        default:
-            break;
-        }
-    });
-    for (const QString &menu : menus) {
-        recheck(menu);
+    // Every menu's items in one walk, their problems one after another; each
+    // menu with where its items begin. The markers are counted on the way,
+    // and whether one is repeated is known only once the walk is done.
+    m_check.clear();
+    std::vector<std::pair<QString, size_t>> menus;
+    std::vector<std::pair<size_t, NodeKind>> markers;
+    tree.forEachFamily(
+        [&](const QString *parent, const std::vector<TreeControl::ChildText> &children) {
+            const NodeKind kind = parent ? nodekey::kindOf(*parent) : NodeKind::Other;
+            const bool menu = kind == NodeKind::Root || kind == NodeKind::Menu;
+            if (menu) {
+                menus.emplace_back(*parent, m_check.flags().size());
+                m_check.startMenu();
+            }
+            for (const TreeControl::ChildText &child : children) {
+                const NodeKind childKind = menu ? check(child) : nodekey::kindOf(*child.key);
+                if (childKind == NodeKind::StartMenu)
+                    m_startMenus.insert(*child.key);
+                else if (childKind == NodeKind::HelpBreak)
+                    m_helpBreaks.insert(*child.key);
+                else
+                    continue;
+                if (menu)
+                    markers.emplace_back(m_check.flags().size() - 1, childKind);
+            }
+            if (menu)
+                m_check.endMenu();
+            BusyCursor::check();
+        });
+    const std::span<quint8> flags = m_check.flags();
+    for (const auto &[at, kind] : markers)
+        if (repeated(kind))
+            flags[at] |= RepeatedMarker;
+    for (size_t i = 0; i < menus.size(); ++i) {
+        const size_t from = menus[i].second;
+        const size_t to = i + 1 < menus.size() ? menus[i + 1].second : flags.size();
+        tree.setChildWarningFlags(menus[i].first, flags.subspan(from, to - from));
         BusyCursor::check();
     }
     m_dirty.clear();

@@ -26,16 +26,24 @@ private:
     void schedule();
     void recheck(const QString &menu);
     // The items of these keys and texts, as the checks see them.
-    static std::vector<SiblingItem> items(const std::vector<std::pair<QString, QString>> &children);
+    static std::vector<SiblingItem> items(const std::vector<TreeControl::ChildText> &children);
+    // Adds a child to the check of its menu; gives its kind.
+    NodeKind check(const TreeControl::ChildText &child);
+    // Whether the kind is a marker that the tree gives more than once.
+    bool repeated(NodeKind kind) const;
     void recheckMarkers();
     void recheckAll();
-    // Whether a marker set changed, after records came or went.
-    bool countMarkers(const std::vector<TreeControl::NodeRecord> &nodes, bool added);
+    // Notes the menus that records which came bring; gives whether a marker
+    // set changed, after records came or went.
+    bool followNodes(const std::vector<TreeControl::NodeRecord> &nodes, bool added);
 
     frmMain &m_owner;
     QSet<QString> m_dirty;
     QSet<QString> m_startMenus;
     QSet<QString> m_helpBreaks;
+    // Kept from one check to the next, so that a check allocates nothing an item.
+    SiblingCheck m_check;
+    std::vector<TreeControl::ChildText> m_children;
     bool m_all = true;
     bool m_markers = false;
     bool m_scheduled = false;

@@ -1,11 +1,14 @@
 #include "ListWindowFixture.h"
 #include "controls/WorkProgress.h"
 #include "core/History.h"
+#include "shell/frmCheckMenu.h"
 #include "shell/frmPreview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +29,9 @@ public:
         bool cancelButton = false;
         Qt::WindowModality modality = Qt::NonModal;
         QWidget *parent = nullptr;
+        int maximum = 0;
+        // The bar's values, in the order the dialog showed them.
+        std::vector<int> values;
     };
     std::vector<Seen> seen;
     std::function<void(QProgressDialog &)> then;
@@ -38,8 +44,16 @@ public:
         auto *dialog = qobject_cast<QProgressDialog *>(object);
         if (!dialog || event->type() != QEvent::Show)
             return false;
-        seen.push_back({dialog->labelText(), dialog->findChild<QPushButton *>() != nullptr,
-                        dialog->windowModality(), dialog->parentWidget()});
+        seen.push_back({dialog->labelText(),
+                        dialog->findChild<QPushButton *>() != nullptr,
+                        dialog->windowModality(),
+                        dialog->parentWidget(),
+                        dialog->maximum(),
+                        {}});
+        if (auto *bar = dialog->findChild<QProgressBar *>())
+            QObject::connect(
+                bar, &QProgressBar::valueChanged, dialog,
+                [this, at = seen.size() - 1](int value) { seen[at].values.push_back(value); });
         if (then)
             QTimer::singleShot(0, dialog, [this, dialog] { then(*dialog); });
         return false;
@@ -66,6 +80,7 @@ protected:
     void TearDown() override
     {
         BusyCursor::setDelay(BusyCursor::defaultDelay);
+        WorkProgress::setUpdateInterval(WorkProgress::defaultUpdateInterval);
         ListWindowTest::TearDown();
     }
 
@@ -329,4 +344,217 @@ TEST_F(WorkProgressTest, APromptShowsTheNormalCursorAndItsWaitIsNotTheCommands)
     // The clock starts again after the prompt: not shown until the delay has passed anew.
     BusyCursor::check();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+bool waitCursorShown()
+{
+    return QGuiApplication::overrideCursor()
+        && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+// Notes whether the wait cursor was up whenever the window showed a change:
+// the tree's and the list's rows, a menu opened, a window shown, a message.
+class CursorWatch : public QObject
+{
+public:
+    bool seen = false;
+
+    explicit CursorWatch(frmMain &w)
+    {
+        qApp->installEventFilter(this);
+        auto note = [this] { seen = seen || waitCursorShown(); };
+        QObject::connect(w.TreeView1, &TreeControl::changed, this, note);
+        QObject::connect(w.TreeView1->widget(), &QTreeView::expanded, this, note);
+        for (const QAbstractItemModel *model :
+             {w.TreeView1->widget()->model(), w.ListView1->widget()->model()}) {
+            QObject::connect(model, &QAbstractItemModel::dataChanged, this, note);
+            QObject::connect(model, &QAbstractItemModel::modelReset, this, note);
+            QObject::connect(model, &QAbstractItemModel::layoutChanged, this, note);
+        }
+    }
+    ~CursorWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            seen = seen || waitCursorShown();
+        return false;
+    }
+};
+
+// Scripted prompts that also note the cursor when a message comes up.
+class CursorNotingPrompts : public ScriptedPrompts
+{
+public:
+    bool busyAtMessage = false;
+    Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override
+    {
+        busyAtMessage = busyAtMessage || waitCursorShown();
+        return ScriptedPrompts::message(text, buttons, icon, title);
+    }
+};
+
+// A list and a menu large enough that every command over them looks at the
+// clock a few times: a menu of menus holding most items, and more items beside
+// it on the top level, each caption's access key clashing with the next.
+constexpr int manyCommands = 3000;
+QByteArray manyCommandsList()
+{
+    QByteArray out = "[___ Commands ___]\r\n";
+    for (int i = 0; i < manyCommands; ++i)
+        out += "cm_Command" + QByteArray::number(i) + '=' + QByteArray::number(1000 + i)
+            + ";Description " + QByteArray::number((i * 7919) % manyCommands) + "\r\n";
+    return out;
+}
+QByteArray manyCommandsMenu()
+{
+    auto item = [](int i) {
+        return "MENUITEM \"Item &" + QByteArray::number(i) + "\",cm_Command"
+            + QByteArray::number(i % manyCommands) + "\r\n";
+    };
+    QByteArray out = "POPUP \"&Whole\"\r\n";
+    for (int menu = 0; menu < 150; ++menu) {
+        out += "POPUP \"Menu " + QByteArray::number(menu) + "\"\r\n";
+        for (int i = 0; i < 20; ++i)
+            out += item(menu * 20 + i);
+        out += "END_POPUP\r\n";
+    }
+    out += "END_POPUP\r\n";
+    for (int i = 0; i < 1500; ++i)
+        out += item(i);
+    return out;
+}
+} // namespace
+
+TEST_F(WorkProgressTest, EveryLongCommandShowsTheBusyCursorWhileItWorksAndNotAfter)
+{
+    PromptsScopeOf<CursorNotingPrompts> noting;
+    startWith(manyCommandsList());
+    writeFile(QStringLiteral("many.mnu"), manyCommandsMenu());
+    noting->fileAnswers.push_back(folder() + "many.mnu");
+    w->mnuFileOpen->trigger();
+    ASSERT_EQ(w->TreeView1->childKeys(w->RootNode).size(), 1501u);
+    const QString whole = nodeByText(QStringLiteral("&Whole"));
+    // Shown at the first look at the clock, which every command below reaches.
+    BusyCursor::setDelay(std::chrono::milliseconds(0));
+    QHeaderView *header = w->ListView1->widget()->horizontalHeader();
+
+    struct Case
+    {
+        const char *command;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Sorted List, off", [&] { w->mnuViewSortList->trigger(); }},
+        {"Sorted List, on", [&] { w->mnuViewSortList->trigger(); }},
+        {"a click on the Description header",
+         [&] {
+             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                               QPoint(header->sectionViewportPosition(0) + 5, 5));
+         }},
+        {"loading the list at the first activation",
+         [&] {
+             w->ListView1->clear();
+             w->Form_Activate();
+         }},
+        {"Statistics",
+         [&] {
+             noting->messageAnswers.push_back(Prompts::Ok);
+             w->mnuFileStatistics->trigger();
+         }},
+        {"Check Menu", [&] { w->mnuFileCheckMenu->trigger(); }},
+        {"Expand All Menus", [&] { w->mnuViewExpandAll->trigger(); }},
+        {"Delete of a menu of 3,150 items",
+         [&] {
+             ::clickNode(w->TreeView1, nodeByText(QStringLiteral("&Whole")));
+             noting->messageAnswers.push_back(Prompts::Yes);
+             w->mnuEditDelete->trigger();
+         }},
+        {"its Undo", [&] { w->mnuEditUndo->trigger(); }},
+        {"its Redo", [&] { w->mnuEditRedo->trigger(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        CursorWatch watch(*w);
+        noting->busyAtMessage = false;
+        c.run();
+        EXPECT_TRUE(watch.seen || noting->busyAtMessage);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_FALSE(w->TreeView1->exists(whole));
+    if (w->checkMenuWindow())
+        w->checkMenuWindow()->close();
+    noting->expectDrained();
+}
+
+TEST_F(WorkProgressTest, TheBarOfABigUndoAndRedoRisesSteadilyAndTheHalfMadeDocumentIsNeverDrawn)
+{
+    startWith(manyCommandsList());
+    // A menu of more items than the threshold whose commands every row of the
+    // list stands for: its delete unmarks the rows, its Undo marks them again.
+    QByteArray big = "POPUP \"&Big\"\r\n";
+    for (int i = 0; i < overThreshold; ++i)
+        big += "MENUITEM \"Item " + QByteArray::number(i) + "\",cm_Command"
+            + QByteArray::number(i % manyCommands) + "\r\n";
+    openFile(QStringLiteral("big.mnu"), big + "END_POPUP\r\n");
+    ::clickNode(w->TreeView1, nodeByText(QStringLiteral("&Big")));
+    prompts->messageAnswers.push_back(Prompts::Yes);
+    w->mnuEditDelete->trigger();
+    ASSERT_EQ(w->TreeView1->count(), 1);
+
+    // The dialog shows every look at the clock, a thousand lines apart.
+    WorkProgress::setUpdateInterval(std::chrono::milliseconds(0));
+    DialogWatch watch;
+    // Paints of the tree and the list once the work is under way, and after it.
+    struct Paints : QObject
+    {
+        DialogWatch &watch;
+        int whileWorking = 0, after = 0;
+        explicit Paints(DialogWatch &w)
+            : watch(w)
+        {
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::Paint)
+                return false;
+            if (!WorkProgress::underWay())
+                ++after;
+            // The window as it stood is drawn once as the dialog comes up.
+            else if (!watch.seen.empty() && !watch.seen.back().values.empty()
+                     && watch.seen.back().values.back() > 0)
+                ++whileWorking;
+            return false;
+        }
+    } paints(watch);
+    const std::vector<QWidget *> drawn
+        = {w->TreeView1->widget()->viewport(), w->ListView1->widget()->viewport()};
+    for (QWidget *part : drawn)
+        part->installEventFilter(&paints);
+    for (QAction *command : {w->mnuEditUndo, w->mnuEditRedo}) {
+        SCOPED_TRACE(command->text().toStdString());
+        watch.seen.clear();
+        paints.whileWorking = paints.after = 0;
+        command->trigger();
+        ASSERT_EQ(watch.seen.size(), 1u);
+        const DialogWatch::Seen &dialog = watch.seen[0];
+        EXPECT_EQ(dialog.label, command == w->mnuEditUndo ? "Undoing..." : "Redoing...");
+        // One change of 100,002 nodes: the bar goes up about a look's worth
+        // of lines at a time, never backwards, and reaches its end.
+        ASSERT_GT(dialog.values.size(), 50u);
+        EXPECT_TRUE(std::is_sorted(dialog.values.begin(), dialog.values.end()));
+        for (size_t i = 1; i < dialog.values.size(); ++i)
+            EXPECT_LE(dialog.values[i] - dialog.values[i - 1], 2048) << "at " << i;
+        EXPECT_GE(dialog.values.back(), dialog.maximum - 2048);
+        EXPECT_EQ(paints.whileWorking, 0);
+        // Drawn again once the work is done.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.after > 0; }));
+    }
+    EXPECT_EQ(w->TreeView1->count(), 1);
+    for (QWidget *part : drawn)
+        part->removeEventFilter(&paints);
+    prompts->expectDrained();
 }

@@ -1,5 +1,6 @@
 #include "catalogue/CommandRow.h"
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/CommandWord.h"
 #include "rules/IncLine.h"
@@ -85,6 +86,7 @@ void frmMain::LoadCommandList()
     bool complete = !file.text.isEmpty();
     ListView1->beginBulkAdd();
     forEachLine(file.text, [this, &complete](QStringView text) {
+        WorkProgress::step(0);
         const IncLine line = splitIncLine(text.toString());
         if (line.kind == IncLineKind::Malformed) {
             complete = false;

@@ -1,4 +1,5 @@
 #include "catalogue/CommandIndex.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/NodeKey.h"
 
@@ -56,6 +57,7 @@ void frmMain::relinkRows(const std::vector<ListControl::RowId> &rows)
     std::vector<ListControl::RowId> orphaned;
     QHash<QString, QString> remaining; // folded command name -> the item found for it
     for (const ListControl::RowId row : rows) {
+        WorkProgress::step(0);
         if (!inMenu(row) || TreeView1->exists(ListView1->key(row).value_or(QString())))
             continue;
         orphaned.push_back(row);
@@ -66,6 +68,7 @@ void frmMain::relinkRows(const std::vector<ListControl::RowId> &rows)
         return;
     // The copy added last, as marking the list afresh would choose.
     TreeView1->forEachNode([&](const QString &key) {
+        WorkProgress::step(0);
         const QString tag = nodekey::itemTag(key);
         if (nodekey::kindOfTag(tag) != NodeKind::Command)
             return;
@@ -74,6 +77,7 @@ void frmMain::relinkRows(const std::vector<ListControl::RowId> &rows)
             *it = key;
     });
     for (const ListControl::RowId row : orphaned) {
+        WorkProgress::step(0);
         const QString key
             = remaining.value(nodekey::foldedName(ListView1->cellText(row, 1).value_or(QString())));
         // A row of the same name that took the copy already keeps it.
@@ -93,6 +97,7 @@ void frmMain::relinkMarks(const std::vector<QString> &itemKeys)
     ListControl &list = *ListView1;
     QSet<QString> seen;
     for (const QString &key : itemKeys) {
+        WorkProgress::step(0);
         const QString tag = nodekey::foldedName(nodekey::itemTag(key));
         if (nodekey::kindOfTag(tag) != NodeKind::Command)
             continue;
@@ -120,6 +125,7 @@ void frmMain::MarkMenuCommands()
 {
     std::vector<ListControl::Look> looks;
     TreeView1->forEachNode([&](const QString &key) {
+        WorkProgress::step(0);
         const QString tag = nodekey::itemTag(key);
         if (nodekey::kindOfTag(tag) != NodeKind::Command)
             return;

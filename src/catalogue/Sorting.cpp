@@ -1,4 +1,5 @@
 #include "controls/ToolbarControl.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 
 namespace {
@@ -45,6 +46,8 @@ void frmMain::ListView1_ColumnClick(int column)
     // The fourth column holds the padded codes and is never offered to the user.
     if (column < 1 || column > 3)
         return;
+    // A click on the header is a command of its own.
+    const BusyCursor busy;
     for (int c = 1; c <= 3; ++c)
         ListView1->setColumnIcon(c, NoPicture);
     // Codes sort by the padded copy, so that 90 comes before 100.

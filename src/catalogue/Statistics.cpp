@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 
 void frmMain::mnuFileStatistics_Click()
@@ -6,11 +7,13 @@ void frmMain::mnuFileStatistics_Click()
     // Only command references hold a comma, so this counts the command items.
     qsizetype items = 0;
     TreeView1->forEachNode([&items](const QString &key) {
+        WorkProgress::step(0);
         if (key.contains(u','))
             ++items;
     });
     int users = 0;
     ListView1->forEachRow([this, &users](ListControl::RowId row) {
+        WorkProgress::step(0);
         if (isUserCommandRow(row))
             ++users;
     });

@@ -7,6 +7,7 @@
 #include "controls/PostOnce.h"
 #include "controls/Twips.h"
 #include "controls/ViewAccessibility.h"
+#include "controls/WorkProgress.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -209,11 +210,14 @@ void ListControl::sortInPlace()
     // Each text is folded once here, not again at every comparison.
     std::vector<std::u32string> keys;
     keys.reserve(m_rows.size());
-    for (const Row &row : m_rows)
+    for (const Row &row : m_rows) {
+        WorkProgress::step(0);
         keys.push_back(foldedKey(sortText(row)));
+    }
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [this, &keys](int a, int b) {
+        WorkProgress::step(0);
         const std::u32string &x = keys[size_t(a)];
         const std::u32string &y = keys[size_t(b)];
         return before(x.empty(), y.empty(), x.compare(y));
@@ -568,6 +572,7 @@ bool ListControl::setColourAndIcon(Row &r, ColourAt colour, int icon)
 void ListControl::setLooks(const std::vector<Look> &looks)
 {
     for (const Look &look : looks) {
+        WorkProgress::step(0);
         if (!exists(look.row))
             continue;
         const int at = positionOf(look.row);

@@ -5,6 +5,7 @@
 #include "controls/TreeModel.h"
 #include "controls/TreeViewWidget.h"
 #include "controls/ViewAccessibility.h"
+#include "controls/WorkProgress.h"
 #include "rules/NodeKey.h"
 
 #include <QHeaderView>
@@ -335,6 +336,7 @@ void TreeControl::freeSubtree(int root)
         m_toolTips.remove(at);
         n = Node();
         m_free.push_back(at);
+        WorkProgress::step();
     }
 }
 
@@ -359,6 +361,7 @@ std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
             .expanded = n.expanded,
         });
         stack.insert(stack.end(), n.children.rbegin(), n.children.rend());
+        WorkProgress::step(0);
     }
     return out;
 }
@@ -1079,6 +1082,8 @@ bool TreeControl::insertSubtree(const std::vector<NodeRecord> &nodes, const Posi
     QHash<QString, int> recorded;
     for (int i = 0; i < int(nodes.size()); ++i) {
         const NodeRecord &r = nodes[size_t(i)];
+        // Checking takes time too, though it puts no node back yet.
+        WorkProgress::step(0);
         if (exists(r.key) || recorded.contains(r.key))
             return false;
         if (i > 0 && (!r.parent || !recorded.contains(*r.parent)))
@@ -1100,6 +1105,7 @@ bool TreeControl::insertSubtree(const std::vector<NodeRecord> &nodes, const Posi
 
     std::vector<int> made(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
+        WorkProgress::step();
         made[i] = newNode(nodes[i]);
         if (i > 0) {
             const int parent = made[size_t(recorded.value(*nodes[i].parent))];

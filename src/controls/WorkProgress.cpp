@@ -42,12 +42,6 @@ private:
     bool m_cancellable;
 };
 
-namespace {
-// How often the dialog takes events: often enough that Cancel answers at once,
-// seldom enough that the work does not pay for it.
-constexpr qint64 updateMs = 50;
-} // namespace
-
 BusyCursor::BusyCursor()
 {
     if (s_outermost)
@@ -89,6 +83,7 @@ void BusyCursor::check()
 WorkProgress::WorkProgress(QWidget *window, const QString &label, qsizetype lines, Cancel cancel)
     : m_lines(lines)
     , m_outer(s_current)
+    , m_outerDone(std::exchange(s_done, 0))
 {
     s_current = this;
     s_cancelled = false;
@@ -108,13 +103,26 @@ WorkProgress::WorkProgress(QWidget *window, const QString &label, qsizetype line
     m_dialog->setRange(0, int(lines));
     m_dialog->setValue(0);
     m_dialog->show();
-    m_sinceUpdate.start();
+    // The dialog drawn, and the window as it stands before the work.
     QCoreApplication::processEvents();
+    // The window holds a half-made document until the work ends: its parts
+    // are not drawn again while the dialog takes events. (The window itself
+    // stays drawable: Qt loses what it has to draw if the whole window waits.)
+    for (QWidget *part : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!part->isWindow() && part->updatesEnabled()) {
+            part->setUpdatesEnabled(false);
+            m_frozen.push_back(part);
+        }
+    m_sinceUpdate.start();
 }
 
 WorkProgress::~WorkProgress()
 {
+    for (const QPointer<QWidget> &part : m_frozen)
+        if (part)
+            part->setUpdatesEnabled(true);
     s_current = m_outer;
+    s_done = m_outerDone;
     s_cancelled = m_outer && m_outer->m_cancelled;
 }
 
@@ -126,24 +134,26 @@ bool WorkProgress::cancellable() const
 void WorkProgress::afterWork(QObject *context, std::function<void()> run)
 {
     // Looked at again a few times a second while the work goes on.
-    QTimer::singleShot(s_current ? updateMs : 0, context, [context, run = std::move(run)] {
-        if (s_current)
-            afterWork(context, run);
-        else
-            run();
-    });
+    QTimer::singleShot(s_current ? defaultUpdateInterval : std::chrono::milliseconds(0), context,
+                       [context, run = std::move(run)] {
+                           if (s_current)
+                               afterWork(context, run);
+                           else
+                               run();
+                       });
 }
 
-bool WorkProgress::checkIn(qsizetype done)
+bool WorkProgress::checkIn()
 {
     BusyCursor::check();
     WorkProgress *work = s_current;
     if (!work || !work->m_dialog)
         return !s_cancelled;
     // Once cancelled, the dialog is not shown again.
-    if (!work->m_dialog->wasCanceled() && work->m_sinceUpdate.elapsed() >= updateMs) {
+    if (!work->m_dialog->wasCanceled()
+        && work->m_sinceUpdate.elapsed() >= s_updateInterval.count()) {
         work->m_sinceUpdate.start();
-        work->m_dialog->setValue(int(qBound(qsizetype(0), done, work->m_lines)));
+        work->m_dialog->setValue(int(qBound(qsizetype(0), s_done, work->m_lines)));
         // Paints the dialog and takes its clicks; the window's own input is blocked.
         QCoreApplication::processEvents();
     }

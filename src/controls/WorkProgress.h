@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -55,6 +57,14 @@ class WorkProgress
 public:
     enum class Cancel { No, Allowed };
     static constexpr qsizetype dialogThreshold = 100000;
+    // How often the dialog takes events: often enough that Cancel answers at
+    // once, seldom enough that the work does not pay for it. The tests take
+    // them at every look at the clock.
+    static constexpr std::chrono::milliseconds defaultUpdateInterval{50};
+    static void setUpdateInterval(std::chrono::milliseconds interval)
+    {
+        s_updateInterval = interval;
+    }
 
     WorkProgress(QWidget *window, const QString &label, qsizetype lines,
                  Cancel cancel = Cancel::No);
@@ -73,28 +83,35 @@ public:
     // or it would go over a half-made document again and again.
     static void afterWork(QObject *context, std::function<void()> run);
 
-    // From a loop, done lines into the work under way: false once it is
-    // cancelled. Cheap enough for every line; only every checkEvery-th call
-    // looks at the clock, and the dialog takes events a few times a second.
-    static bool step(qsizetype done)
+    // From a loop: that many more lines of the work under way done (none for
+    // work that only takes time); false once it is cancelled. Any long loop of
+    // a command calls it, dialog or not, so that the wait cursor shows. Cheap
+    // enough for every line: only every checkEvery-th call looks at the clock,
+    // and the dialog takes events a few times a second.
+    static bool step(qsizetype lines = 1)
     {
+        s_done += lines;
         if ((++s_calls & (checkEvery - 1)) != 0)
             return !s_cancelled;
-        return checkIn(done);
+        return checkIn();
     }
 
 private:
     static constexpr unsigned checkEvery = 1024;
-    static bool checkIn(qsizetype done);
+    static bool checkIn();
 
     static inline unsigned s_calls = 0;
+    static inline qsizetype s_done = 0;
+    static inline std::chrono::milliseconds s_updateInterval = defaultUpdateInterval;
     static inline bool s_cancelled = false;
     static inline WorkProgress *s_current = nullptr;
 
     BusyCursor m_busy;
     std::unique_ptr<WorkDialog> m_dialog;
+    std::vector<QPointer<QWidget>> m_frozen;
     QElapsedTimer m_sinceUpdate;
     qsizetype m_lines = 0;
     WorkProgress *m_outer = nullptr;
+    qsizetype m_outerDone = 0;
     bool m_cancelled = false;
 };

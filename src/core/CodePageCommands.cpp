@@ -1,5 +1,6 @@
 #include "controls/Prompts.h"
 #include "controls/TranslatedTexts.h"
+#include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "core/frmMain.h"
 #include "rules/Platform.h"
@@ -48,6 +49,7 @@ void frmMain::buildCodePageMenu()
             entry->setCheckable(true);
             choices->addAction(entry);
             connect(entry, &QAction::triggered, this, [this, handler, codePage = page.codePage] {
+                const BusyCursor busy;
                 (this->*handler)(codePage);
                 // Qt flipped the mark of the entry; the document's code page decides it.
                 checkDocumentCodePage();

@@ -68,21 +68,22 @@ public:
     void undo() override
     {
         m_history.tellBulkAsReset(changes, false);
-        qsizetype done = 0;
         for (size_t end = changes.size(); end > 0;) {
             size_t begin = end - 1;
             if (!added(changes[begin])) {
                 std::visit([this](const auto &c) { m_history.apply(c, false); }, changes[begin]);
-                WorkProgress::step(done += History::weight(changes[begin]));
+                History::stepPast(changes[begin]);
             } else {
                 while (begin > 0 && added(changes[begin - 1]))
                     --begin;
-                m_history.takeBackAdded(changes, begin, end, done);
+                m_history.takeBackAdded(changes, begin, end);
             }
             end = begin;
         }
-        for (const ListControl::Change &c : looks)
+        for (const ListControl::Change &c : looks) {
             m_history.apply(c, false);
+            WorkProgress::step();
+        }
         m_history.relink();
         m_history.m_main.restoreViewSnapshot(before);
     }
@@ -94,13 +95,14 @@ public:
             return;
         }
         m_history.tellBulkAsReset(changes, true);
-        qsizetype done = 0;
         for (const auto &change : changes) {
             std::visit([this](const auto &c) { m_history.apply(c, true); }, change);
-            WorkProgress::step(done += History::weight(change));
+            History::stepPast(change);
         }
-        for (const ListControl::Change &c : looks)
+        for (const ListControl::Change &c : looks) {
             m_history.apply(c, true);
+            WorkProgress::step();
+        }
         m_history.relink();
         m_history.m_main.restoreViewSnapshot(after);
     }
@@ -306,16 +308,25 @@ qsizetype History::weight(const Change &change)
     return 1;
 }
 
-void History::takeBackAdded(const std::vector<Change> &changes, size_t begin, size_t end,
-                            qsizetype &done)
+void History::stepPast(const Change &change)
+{
+    const auto *c = std::get_if<TreeControl::Change>(&change);
+    if (!c || (c->kind != TreeControl::Change::Added && c->kind != TreeControl::Change::Removed))
+        WorkProgress::step(weight(change));
+}
+
+void History::takeBackAdded(const std::vector<Change> &changes, size_t begin, size_t end)
 {
     // Nothing else changed between these additions, so every node they made
     // stands in the subtree of one whose menu was there before them: taking
     // those away takes back the whole run, one subtree at a time.
     QSet<QString> made;
     for (size_t i = begin; i < end; ++i)
-        for (const TreeControl::NodeRecord &node : std::get<TreeControl::Change>(changes[i]).nodes)
+        for (const TreeControl::NodeRecord &node :
+             std::get<TreeControl::Change>(changes[i]).nodes) {
+            WorkProgress::step(0);
             made.insert(node.key);
+        }
     TreeControl &tree = *m_main.TreeView1;
     for (size_t i = end; i-- > begin;) {
         const TreeControl::Change &c = std::get<TreeControl::Change>(changes[i]);
@@ -323,7 +334,6 @@ void History::takeBackAdded(const std::vector<Change> &changes, size_t begin, si
             m_comeOrGone.push_back(node.key);
         if (!c.to.parent || !made.contains(*c.to.parent))
             tree.remove(c.key);
-        WorkProgress::step(done += weight(changes[i]));
     }
 }
 

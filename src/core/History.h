@@ -92,12 +92,13 @@ private:
     void keepChangedLooks(EditStep &step);
     // Where a step adds or removes more nodes than it leaves, the tree tells its view as a reset.
     void tellBulkAsReset(const std::vector<Change> &changes, bool forward);
-    // Undoes the additions changes[begin, end), which follow one another in a
-    // step; done counts the items undone, for the progress shown.
-    void takeBackAdded(const std::vector<Change> &changes, size_t begin, size_t end,
-                       qsizetype &done);
+    // Undoes the additions changes[begin, end), which follow one another in a step.
+    void takeBackAdded(const std::vector<Change> &changes, size_t begin, size_t end);
     // How many items a change changes.
     static qsizetype weight(const Change &change);
+    // Counts a change applied into the progress shown: the tree counts the
+    // nodes it puts back or takes away as it goes, the rest are counted here.
+    static void stepPast(const Change &change);
     void apply(const TreeControl::Change &change, bool forward);
     void apply(const MoveRun &run, bool forward);
     void apply(const ListControl::Change &change, bool forward);

@@ -119,7 +119,7 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
     };
 
     ResolvedCommand resolved;
-    for (size_t at = 0; at < items.size() && WorkProgress::step(qsizetype(at)); ++at) {
+    for (size_t at = 0; at < items.size() && WorkProgress::step(); ++at) {
         const OutlineItem &item = items[at];
         switch (item.kind) {
         case MenuLineKind::Separator:

@@ -196,7 +196,6 @@ void frmMain::WriteMenuLevel(const QString &first, const LineSink &sink,
         IndentLevel += 4;
         levels.push_back(Level{menu, std::move(children), 0});
     };
-    qsizetype done = 0;
     while (!levels.empty()) {
         Level &level = levels.back();
         const int depth = int(levels.size()) - 1;
@@ -208,7 +207,7 @@ void frmMain::WriteMenuLevel(const QString &first, const LineSink &sink,
             continue;
         }
         const QString node = level.nodes[level.next++];
-        WorkProgress::step(++done);
+        WorkProgress::step();
         const QString text = TreeView1->text(node).value_or(QString());
         const QString tag = nodekey::itemTag(node);
         const NodeKind kind = nodekey::kindOfTag(tag);

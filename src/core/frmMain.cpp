@@ -392,6 +392,7 @@ void frmMain::Form_Activate()
         return;
     }
     m_loadingList = true;
+    const BusyCursor busy;
     LoadCommandList();
     m_loadingList = false;
     // Taken first: the boxes of opening it activate the window again.

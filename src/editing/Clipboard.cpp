@@ -40,9 +40,11 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
     TreeView1->setVisible(true);
 
     // A row already standing for an item keeps it, as with Repeat.
-    for (const ListControl::Look &mark : marks)
+    for (const ListControl::Look &mark : marks) {
+        WorkProgress::step(0);
         if (!inMenu(mark.row) || !TreeView1->exists(ListView1->key(mark.row).value_or(QString())))
             ListView1->setLooks({mark});
+    }
     std::optional<QString> last;
     for (size_t at = 0; at < items.size(); ++at)
         if (!made[at].isEmpty() && items[at].parent < 0)

@@ -1,4 +1,5 @@
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "core/frmMain.h"
 #include "rules/NodeKey.h"
@@ -126,7 +127,10 @@ void frmMain::mnuEditRename_Click()
 void frmMain::mnuViewExpandAll_Click()
 {
     TreeView1->setVisible(false);
-    TreeView1->forEachNode([this](const QString &key) { TreeView1->setExpanded(key, true); });
+    TreeView1->forEachNode([this](const QString &key) {
+        WorkProgress::step(0);
+        TreeView1->setExpanded(key, true);
+    });
     TreeView1->setVisible(true);
     TreeView1_NodeClick(RootNode);
     TreeView1->ensureVisible(RootNode);

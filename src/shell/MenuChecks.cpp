@@ -1,3 +1,4 @@
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/MenuCheck.h"
 #include "rules/NodeKey.h"
@@ -17,6 +18,7 @@ std::vector<std::pair<QString, QString>> frmMain::menuProblems() const
         for (auto it = top.rbegin(); it != top.rend(); ++it)
             stack.emplace_back(*it, -1);
         while (!stack.empty()) {
+            WorkProgress::step(0);
             auto [key, parent] = std::move(stack.back());
             stack.pop_back();
             CheckNode node;

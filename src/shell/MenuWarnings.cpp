@@ -36,6 +36,7 @@ std::vector<SiblingItem> MenuWarnings::items(const std::vector<TreeControl::Chil
     std::vector<SiblingItem> items;
     items.reserve(children.size());
     for (const TreeControl::ChildText &child : children) {
+        WorkProgress::step(0);
         SiblingItem item;
         item.kind = nodekey::kindOf(*child.key);
         item.caption = *child.text;

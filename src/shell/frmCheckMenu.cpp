@@ -25,6 +25,8 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        // The list measures every message as it is laid out: long work for a large menu.
+        WorkProgress::step(0);
         QStyleOptionViewItem wrapped(option);
         wrapped.rect.setWidth(m_list->viewport()->width());
         return QStyledItemDelegate::sizeHint(wrapped, index);
@@ -60,9 +62,11 @@ frmCheckMenu::frmCheckMenu(frmMain &owner)
     // As wide as the longest message needs, as far as the screen allows (less
     // a frame like the editor's); a longer one wraps.
     int longest = 0;
-    for (int i = 0; i < lstProblems->count(); ++i)
+    for (int i = 0; i < lstProblems->count(); ++i) {
+        WorkProgress::step(0);
         longest = std::max(
             longest, lstProblems->fontMetrics().horizontalAdvance(lstProblems->item(i)->text()));
+    }
     const QMargins margins = layout->contentsMargins();
     const int chrome = margins.left() + margins.right() + 2 * lstProblems->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstProblems)
@@ -106,6 +110,7 @@ void frmCheckMenu::refresh()
     lstProblems->clear();
     const auto problems = m_owner.menuProblems();
     for (const auto &[key, message] : problems) {
+        WorkProgress::step(0);
         const QString caption = m_owner.TreeView1->text(key).value_or(QString());
         auto *item = new QListWidgetItem(caption + QStringLiteral(": ") + message, lstProblems);
         item->setData(Qt::UserRole, key);

@@ -1,6 +1,11 @@
 #include "CommandListFixture.h"
 #include "rules/NodeKey.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+#include <functional>
+
 namespace {
 class Marks : public CommandListTest
 {
@@ -189,4 +194,94 @@ TEST_F(MarksOnOpen, MarksAsMarkingTheListAfresh)
         }
     });
     EXPECT_EQ(twinsMarked, 1);
+}
+
+TEST_F(MarksOnOpen, UndoAndRedoGiveBackTheMarksTheyFound)
+{
+    writeFile("usercmd.ini", "[em_Vim]\r\ncmd=gvim.exe\r\n");
+    // "Sub" holds the later item of the twins' and Alpha's commands, whose
+    // earlier items stay outside it, a user command and an unknown command;
+    // a line with none; no item of Beta's.
+    writeFile("menu.mnu",
+              "MENUITEM \"Second twin\", 2\r\n"
+              "MENUITEM \"Alpha by code\", &H12C\r\n"
+              "POPUP \"Sub\"\r\n"
+              "  MENUITEM \"Twin inside\", CM_TWIN\r\n"
+              "  MENUITEM \"Alpha\", CM_ALPHA\r\n"
+              "  MENUITEM \"Vim\", EM_VIM\r\n"
+              "  MENUITEM \"Unknown\", cm_Nothing\r\n"
+              "END_POPUP\r\n"
+              "MENUITEM \"No command\"\r\n");
+    start("cm_Twin=1;a first\r\ncm_Twin=2;b second\r\ncm_Alpha=300;Alpha command\r\n"
+          "cm_Beta=90;Beta command\r\n",
+          folder() + "menu.mnu");
+    ASSERT_EQ(w->TreeView1->count(), 9);
+    const QString sub = w->TreeView1->childKeys(w->RootNode).at(2);
+    ASSERT_EQ(w->TreeView1->text(sub), "Sub");
+
+    // The rows' states whatever their order (a reload gives back the
+    // file's), the key only where a row is marked: an unmarked row keeps
+    // whichever it had.
+    auto marks = [&] {
+        std::vector<RowState> states;
+        w->ListView1->forEachRow([&](ListControl::RowId r) {
+            states.emplace_back(*w->ListView1->text(r),
+                                w->inMenu(r) ? *w->ListView1->key(r) : QString(),
+                                *w->ListView1->smallIcon(r), w->ListView1->textColour(r)->rgb());
+        });
+        std::sort(states.begin(), states.end());
+        return states;
+    };
+    // A reload between a step and its undo gives the rows new ids and marks
+    // them afresh, for the later of two items where the edit kept the earlier.
+    auto reload = [&] {
+        if (!w->SortButtonPressed())
+            w->mnuViewSortList_Click();
+        w->mnuViewSortList_Click();
+        ASSERT_FALSE(w->SortButtonPressed());
+    };
+    auto deleteSub = [&] {
+        w->TreeView1_NodeClick(sub);
+        prompts->messageAnswers.push_back(Prompts::Yes);
+        w->mnuEditDelete_Click();
+        ASSERT_FALSE(w->TreeView1->exists(sub));
+        EXPECT_EQ(w->ListView1->text(*rowOf("cm_Twin")), "Second twin");
+    };
+    // Beta's first item, later ones of Vim, Alpha and the first twin, in each
+    // form a command is written in: a reload then keys those rows to them.
+    auto paste = [&] {
+        QGuiApplication::clipboard()->setText("MENUITEM \"Beta 2\", cm_beta\n"
+                                              "POPUP \"Pasted\"\n"
+                                              "  MENUITEM \"Vim 2\", em_vim\n"
+                                              "  MENUITEM \"Alpha 2\", $12C\n"
+                                              "  MENUITEM \"Twin 2\", 1\n"
+                                              "END_POPUP\n");
+        w->TreeView1_NodeClick(w->RootNode);
+        w->mnuEditPaste_Click();
+        ASSERT_EQ(w->TreeView1->count(), 14);
+        EXPECT_EQ(w->ListView1->text(*rowOf("cm_Beta")), "Beta 2");
+    };
+    const std::vector<RowState> opened = marks();
+    for (const bool reloaded : {false, true}) {
+        SCOPED_TRACE(reloaded ? "the list reloaded after the edit" : "no reload");
+        for (const auto &edit : {std::function<void()>(deleteSub), std::function<void()>(paste)}) {
+            edit();
+            const std::vector<RowState> edited = marks();
+            ASSERT_NE(edited, opened);
+            if (reloaded)
+                reload();
+            w->mnuEditUndo_Click();
+            EXPECT_EQ(marks(), opened) << "after the undo";
+            w->mnuEditRedo_Click();
+            EXPECT_EQ(marks(), edited) << "after the redo";
+            if (reloaded)
+                reload();
+            w->mnuEditUndo_Click();
+            EXPECT_EQ(marks(), opened) << "after the second undo";
+            // Opening marked the list afresh: marking it again changes nothing.
+            w->ClearMarks();
+            w->MarkMenuCommands();
+            EXPECT_EQ(marks(), opened);
+        }
+    }
 }

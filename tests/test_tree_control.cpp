@@ -564,6 +564,41 @@ TEST_F(Reports, ALabelEditIsReportedAsAText)
                   {.kind = Change::Text, .key = "a2", .oldValue = "A2", .newValue = "Edited"}}));
 }
 
+TEST_F(Reports, RecordsOutOfOrderPutBackOrRefusedLeaveTheTreeSound)
+{
+    ASSERT_TRUE(tree.add(QString("a1"), TreeControl::Child, "a11", "A11", "command"));
+    const QStringList whole = snapshot(tree);
+    const std::vector<QString> order = tree.keysInOrder();
+    ASSERT_TRUE(tree.remove("a"));
+    const Change removed = seen.back();
+    ASSERT_EQ(removed.nodes.size(), 4u);
+    const QStringList without = snapshot(tree);
+    // Refused once nodes are made, in the slots the menu left and past them.
+    const std::vector<std::vector<Record>> refused{
+        {record("x", "root", std::nullopt, "X", "i"), record("y", "x", "x", "Y", "i"),
+         record("x", "y", "y", "X", "i")},
+        {record("x", "root", std::nullopt, "X", "i"), record("p", "x", "x", "P", "i"),
+         record("q", "x", "p", "Q", "i"), record("r", "x", "q", "R", "i"),
+         record("s", "x", "r", "S", "i"), record("t", "x", "x", "T", "i")},
+    };
+    for (const std::vector<Record> &records : refused) {
+        EXPECT_FALSE(tree.insertSubtree(records, removed.from));
+        EXPECT_EQ(snapshot(tree), without);
+        EXPECT_EQ(tree.count(), 2);
+    }
+    // A grandchild listed after its parent's sibling: not the order records
+    // come in, but every parent still comes before its children.
+    std::vector<Record> shuffled = removed.nodes;
+    ASSERT_EQ(shuffled[2].key, "a11");
+    std::rotate(shuffled.begin() + 2, shuffled.begin() + 3, shuffled.end());
+    ASSERT_TRUE(tree.insertSubtree(shuffled, removed.from));
+    EXPECT_EQ(snapshot(tree), whole);
+    EXPECT_EQ(tree.keysInOrder(), order);
+    EXPECT_EQ(seen.back().nodes, removed.nodes);
+    EXPECT_TRUE(tree.add(QString("b"), TreeControl::Child, "b1", "B1", "command"));
+    EXPECT_EQ(tree.count(), 7);
+}
+
 TEST_F(Reports, PutBackNodesTakeTheirOldPlaceInTheOrderOfAdding)
 {
     // The menu's nodes were added around nodes that stay.

@@ -4,7 +4,7 @@
 #include "rules/NodeKey.h"
 
 #include <QHash>
-#include <QSet>
+#include <algorithm>
 
 ListControl::Look frmMain::markedLook(ListControl::RowId row, const QString &caption,
                                       const QString &nodeKey) const
@@ -41,84 +41,104 @@ void frmMain::showInMenu(ListControl::RowId row)
                           isUserCommandRow(row) ? UserInMenuPicture : InMenuPicture}});
 }
 
-void frmMain::unmarkRow(ListControl::RowId row)
-{
-    ListView1->setLooks({unmarkedLook(row)});
-}
-
 bool frmMain::inMenu(ListControl::RowId row) const
 {
     const int icon = ListView1->smallIcon(row).value_or(NotInMenuPicture);
     return icon != NotInMenuPicture && icon != UserNotInMenuPicture;
 }
 
+namespace {
+// A command name as the list compares it, without regard to case, seen
+// where it stands. The hash is kept: the table compares keys it meets on
+// the way, and the hash tells most of them apart at once.
+struct FoldedName
+{
+    explicit FoldedName(QStringView seen)
+        : name(seen)
+        , hash(nodekey::foldedHash(seen))
+    {
+    }
+    QStringView name;
+    size_t hash;
+    friend bool operator==(const FoldedName &a, const FoldedName &b)
+    {
+        return a.hash == b.hash && nodekey::equalFolded(a.name, b.name);
+    }
+    friend size_t qHash(const FoldedName &n, size_t seed) { return n.hash ^ seed; }
+};
+} // namespace
+
 void frmMain::relinkRows(const std::vector<ListControl::RowId> &rows)
 {
-    std::vector<ListControl::RowId> orphaned;
-    QHash<QString, QString> remaining; // folded command name -> the item found for it
+    struct Orphan
+    {
+        ListControl::RowId row;
+        QString name;
+    };
+    std::vector<Orphan> orphans;
     for (const ListControl::RowId row : rows) {
         WorkProgress::step(0);
-        if (!inMenu(row) || TreeView1->exists(ListView1->key(row).value_or(QString())))
-            continue;
-        orphaned.push_back(row);
-        remaining.insert(nodekey::foldedName(ListView1->cellText(row, 1).value_or(QString())),
-                         QString());
+        if (inMenu(row) && !TreeView1->exists(ListView1->key(row).value_or(QString())))
+            orphans.push_back({row, ListView1->cellText(row, 1).value_or(QString())});
     }
-    if (orphaned.empty())
+    if (orphans.empty())
         return;
+    std::vector<FoldedName> names;
+    names.reserve(orphans.size());
+    for (const Orphan &orphan : orphans)
+        names.emplace_back(orphan.name);
     // The copy added last, as marking the list afresh would choose.
+    QHash<FoldedName, QString> remaining;
+    remaining.reserve(qsizetype(orphans.size()));
+    for (const FoldedName &name : names)
+        remaining.insert(name, QString());
     TreeView1->forEachNode([&](const QString &key) {
         WorkProgress::step(0);
-        const QString tag = nodekey::itemTag(key);
-        if (nodekey::kindOfTag(tag) != NodeKind::Command)
+        if (nodekey::kindOf(key) != NodeKind::Command)
             return;
-        const auto it = remaining.find(nodekey::foldedName(nodekey::commandName(tag)));
+        const auto it = remaining.find(FoldedName(nodekey::commandNameIn(key)));
         if (it != remaining.end())
             *it = key;
     });
-    for (const ListControl::RowId row : orphaned) {
+    std::vector<ListControl::Look> looks;
+    looks.reserve(orphans.size());
+    for (size_t i = 0; i < orphans.size(); ++i) {
         WorkProgress::step(0);
-        const QString key
-            = remaining.value(nodekey::foldedName(ListView1->cellText(row, 1).value_or(QString())));
+        const Orphan &orphan = orphans[i];
+        QString &key = *remaining.find(names[i]);
         // A row of the same name that took the copy already keeps it.
-        if (key.isEmpty() || ListView1->rowByKey(key))
-            unmarkRow(row);
-        else
-            markRow(row, TreeView1->text(key).value_or(QString()), key);
+        if (key.isEmpty() || ListView1->rowByKey(key)) {
+            looks.push_back(unmarkedLook(orphan.row));
+        } else {
+            looks.push_back(markedLook(orphan.row, TreeView1->text(key).value_or(QString()), key));
+            key.clear();
+        }
     }
+    ListView1->setLooks(looks);
 }
 
 void frmMain::relinkMarks(const std::vector<QString> &itemKeys)
 {
     // Rows are found by command, and a reload of the list between a step and
     // its undo keys them afresh: a marked row must still name a live item of
-    // its command, the last one as marking chooses.
+    // its command. Nearly every row still does, so an item costs a few
+    // look-ups, and the tree is walked once for all the rows that do not.
     const TreeControl &tree = *TreeView1;
-    ListControl &list = *ListView1;
-    QSet<QString> seen;
+    const ListControl &list = *ListView1;
+    std::vector<ListControl::RowId> orphaned;
     for (const QString &key : itemKeys) {
         WorkProgress::step(0);
-        const QString tag = nodekey::foldedName(nodekey::itemTag(key));
-        if (nodekey::kindOfTag(tag) != NodeKind::Command)
+        if (nodekey::kindOf(key) != NodeKind::Command)
             continue;
-        const QString name = nodekey::commandName(tag);
-        if (seen.contains(name))
-            continue;
-        seen.insert(name);
         auto row = list.rowByKey(key);
         if (!row || tree.exists(key))
-            row = Commands().firstByName(name);
-        if (!row || !inMenu(*row) || tree.exists(list.key(*row).value_or(QString())))
-            continue;
-        QString live;
-        tree.forEachNode([&](const QString &node) {
-            const QString nodeTag = nodekey::foldedName(nodekey::itemTag(node));
-            if (nodekey::kindOfTag(nodeTag) == NodeKind::Command
-                && nodekey::commandName(nodeTag) == name)
-                live = node;
-        });
-        list.setKey(*row, live);
+            row = Commands().firstByName(nodekey::commandNameIn(key));
+        if (row && inMenu(*row) && !tree.exists(list.key(*row).value_or(QString())))
+            orphaned.push_back(*row);
     }
+    std::sort(orphaned.begin(), orphaned.end());
+    orphaned.erase(std::unique(orphaned.begin(), orphaned.end()), orphaned.end());
+    relinkRows(orphaned);
 }
 
 void frmMain::MarkMenuCommands()

@@ -1077,72 +1077,130 @@ bool TreeControl::moveChildren(const QString &from, const QString &to)
 
 bool TreeControl::insertSubtree(const std::vector<NodeRecord> &nodes, const Position &at)
 {
-    if (nodes.empty() || !fits(at))
+    if (nodes.empty() || !fits(at) || exists(nodes.front().key))
         return false;
-    QHash<QString, int> recorded;
-    for (int i = 0; i < int(nodes.size()); ++i) {
-        const NodeRecord &r = nodes[size_t(i)];
-        // Checking takes time too, though it puts no node back yet.
-        WorkProgress::step(0);
-        if (exists(r.key) || recorded.contains(r.key))
-            return false;
-        if (i > 0 && (!r.parent || !recorded.contains(*r.parent)))
-            return false;
-        recorded.insert(r.key, i);
-    }
-    // Each record follows its addedAfter node in the order of adding; a node
-    // outside the records starts a chain that runs on through the records.
-    QHash<QString, int> successor;
-    for (int i = 0; i < int(nodes.size()); ++i) {
-        const auto &after = nodes[size_t(i)].addedAfter;
-        if (after && !recorded.contains(*after) && !exists(*after))
-            return false;
-        if (after && recorded.contains(*after) && successor.contains(*after))
-            return false;
-        if (after && recorded.contains(*after))
-            successor.insert(*after, i);
-    }
-
-    std::vector<int> made(nodes.size());
+    // Records come as records() gives them: in pre-order, and mostly in the
+    // order they were added. One pass makes the nodes, each finding its parent
+    // on the path down to it; the order of adding is looked up by key only
+    // for records out of that order.
+    const size_t storeBefore = m_store.size();
+    reserveNodes(nodes.size());
+    std::vector<int> made;
+    made.reserve(nodes.size());
+    auto takeBack = [&] {
+        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+            removeFromIndex(*it);
+            m_toolTips.remove(*it);
+            if (size_t(*it) >= storeBefore) {
+                m_store.pop_back();
+            } else {
+                m_store[size_t(*it)] = Node();
+                m_free.push_back(*it);
+            }
+        }
+        return false;
+    };
+    const auto &firstAfter = nodes.front().addedAfter;
+    bool inOrder = !firstAfter || exists(*firstAfter);
+    bool preOrder = true;
+    std::vector<int> path; // record numbers from the root down to the last one made
     for (size_t i = 0; i < nodes.size(); ++i) {
         WorkProgress::step();
-        made[i] = newNode(nodes[i]);
+        const NodeRecord &r = nodes[i];
+        if (i > 0 && (!r.parent || exists(r.key)))
+            return takeBack();
+        int parent = -1;
         if (i > 0) {
-            const int parent = made[size_t(recorded.value(*nodes[i].parent))];
+            while (!path.empty() && nodes[size_t(path.back())].key != *r.parent)
+                path.pop_back();
+            if (path.empty()) {
+                // Out of pre-order: any record made before it may be its parent.
+                preOrder = false;
+                const int up = slot(*r.parent);
+                const auto it = std::find(made.begin(), made.end(), up);
+                if (up < 0 || it == made.end())
+                    return takeBack();
+                path.push_back(int(it - made.begin()));
+            }
+            parent = made[size_t(path.back())];
+            inOrder = inOrder && r.addedAfter == nodes[i - 1].key;
+        }
+        const int node = newNode(r);
+        made.push_back(node);
+        path.push_back(int(i));
+        if (parent >= 0) {
             std::vector<int> &rows = m_store[size_t(parent)].children;
-            m_store[size_t(made[i])].parent = parent;
-            m_store[size_t(made[i])].row = int(rows.size());
-            rows.push_back(made[i]);
+            m_store[size_t(node)].parent = parent;
+            m_store[size_t(node)].row = int(rows.size());
+            rows.push_back(node);
         }
     }
-    std::vector<bool> ordered(nodes.size(), false);
-    auto enter = [&](int i, int after) {
-        linkAdded(made[size_t(i)], after);
-        ordered[size_t(i)] = true;
-        return made[size_t(i)];
-    };
-    for (int i = 0; i < int(nodes.size()); ++i) {
-        const auto &after = nodes[size_t(i)].addedAfter;
-        if (after && recorded.contains(*after))
-            continue;
-        int last = enter(i, after ? slot(*after) : -1);
-        for (int next = successor.value(nodes[size_t(i)].key, -1);
-             next >= 0 && !ordered[size_t(next)];
-             next = successor.value(nodes[size_t(next)].key, -1))
-            last = enter(next, last);
+    if (inOrder) {
+        linkAdded(made.front(), firstAfter ? slot(*firstAfter) : -1);
+        for (size_t i = 1; i < made.size(); ++i)
+            linkAdded(made[i], made[i - 1]);
+    } else if (!linkInRecordedOrder(nodes, made)) {
+        return takeBack();
     }
-    // Records whose chain leads back to themselves have no place; they go last.
-    for (int i = 0; i < int(nodes.size()); ++i)
-        if (!ordered[size_t(i)])
-            enter(i, m_lastAdded);
 
     const int root = made.front();
     const int parent = at.parent ? slot(*at.parent) : -1;
     attach(root, parent, at.previous ? m_store[size_t(slot(*at.previous))].row + 1 : 0);
+    // A shown tree collapses a menu put back too deep to show expanded.
+    const bool asRecorded
+        = preOrder && inOrder && nodes.front().parent == at.parent && m_resetPending;
     if (!m_resetPending)
         showExpanded(root);
-    emit changed(
-        Change{.kind = Change::Added, .key = nodes.front().key, .to = at, .nodes = records(root)});
+    emit changed(Change{.kind = Change::Added,
+                        .key = nodes.front().key,
+                        .to = at,
+                        .nodes = asRecorded ? nodes : records(root)});
+    return true;
+}
+
+bool TreeControl::linkInRecordedOrder(const std::vector<NodeRecord> &nodes,
+                                      const std::vector<int> &made)
+{
+    // Each record follows its addedAfter node in the order of adding; a node
+    // outside the records starts a chain that runs on through the records.
+    QHash<QString, int> recorded;
+    recorded.reserve(qsizetype(nodes.size()));
+    for (int i = 0; i < int(nodes.size()); ++i)
+        recorded.insert(nodes[size_t(i)].key, i);
+    std::vector<int> successor(nodes.size(), -1);
+    std::vector<int> after(nodes.size(), -1); // the slot outside the records, where one is named
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        WorkProgress::step(0);
+        const auto &named = nodes[i].addedAfter;
+        if (!named)
+            continue;
+        const auto it = recorded.constFind(*named);
+        if (it == recorded.constEnd()) {
+            after[i] = slot(*named);
+            if (after[i] < 0)
+                return false;
+        } else if (std::exchange(successor[size_t(*it)], int(i)) >= 0) {
+            return false;
+        }
+    }
+    std::vector<bool> ordered(nodes.size(), false);
+    auto enter = [&](size_t i, int previous) {
+        linkAdded(made[i], previous);
+        ordered[i] = true;
+        return made[i];
+    };
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].addedAfter && after[i] < 0)
+            continue;
+        int last = enter(i, after[i]);
+        for (int next = successor[i]; next >= 0 && !ordered[size_t(next)];
+             next = successor[size_t(next)])
+            last = enter(size_t(next), last);
+    }
+    // Records whose chain leads back to themselves have no place; they go last.
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (!ordered[i])
+            enter(i, m_lastAdded);
     return true;
 }
 

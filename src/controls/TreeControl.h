@@ -365,6 +365,10 @@ private:
     void detach(int at);
     void freeSubtree(int root);
     std::vector<NodeRecord> records(int root) const;
+    // Links the nodes made for records into the order of adding as each
+    // record's addedAfter names; false, linking nothing, when that order
+    // cannot be.
+    bool linkInRecordedOrder(const std::vector<NodeRecord> &nodes, const std::vector<int> &made);
     void dataChanged(int at);
     bool setFlag(const QString &key, bool Node::*flag, Change::Kind kind, bool value);
     // Tells the view of the nodes changed since it was last told.

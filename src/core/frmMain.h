@@ -313,17 +313,16 @@ public:
     void MarkMenuCommands();
     void ClearMarks();
     // After an undo or redo: each marked row of a command among these items,
-    // which came or went, is linked to the live item of its command added last,
-    // or to none.
+    // which came or went, that no longer names a live item is linked to the
+    // live item of its command added last, or unmarked when none is left.
     void relinkMarks(const std::vector<QString> &itemKeys);
     // A row's mark state, read from its picture.
     bool inMenu(ListControl::RowId row) const;
 
 private:
-    // Marks one row as in the menu, keyed to a node, and back.
+    // Marks one row as in the menu, keyed to a node.
     void markRow(ListControl::RowId row, const QString &caption, const QString &nodeKey);
-    void unmarkRow(ListControl::RowId row);
-    // What markRow and unmarkRow give a row, for many rows at once.
+    // What markRow gives a row, and what unmarking it does, for many rows at once.
     ListControl::Look markedLook(ListControl::RowId row, const QString &caption,
                                  const QString &nodeKey) const;
     ListControl::Look unmarkedLook(ListControl::RowId row) const;

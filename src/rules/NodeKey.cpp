@@ -5,6 +5,13 @@
 #include <cstring>
 
 namespace nodekey {
+namespace {
+// A key's tag, from its 16th character on, without a copy.
+QStringView tagIn(const QString &key)
+{
+    return QStringView(key).mid(std::min<qsizetype>(15, key.size()));
+}
+} // namespace
 
 std::optional<QString> format(qint64 serial, const QString &tag)
 {
@@ -182,11 +189,18 @@ NodeKind kindOfTag(QStringView tag)
 
 NodeKind kindOf(const QString &key)
 {
-    return kindOfTag(QStringView(key).mid(std::min<qsizetype>(15, key.size())));
+    return kindOfTag(tagIn(key));
 }
 
 QString commandName(const QString &tag)
 {
+    const qsizetype comma = tag.indexOf(QLatin1Char(','));
+    return comma < 0 ? tag : tag.left(comma);
+}
+
+QStringView commandNameIn(const QString &key)
+{
+    const QStringView tag = tagIn(key);
     const qsizetype comma = tag.indexOf(QLatin1Char(','));
     return comma < 0 ? tag : tag.left(comma);
 }

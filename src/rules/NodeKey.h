@@ -67,6 +67,8 @@ NodeKind kindOfTag(QStringView tag);
 
 // A command reference's name part: before the first comma (the whole tag without one).
 QString commandName(const QString &tag);
+// The same, of a key's tag, seen in the key without a copy.
+QStringView commandNameIn(const QString &key);
 // Its code part: after the first comma, up to a second comma or the end.
 QString commandCode(const QString &tag);
 

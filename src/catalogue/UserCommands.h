@@ -22,6 +22,7 @@ public:
     bool choose(const QString &path);
     // A row for each command, showing this picture.
     void addRows(ListControl &list, int picture) const;
+    size_t count() const { return m_commands.size(); }
 
 private:
     std::vector<UserCommand> m_commands;

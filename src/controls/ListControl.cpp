@@ -285,11 +285,13 @@ ListControl::RowId ListControl::addRow(const QString &text, int smallIcon)
     return id;
 }
 
-void ListControl::beginBulkAdd()
+void ListControl::beginBulkAdd(size_t expectedRows)
 {
     if (m_bulk)
         return;
     m_bulk = true;
+    m_rows.reserve(m_rows.size() + expectedRows);
+    m_at.reserve(m_at.size() + expectedRows);
     m_model->reset(true);
 }
 

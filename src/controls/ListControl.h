@@ -106,8 +106,10 @@ public:
     // Appends a row (in sorted mode, at its sorted place) and returns it.
     RowId addRow(const QString &text, int smallIcon);
     // Between these, added rows are sorted once at the end; nothing may read
-    // rows by number in between.
-    void beginBulkAdd();
+    // rows by number in between. The rows expected, where known, are made room
+    // for at once: a list of many thousand rows then never holds two copies of
+    // itself while it grows.
+    void beginBulkAdd(size_t expectedRows = 0);
     void endBulkAdd();
     int count() const { return int(m_rows.size()); }
     void clear();

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QScopedValueRollback>
-#include <algorithm>
 
 namespace {
 // What a row whose code is negative says when the mouse rests on it.
@@ -87,9 +86,7 @@ void frmMain::LoadCommandList()
     bool complete = !file.text.isEmpty();
     // A row a line at most, and the user's own commands after them; room left
     // unused is never touched, so it costs no memory.
-    const qsizetype lineEnds
-        = std::max(file.text.count(QLatin1Char('\n')), file.text.count(QLatin1Char('\r')));
-    ListView1->beginBulkAdd(size_t(lineEnds) + 1 + m_userCommands.count());
+    ListView1->beginBulkAdd(lineCountEstimate(file.text) + m_userCommands.count());
     forEachLine(file.text, [this, &complete](QStringView text) {
         WorkProgress::step(0);
         const IncLine line = splitIncLine(text.toString());

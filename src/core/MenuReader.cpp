@@ -97,6 +97,9 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
     // -1 is where the outline goes.
     std::vector<QString> keys(items.size());
     std::vector<int> holder(items.size(), -1);
+    // A mark an item at most: made room for once, the marks never grow by copies.
+    if (marks)
+        marks->reserve(marks->size() + items.size());
     TreeControl::Bulk bulk(*TreeView1, relative, relationship, items.size(), report);
     auto addNode = [&](size_t at, const QString &tag, TreeControl::NewNode &&node) {
         const int up = items[at].parent;

@@ -5,6 +5,9 @@
 std::vector<OutlineItem> readMenuOutline(QStringView text, qsizetype *tail)
 {
     std::vector<OutlineItem> items;
+    // An item a line at most. Room never used is never touched, so it costs no
+    // memory, where growing by copies would hold the items twice at the peak.
+    items.reserve(lineCountEstimate(text));
     int openMenu = -1;
     int lineNumber = 0;
     // Where the lines that belong to the next item begin.

@@ -663,3 +663,12 @@ TextWriteResult writeTextFile(const QString &path, const LineSource &lines, Text
     result.stamp = platform::fileStamp(path);
     return result;
 }
+
+size_t lineCountEstimate(QStringView text)
+{
+    const auto count = [&](char16_t end) {
+        return size_t(std::count(text.utf16(), text.utf16() + text.size(), end));
+    };
+    const size_t lines = count(u'\n');
+    return (lines > 0 ? lines : count(u'\r')) + 1;
+}

@@ -111,6 +111,10 @@ qsizetype lineEndFrom(QStringView text, qsizetype start);
 // CR LF or LF; the position itself at the end of the text.
 qsizetype lineEndAfter(QStringView text, qsizetype end);
 
+// About how many lines a text holds, for making room before reading them: its
+// LFs, or its CRs where it has no LF; a text of mixed ends may hold more.
+size_t lineCountEstimate(QStringView text);
+
 // Calls visit(line) for each line, a view into the text; a line ends at CR,
 // CR LF or a lone LF, and the last line may lack an end. visit returns false
 // to stop. A template, so that a whole file's lines cost no call each.

@@ -18,8 +18,9 @@ class TreeViewWidget;
 // The menu tree as the editor sees it: nodes addressed by key, relationships,
 // enumeration in the order nodes were added, and the events the editor handles.
 // Every look-up is a hash look-up, a node key hashed by the serial it holds; an
-// operation on a key that no node has fails by returning false or nullopt. The nodes are plain records held by the control
-// itself and shown through its own item model.
+// operation on a key that no node has fails by returning false or nullopt. The
+// nodes are plain records held by the control itself and shown through its own
+// item model.
 class TreeControl : public QObject
 {
     Q_OBJECT

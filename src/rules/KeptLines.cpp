@@ -9,7 +9,7 @@ namespace {
 // Of the key's tag: with the serial it names the one key.
 quint32 tagHash(QStringView key)
 {
-    return quint32(nodekey::foldedHash(key.size() > 15 ? key.sliced(15) : QStringView()));
+    return quint32(nodekey::foldedHash(nodekey::tagIn(key)));
 }
 } // namespace
 

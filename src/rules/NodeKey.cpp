@@ -5,14 +5,6 @@
 #include <cstring>
 
 namespace nodekey {
-namespace {
-// A key's tag, from its 16th character on, without a copy.
-QStringView tagIn(const QString &key)
-{
-    return QStringView(key).mid(std::min<qsizetype>(15, key.size()));
-}
-} // namespace
-
 std::optional<QString> format(qint64 serial, const QString &tag)
 {
     if (serial < 0 || serial > 2147483647)
@@ -58,6 +50,11 @@ std::optional<qint32> serialOf(QStringView key)
 QString itemTag(const QString &key)
 {
     return key.mid(15);
+}
+
+QStringView tagIn(QStringView key)
+{
+    return key.mid(std::min<qsizetype>(15, key.size()));
 }
 
 char16_t foldedNonAscii(QStringView name, qsizetype at)

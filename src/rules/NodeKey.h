@@ -61,6 +61,8 @@ std::optional<QString> format(qint64 serial, const QString &tag);
 std::optional<qint32> serialOf(QStringView key);
 // The key from its 16th character on.
 QString itemTag(const QString &key);
+// The same without a copy; empty for a text too short to be a key.
+QStringView tagIn(QStringView key);
 // The kind, by the lower-cased item tag.
 NodeKind kindOf(const QString &key);
 NodeKind kindOfTag(QStringView tag);

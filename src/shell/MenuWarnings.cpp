@@ -50,8 +50,7 @@ std::vector<SiblingItem> MenuWarnings::items(const std::vector<TreeControl::Chil
 
 NodeKind MenuWarnings::check(const TreeControl::ChildText &child)
 {
-    const QString &key = *child.key;
-    const QStringView tag = QStringView(key).sliced(std::min<qsizetype>(15, key.size()));
+    const QStringView tag = nodekey::tagIn(*child.key);
     const NodeKind kind = nodekey::kindOfTag(tag);
     m_check.add(kind, *child.text, kind == NodeKind::Command && namesPseudoCommand(tag));
     return kind;

@@ -22,28 +22,34 @@
 namespace {
 // One window per size, made for an operation when it is first measured at that
 // size and kept for its repetitions: each operation starts from a window that
-// only its own runs have used.
+// only its own runs have used. The windows of the operation before are closed
+// when the next one starts, so that no operation or floor runs beside windows
+// that are left over: a window at the huge size slows what runs beside it
+// (its memory, and with the accessibility bridge on, its views' notices).
 class Sessions
 {
 public:
     EditorSession &get(size_t size, const Operation &op)
     {
-        Slot &slot = m_slots[size];
-        if (!slot.session || slot.op != &op) {
-            slot.session.reset();
-            slot.session = std::make_unique<EditorSession>(benchSizes[size], op.captions());
-            slot.op = &op;
+        if (m_op != &op) {
+            closeAll();
+            m_op = &op;
         }
-        return *slot.session;
+        std::unique_ptr<EditorSession> &session = m_sessions[size];
+        if (!session)
+            session = std::make_unique<EditorSession>(benchSizes[size], op.captions());
+        return *session;
+    }
+    void closeAll()
+    {
+        for (auto &session : m_sessions)
+            session.reset();
+        m_op = nullptr;
     }
 
 private:
-    struct Slot
-    {
-        const Operation *op = nullptr;
-        std::unique_ptr<EditorSession> session;
-    };
-    std::array<Slot, benchSizes.size()> m_slots;
+    const Operation *m_op = nullptr;
+    std::array<std::unique_ptr<EditorSession>, benchSizes.size()> m_sessions;
 };
 
 // Runs the measurement once; one that takes under 10 ms runs again, five at a
@@ -196,7 +202,13 @@ int main(int argc, char **argv)
              {std::pair{"/", Captions::Clashing}, std::pair{"Realistic/", Captions::Realistic}})
             for (const BenchSize &size : benchSizes)
                 benchmark::RegisterBenchmark((floorName + std::string(suffix) + size.name).c_str(),
-                                             floor, size, captions)
+                                             [&sessions, run = floor](benchmark::State &state,
+                                                                      const BenchSize &at,
+                                                                      Captions kind) {
+                                                 sessions.closeAll();
+                                                 run(state, at, kind);
+                                             },
+                                             size, captions)
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(1)

@@ -80,6 +80,25 @@ TEST_F(CommandList, StoredFolderIsUsedWithoutAsking)
     EXPECT_EQ(w->CurrentItem, w->ListView1->row(1));
 }
 
+TEST_F(CommandList, StoredFolderThatIsFoundLeavesTheSettingsFileUnwritten)
+{
+    writeFile("Totalcmd.inc", sampleCommands);
+    storeFolder(folder());
+    // A line the settings store drops whenever it writes the file again.
+    const QString store = platform::settingsStore().fileName();
+    {
+        QFile file(store);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("; kept while nothing changes\n");
+    }
+    makeWindow();
+    EXPECT_EQ(w->ListView1->count(), 4);
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("; kept while nothing changes"));
+    EXPECT_EQ(storedFolder(), folder());
+}
+
 TEST_F(CommandList, RowCarriesItsFieldsAndAHiddenPaddedCode)
 {
     start();

@@ -53,7 +53,8 @@ void frmMain::LoadCommandList()
     // not start a second load from inside its own folder prompt either.
     const QScopedValueRollback<bool> loading(m_loadingList, true);
 
-    strTCFolder = settings::value(settings::Key::InstallationFolder, QString()).toString();
+    const QVariant remembered = settings::value(settings::Key::InstallationFolder);
+    strTCFolder = remembered.toString();
     TextFile file = readCommandFile(strTCFolder);
     while (file.status == TextFile::NotFound) {
         // A folder typed with "/" on Windows is kept in the system's own form.
@@ -76,8 +77,11 @@ void frmMain::LoadCommandList()
     }
     if (file.status != TextFile::Ok)
         return;
-    // Remembered only once the file was really found in the folder.
-    settings::setValue(settings::Key::InstallationFolder, strTCFolder);
+    // Remembered only once the file was really found in the folder. The same
+    // folder is not written again: that would rewrite and flush the settings
+    // file at every start.
+    if (!remembered.isValid() || strTCFolder != remembered.toString())
+        settings::setValue(settings::Key::InstallationFolder, strTCFolder);
     // Before the rows go in: reading may show a box, and the list shows nothing
     // while rows are added in bulk.
     m_userCommands.update(strTCFolder);

@@ -155,6 +155,14 @@ protected:
         });
         return states;
     }
+    // The rows as Open left them, and as marking the whole list afresh leaves them.
+    void expectMarkedAsAfresh()
+    {
+        const std::vector<RowState> opened = rowStates();
+        w->ClearMarks();
+        w->MarkMenuCommands();
+        EXPECT_EQ(opened, rowStates());
+    }
 };
 } // namespace
 
@@ -178,10 +186,7 @@ TEST_F(MarksOnOpen, MarksAsMarkingTheListAfresh)
           "cm_Beta=90;Beta command\r\n",
           folder() + "menu.mnu");
     ASSERT_EQ(w->TreeView1->count(), 9);
-    const std::vector<RowState> opened = rowStates();
-    w->ClearMarks();
-    w->MarkMenuCommands();
-    EXPECT_EQ(opened, rowStates());
+    expectMarkedAsAfresh();
 
     EXPECT_EQ(w->ListView1->text(*rowOf("cm_Alpha")), "Alpha by code");
     EXPECT_EQ(w->ListView1->text(*rowOf("em_Vim")), "Vim");
@@ -194,6 +199,18 @@ TEST_F(MarksOnOpen, MarksAsMarkingTheListAfresh)
         }
     });
     EXPECT_EQ(twinsMarked, 1);
+}
+
+TEST_F(MarksOnOpen, ANameWithACommaMarksTheRowOfTheNameItsTagReads)
+{
+    // The reference of code 8 is "cm_Odd,more,8": its name part, before the
+    // first comma, is cm_Odd, and the item marks that row, not the one it came from.
+    writeFile("menu.mnu", "MENUITEM \"By code\", 8\r\n");
+    start("cm_Odd,more=8;b comma\r\ncm_Odd=7;a plain\r\n", folder() + "menu.mnu");
+    ASSERT_EQ(w->TreeView1->count(), 2);
+    expectMarkedAsAfresh();
+    EXPECT_EQ(w->ListView1->text(*rowOf("cm_Odd")), "By code");
+    EXPECT_EQ(w->ListView1->smallIcon(*rowOf("cm_Odd,more")), 2);
 }
 
 TEST_F(MarksOnOpen, UndoAndRedoGiveBackTheMarksTheyFound)

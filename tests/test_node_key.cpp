@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 TEST(NodeKey, FormatPadsTheSerialToTenDigits)
 {
     EXPECT_EQ(nodekey::format(1, "rootnode"), QString("key_0000000001_rootnode"));
@@ -156,4 +159,20 @@ TEST(NodeKey, NamesFoldTheSameWayWhateverElseTheyHold)
     nodekey::foldName(QStringLiteral("em_LONGER_NAME"), kept);
     nodekey::foldName(QStringLiteral("CM_X"), kept);
     EXPECT_EQ(kept, "cm_x");
+}
+
+TEST(NodeKey, FoldedHashSpreadsNumberedNamesOverTheLowBits)
+{
+    // The command list's tables take a name's slot from the low bits. Names
+    // that differ only in their middle units, numbered as lists often number
+    // them, must still spread over the slots about as randomly chosen ones
+    // would (which fill 63 % of them); a hash whose low bits see only some
+    // units fills a fifth, and every look-up then walks long runs.
+    constexpr int tableSize = 4096;
+    std::vector<bool> filled(tableSize);
+    for (int n = 0; n < tableSize; ++n) {
+        const QString name = QStringLiteral("cm_Command%1").arg(n, 5, 10, QLatin1Char('0'));
+        filled[nodekey::foldedHash(name) & (tableSize - 1)] = true;
+    }
+    EXPECT_GT(std::count(filled.begin(), filled.end(), true), tableSize / 2);
 }

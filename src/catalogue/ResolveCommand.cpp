@@ -20,30 +20,26 @@ bool frmMain::resolveCommand(QStringView text, ResolvedCommand &resolved)
 {
     const CommandWordView command(text);
     CommandIndex &index = Commands();
-    const auto row = command.code() != 0 ? index.firstByCode(command.code())
-                                         : index.firstByName(command.text());
-    if (!row)
+    const CommandIndex::Found found
+        = command.code() != 0 ? index.byCode(command.code()) : index.byName(command.text());
+    if (found.number == 0)
         return false;
-    const QString name = ListView1->cellText(*row, 1).value_or(QString());
-    resolved.row.reset();
+    const ListControl &list = *ListView1;
+    const QString &name = list.textAt(found.number, 1);
+    // The row an item of this reference marks is the first of the reference's name.
+    int marked = found.ofName;
     if (command.code() != 0) {
         setReference(resolved.reference, stripSpaces(name), command.text());
     } else if (nodekey::isUserCommandName(name)) {
         // A user command has no code, and it is written back as its section spells it.
         setReference(resolved.reference, stripSpaces(name), {});
     } else {
-        setReference(resolved.reference, command.text(),
-                     stripSpaces(ListView1->cellText(*row, 2).value_or(QString())));
+        setReference(resolved.reference, command.text(), stripSpaces(list.textAt(found.number, 2)));
         // The reference's name is the text looked up: its first row is this one.
-        resolved.row = row;
+        marked = found.number;
     }
-    const QStringView tag = resolved.reference;
     // Only an item whose tag names a command marks a row.
-    if (!nodekey::isCommandName(tag))
-        resolved.row.reset();
-    else if (!resolved.row)
-        resolved.row
-            = index.firstByName(tag.first(std::find(tag.begin(), tag.end(), u',') - tag.begin()));
+    resolved.row = nodekey::isCommandName(resolved.reference) ? list.row(marked) : std::nullopt;
     return true;
 }
 

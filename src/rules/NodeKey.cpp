@@ -118,7 +118,12 @@ size_t foldedHash(QStringView name)
     }
     for (; at < size; ++at)
         hash = (hash ^ foldedUnit(name, at)) * prime;
-    return size_t(hash ^ (hash >> 32));
+    // A product carries each unit's bits only upwards, and tables take their
+    // slot from the low bits: mixed, those depend on every unit.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdu;
+    hash ^= hash >> 33;
+    return size_t(hash);
 }
 
 QString foldedName(QStringView name)

@@ -87,6 +87,13 @@ bool privateUse(char32_t c)
     return c >= 0xE000 && c <= 0xF8FF;
 }
 
+// Windows' single-byte code pages, whose bytes never start a pair: their
+// undefined bytes need no look at every byte that might follow.
+bool singleByte(int codePage)
+{
+    return codePage == 874 || (codePage >= 1250 && codePage <= 1258);
+}
+
 CodePageTable buildTable(int codePage)
 {
     CodePageTable table;
@@ -123,6 +130,8 @@ CodePageTable buildTable(int codePage)
             table.unitOf.insert(c, quint16(b));
             continue;
         }
+        if (singleByte(codePage))
+            continue;
         // A pair is what the converter reads as one character: the probe then
         // gives that character and the space behind it, where a byte that is
         // no trail gives a character of its own.

@@ -439,6 +439,12 @@ TEST_F(WorkProgressTest, EveryLongCommandShowsTheBusyCursorWhileItWorksAndNotAft
     // Shown at the first look at the clock, which every command below reaches.
     BusyCursor::setDelay(std::chrono::milliseconds(0));
     QHeaderView *header = w->ListView1->widget()->horizontalHeader();
+    // Keys go where the user's would, to the tree in the active window.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w->TreeView1->widget(), key, modifiers);
+    };
 
     struct Case
     {
@@ -462,6 +468,21 @@ TEST_F(WorkProgressTest, EveryLongCommandShowsTheBusyCursorWhileItWorksAndNotAft
          [&] {
              noting->messageAnswers.push_back(Prompts::Ok);
              w->mnuFileStatistics->trigger();
+         }},
+        // Found in the whole menu's last submenu, from the top: keys as the user presses them.
+        {"Find in the menu, by Ctrl+Shift+E",
+         [&] {
+             ::clickNode(w->TreeView1, w->RootNode);
+             noting->inputAnswers.push_back(QStringLiteral("cm_Command2999"));
+             press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"Find Next, by F3",
+         [&] {
+             // Found again, its menu opened again.
+             w->TreeView1->setExpanded(w->TreeView1->parent(w->SelectedNode).value_or(QString()),
+                                       false);
+             ::clickNode(w->TreeView1, w->RootNode);
+             press(Qt::Key_F3, {});
          }},
         {"Check Menu", [&] { w->mnuFileCheckMenu->trigger(); }},
         {"Expand All Menus", [&] { w->mnuViewExpandAll->trigger(); }},
@@ -517,16 +538,20 @@ TEST_F(WorkProgressTest, TheBarOfABigUndoAndRedoRisesSteadilyAndTheHalfMadeDocum
             : watch(w)
         {
         }
-        bool eventFilter(QObject *, QEvent *event) override
+        // Adds one to the first count while the work is under way, else to the second.
+        void note(int &whileWorkingCount, int &afterCount) const
         {
-            if (event->type() != QEvent::Paint)
-                return false;
             if (!WorkProgress::underWay())
-                ++after;
+                ++afterCount;
             // The window as it stood is drawn once as the dialog comes up.
             else if (!watch.seen.empty() && !watch.seen.back().values.empty()
                      && watch.seen.back().values.back() > 0)
-                ++whileWorking;
+                ++whileWorkingCount;
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                note(whileWorking, after);
             return false;
         }
     } paints(watch);
@@ -534,10 +559,16 @@ TEST_F(WorkProgressTest, TheBarOfABigUndoAndRedoRisesSteadilyAndTheHalfMadeDocum
         = {w->TreeView1->widget()->viewport(), w->ListView1->widget()->viewport()};
     for (QWidget *part : drawn)
         part->installEventFilter(&paints);
+    // The list's view hears of its marked rows once, when the work is done,
+    // not again and again while the dialog takes events.
+    int rowsToldWhileWorking = 0, rowsToldAfter = 0;
+    QObject::connect(w->ListView1->widget()->model(), &QAbstractItemModel::dataChanged, &paints,
+                     [&] { paints.note(rowsToldWhileWorking, rowsToldAfter); });
     for (QAction *command : {w->mnuEditUndo, w->mnuEditRedo}) {
         SCOPED_TRACE(command->text().toStdString());
         watch.seen.clear();
         paints.whileWorking = paints.after = 0;
+        rowsToldWhileWorking = rowsToldAfter = 0;
         command->trigger();
         ASSERT_EQ(watch.seen.size(), 1u);
         const DialogWatch::Seen &dialog = watch.seen[0];
@@ -550,8 +581,9 @@ TEST_F(WorkProgressTest, TheBarOfABigUndoAndRedoRisesSteadilyAndTheHalfMadeDocum
             EXPECT_LE(dialog.values[i] - dialog.values[i - 1], 2048) << "at " << i;
         EXPECT_GE(dialog.values.back(), dialog.maximum - 2048);
         EXPECT_EQ(paints.whileWorking, 0);
-        // Drawn again once the work is done.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.after > 0; }));
+        EXPECT_EQ(rowsToldWhileWorking, 0);
+        // Drawn again once the work is done, the rows' new marks with it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.after > 0 && rowsToldAfter > 0; }));
     }
     EXPECT_EQ(w->TreeView1->count(), 1);
     for (QWidget *part : drawn)

@@ -303,8 +303,10 @@ void ListControl::endBulkAdd()
     if (m_sorted)
         sortInPlace();
     if (m_filter)
-        for (Row &r : m_rows)
+        for (Row &r : m_rows) {
+            WorkProgress::step(0);
             r.shown = passes(r);
+        }
     rebuildShown();
     ++m_generation;
     m_model->reset(false);
@@ -419,8 +421,20 @@ void ListControl::rowChangedAt(int at, RowId row)
     m_lastChanged = std::max(m_lastChanged, at);
     accessibility::rowChanged(m_view, row);
     // The view hears of the changed rows before it next draws, and at the
-    // latest once the event loop runs again.
-    postOnce(this, m_tellPosted, [this] { tellChangedRows(); });
+    // latest once the event loop runs again. A progress dialog's work takes
+    // events while the view is not drawn: the view then hears once the work
+    // ends, not at every look at the clock over all the rows changed so far.
+    postOnce(this, m_tellPosted, [this] {
+        if (!WorkProgress::underWay()) {
+            tellChangedRows();
+            return;
+        }
+        m_tellPosted = true;
+        WorkProgress::afterWork(this, [this] {
+            m_tellPosted = false;
+            tellChangedRows();
+        });
+    });
 }
 
 void ListControl::tellChangedRows()
@@ -611,6 +625,7 @@ void ListControl::setEveryLook(const QColor &colour,
 {
     const ColourAt at = colourAt(colour);
     for (size_t i = 0; i < m_rows.size(); ++i) {
+        WorkProgress::step(0);
         Row &r = m_rows[i];
         if (setColourAndIcon(r, at, iconOf(r.id, r.cells[0])))
             rowChangedAt(int(i), r.id);

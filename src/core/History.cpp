@@ -80,10 +80,7 @@ public:
             }
             end = begin;
         }
-        for (const ListControl::Change &c : looks) {
-            m_history.apply(c, false);
-            WorkProgress::step();
-        }
+        m_history.applyLooks(looks, false);
         m_history.relink();
         m_history.m_main.restoreViewSnapshot(before);
     }
@@ -99,10 +96,7 @@ public:
             std::visit([this](const auto &c) { m_history.apply(c, true); }, change);
             History::stepPast(change);
         }
-        for (const ListControl::Change &c : looks) {
-            m_history.apply(c, true);
-            WorkProgress::step();
-        }
+        m_history.applyLooks(looks, true);
         m_history.relink();
         m_history.m_main.restoreViewSnapshot(after);
     }
@@ -394,13 +388,59 @@ void History::apply(const TreeControl::Change &c, bool forward)
     }
 }
 
+std::optional<ListControl::RowId> History::rowOf(const ListControl::Change &c) const
+{
+    // A reload gives the rows new ids: then the row is the one the command names.
+    const ListControl &list = *m_main.ListView1;
+    if (const auto number = list.number(c.row); number && list.textAt(*number, 1) == c.name)
+        return c.row;
+    return m_main.Commands().firstByName(c.name);
+}
+
+void History::applyLooks(const std::vector<ListControl::Change> &changes, bool forward)
+{
+    // A row's picture and colour go to the list as one look, all rows in one
+    // call; a row met again takes the later value into the look it has, as
+    // applying the changes one after another would leave it. A step keeps a
+    // row's two changes next to each other: the second finds its look at once.
+    if (changes.empty())
+        return;
+    ListControl &list = *m_main.ListView1;
+    std::vector<ListControl::Look> looks;
+    looks.reserve(changes.size());
+    std::vector<int> lookAt(size_t(list.count()), -1);
+    const ListControl::Change *last = nullptr;
+    int at = -1;
+    for (const ListControl::Change &c : changes) {
+        WorkProgress::step();
+        if (!last || last->row != c.row) {
+            last = &c;
+            at = -1;
+            if (const auto row = rowOf(c)) {
+                int &slot = lookAt[size_t(*list.number(*row) - 1)];
+                if (slot < 0) {
+                    slot = int(looks.size());
+                    looks.push_back({*row, std::nullopt, std::nullopt, *list.textColour(*row),
+                                     *list.smallIcon(*row)});
+                }
+                at = slot;
+            }
+        }
+        if (at < 0)
+            continue;
+        ListControl::Look &look = looks[size_t(at)];
+        if (c.kind == ListControl::Change::Picture)
+            look.icon = forward ? c.newPicture : c.oldPicture;
+        else
+            look.colour = forward ? c.newColour : c.oldColour;
+    }
+    list.setLooks(looks);
+}
+
 void History::apply(const ListControl::Change &c, bool forward)
 {
     ListControl &list = *m_main.ListView1;
-    // A reload gives the rows new ids: then the row is the one the command names.
-    std::optional<ListControl::RowId> row = c.row;
-    if (!list.exists(c.row) || list.cellText(c.row, 1) != c.name)
-        row = m_main.Commands().firstByName(c.name);
+    const std::optional<ListControl::RowId> row = rowOf(c);
     if (!row)
         return;
     const QString &text = forward ? c.newText : c.oldText;

@@ -102,6 +102,10 @@ private:
     void apply(const TreeControl::Change &change, bool forward);
     void apply(const MoveRun &run, bool forward);
     void apply(const ListControl::Change &change, bool forward);
+    // The row a change of the list was made to, or the row of its command after a reload.
+    std::optional<ListControl::RowId> rowOf(const ListControl::Change &change) const;
+    // Gives back the pictures and colours a step changed (the inverses when not forward).
+    void applyLooks(const std::vector<ListControl::Change> &looks, bool forward);
     void relink();
     void begin();
     // failed: the command was cut short by an exception; what it did is taken back.

@@ -1,5 +1,6 @@
 #include "editing/FindInMenu.h"
 #include "controls/Prompts.h"
+#include "controls/WorkProgress.h"
 #include "core/frmMain.h"
 #include "rules/CommandFilter.h"
 #include "rules/NodeKey.h"
@@ -16,6 +17,7 @@ template<typename Visit> void walkTree(const TreeControl &tree, const QString &r
         pending.push_back(*top);
     std::reverse(pending.begin(), pending.end());
     while (!pending.empty()) {
+        WorkProgress::step(0);
         const QString key = std::move(pending.back());
         pending.pop_back();
         const NodeKind kind = nodekey::kindOf(key);
@@ -128,6 +130,8 @@ void frmMain::mnuEditFindPrevious_Click()
 
 bool frmMain::FindInMenu(bool forward)
 {
+    // F3 and Shift+F3 come from the keyboard alone, not through a menu's command.
+    const BusyCursor busy;
     const std::optional<QString> found = m_search.find(*TreeView1, RootNode, SelectedNode, forward);
     if (!found) {
         prompts().beep();

@@ -2,8 +2,11 @@
 
 #include "ShownToolTip.h"
 #include "TestPrinters.h"
+#include "controls/ViewAccessibility.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTableView>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -281,6 +284,70 @@ TEST_F(ListRows, ChangedRowsReachTheViewAsOneSignalForEachRunOfRows)
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(seen, c.signalled);
+    }
+}
+
+TEST_F(ListRows, MarkingManyRowsTellsTheViewOnceAndToolsAsEver)
+{
+    // Every other row changed, so that each would be a run of its own.
+    struct Case
+    {
+        const char *name;
+        int changed;
+        std::vector<std::pair<int, int>> signalled; // first and last view rows
+        bool toolsHearAReset;
+    };
+    const Case cases[] = {
+        {"a few rows: one signal for each", 3, {{0, 0}, {2, 2}, {4, 4}}, false},
+        {"many rows: one signal for the table", 80, {{0, 199}}, true},
+    };
+    QStringList texts;
+    for (int i = 0; i < 200; ++i)
+        texts << QString("row %1").arg(i);
+    load(texts);
+    std::vector<QAccessible::Event> heard;
+    QStringList named;
+    accessibility::setListener([&](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::NameChanged)
+            named << event->accessibleInterface()->text(QAccessible::Name);
+        else
+            heard.push_back(event->type());
+    });
+    const auto deaf = qScopeGuard([] { accessibility::setListener({}); });
+    QColor colour = Qt::blue;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QCoreApplication::processEvents();
+        heard.clear();
+        named.clear();
+        std::vector<std::pair<int, int>> seen;
+        QObject listening;
+        QObject::connect(list.widget()->model(), &QAbstractItemModel::dataChanged, &listening,
+                         [&](const QModelIndex &from, const QModelIndex &to) {
+                             seen.push_back({from.row(), to.row()});
+                         });
+        std::vector<ListControl::Look> looks;
+        for (int i = 0; i < c.changed; ++i)
+            looks.push_back({rows[size_t(2 * i)], std::nullopt, std::nullopt, colour, 1});
+        list.setLooks(looks);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(seen, c.signalled);
+        const bool reset
+            = std::count(heard.begin(), heard.end(), QAccessible::TableModelChanged) > 0;
+        EXPECT_EQ(reset, c.toolsHearAReset);
+        if (!c.toolsHearAReset) {
+            EXPECT_TRUE(named.contains("row 0") && named.contains("row 2")
+                        && named.contains("row 4") && !named.contains("row 1"))
+                << named.join(", ").toStdString();
+        }
+        // The same looks again change nothing, and nothing is told.
+        seen.clear();
+        heard.clear();
+        list.setLooks(looks);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen.empty());
+        EXPECT_TRUE(heard.empty());
+        colour = Qt::red;
     }
 }
 

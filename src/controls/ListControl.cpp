@@ -1,5 +1,6 @@
 #include "controls/ListControl.h"
 
+#include "controls/AccessibleSupport.h"
 #include "controls/Contrast.h"
 #include "controls/ItemEditing.h"
 #include "controls/ListModel.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -412,14 +414,33 @@ void ListControl::rowChanged(RowId row)
 
 void ListControl::rowChangedAt(int at, RowId row)
 {
+    // Tools are asked for at each row changed alone.
+    BulkChange alone{true};
+    bulkRowChanged(at, row, alone);
+}
+
+ListControl::BulkChange ListControl::beginBulkChange() const
+{
+    return {accessibility::listening()};
+}
+
+void ListControl::bulkRowChanged(int at, RowId row, BulkChange &change)
+{
     if (m_bulk)
         return;
-    if (m_changed.size() != m_rows.size())
-        m_changed.assign(m_rows.size(), false);
-    m_changed[size_t(at)] = true;
-    m_firstChanged = std::min(m_firstChanged, at);
-    m_lastChanged = std::max(m_lastChanged, at);
-    accessibility::rowChanged(m_view, row);
+    if (change.tellTools)
+        accessibility::rowChanged(m_view, row);
+    // Past this many, one notice for the whole table costs the view less.
+    constexpr int rowsToldOneByOne = 64;
+    if (++change.rows > rowsToldOneByOne) {
+        m_allChanged = true;
+    } else {
+        if (m_changed.size() != m_rows.size())
+            m_changed.assign(m_rows.size(), false);
+        m_changed[size_t(at)] = true;
+        m_firstChanged = std::min(m_firstChanged, at);
+        m_lastChanged = std::max(m_lastChanged, at);
+    }
     // The view hears of the changed rows before it next draws, and at the
     // latest once the event loop runs again. A progress dialog's work takes
     // events while the view is not drawn: the view then hears once the work
@@ -439,6 +460,14 @@ void ListControl::rowChangedAt(int at, RowId row)
 
 void ListControl::tellChangedRows()
 {
+    if (std::exchange(m_allChanged, false)) {
+        m_changed.assign(m_rows.size(), false);
+        m_firstChanged = std::numeric_limits<int>::max();
+        m_lastChanged = -1;
+        if (shownCount() > 0)
+            m_model->changedRows(0, shownCount() - 1);
+        return;
+    }
     if (m_firstChanged > m_lastChanged)
         return;
     // One signal for each run of rows next to each other in the view.
@@ -587,17 +616,25 @@ bool ListControl::setColourAndIcon(Row &r, ColourAt colour, int icon)
 
 void ListControl::setLooks(const std::vector<Look> &looks)
 {
+    BulkChange change = beginBulkChange();
+    // Mostly every look has the colour of the one before.
+    QColor lastColour;
+    ColourAt colour = colourAt(lastColour);
     for (const Look &look : looks) {
         WorkProgress::step(0);
         if (!exists(look.row))
             continue;
         const int at = positionOf(look.row);
+        const bool newKey = look.key && m_rows[size_t(at)].key != *look.key;
         // A row's own key is held by no other row.
-        if (look.key && !look.key->isEmpty() && m_rows[size_t(at)].key != *look.key)
-            if (const auto holder = m_keys.constFind(*look.key);
-                holder != m_keys.constEnd() && *holder != look.row)
+        if (newKey && !look.key->isEmpty())
+            if (const auto holder = m_keys.constFind(*look.key); holder != m_keys.constEnd())
                 setKey(*holder, QString());
-        const ColourAt colour = colourAt(look.colour);
+        // Bit for bit the same colour is the same; another may still equal it.
+        if (std::memcmp(&look.colour, &lastColour, sizeof(QColor)) != 0) {
+            lastColour = look.colour;
+            colour = colourAt(look.colour);
+        }
         Row &r = m_rows[size_t(at)];
         bool changed = false;
         if (look.text && r.text != *look.text) {
@@ -606,7 +643,7 @@ void ListControl::setLooks(const std::vector<Look> &looks)
             if (reporting())
                 report(Change{.kind = Change::Text, .oldText = before, .newText = r.text}, r);
         }
-        if (look.key && r.key != *look.key) {
+        if (newKey) {
             if (!r.key.isEmpty())
                 m_keys.remove(r.key);
             const QString before = std::exchange(r.key, *look.key);
@@ -616,7 +653,7 @@ void ListControl::setLooks(const std::vector<Look> &looks)
                 report(Change{.kind = Change::Key, .oldText = before, .newText = r.key}, r);
         }
         if (setColourAndIcon(r, colour, look.icon) || changed)
-            rowChangedAt(at, look.row);
+            bulkRowChanged(at, look.row, change);
     }
 }
 
@@ -624,11 +661,12 @@ void ListControl::setEveryLook(const QColor &colour,
                                const std::function<int(RowId row, const QString &name)> &iconOf)
 {
     const ColourAt at = colourAt(colour);
+    BulkChange change = beginBulkChange();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         WorkProgress::step(0);
         Row &r = m_rows[i];
         if (setColourAndIcon(r, at, iconOf(r.id, r.cells[0])))
-            rowChangedAt(int(i), r.id);
+            bulkRowChanged(int(i), r.id, change);
     }
 }
 

@@ -267,6 +267,16 @@ private:
     void reindex(int from = 0);
     void rowChanged(RowId row);
     void rowChangedAt(int at, RowId row);
+    // A change of many rows at once: tools hear of each changed row, as of any
+    // change, while one listens (asked once for the whole change); the view
+    // hears of the first few rows, and past them once of every row.
+    struct BulkChange
+    {
+        bool tellTools;
+        int rows = 0;
+    };
+    BulkChange beginBulkChange() const;
+    void bulkRowChanged(int at, RowId row, BulkChange &change);
     // Tells the view of the rows changed since it was last told.
     void tellChangedRows();
     void fitColumns();
@@ -317,6 +327,8 @@ private:
     std::vector<bool> m_changed;
     int m_firstChanged = std::numeric_limits<int>::max();
     int m_lastChanged = -1;
+    // Every row may have changed since the view was last told.
+    bool m_allChanged = false;
     bool m_tellPosted = false;
     bool m_bulk = false;
     RowFilter m_filter;

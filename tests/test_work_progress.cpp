@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -229,6 +231,50 @@ TEST_F(WorkProgressTest, CancellingAnOpenLeavesTheDocumentAsItWas)
     EXPECT_EQ(document().lines, unedited);
     EXPECT_EQ(w->mnuEditUndo->text(), "Undo");
     prompts->expectDrained();
+}
+
+TEST_F(WorkProgressTest, WhileABigOpenWorksTheWindowStillShowsTheDocumentAsItStood)
+{
+    openFile(QStringLiteral("small.mnu"),
+             "POPUP \"&Files\"\r\n    MENUITEM \"&Alpha\",cm_Alpha\r\nEND_POPUP\r\n");
+    // With the focus out of the window's views, the dialog coming up changes
+    // nothing in the window's picture.
+    w->TreeView1->widget()->clearFocus();
+    w->ListView1->widget()->clearFocus();
+    QCoreApplication::processEvents();
+    // The selected row may be drawn in the look of a row under the mouse
+    // before, and is not while the window's input is blocked: it is left out.
+    QTreeView *tree = w->TreeView1->widget();
+    const QRect row = tree->visualRect(w->TreeView1->modelIndex(w->SelectedNode));
+    const QRect selected(tree->viewport()->mapTo(w.get(), QPoint(0, row.top())),
+                         QSize(tree->viewport()->width(), row.height()));
+    auto picture = [&] {
+        QImage image = w->grab().toImage();
+        QPainter(&image).fillRect(selected, Qt::black);
+        return image;
+    };
+    const QImage before = picture();
+    // The window's picture at the bar's first move, well inside the work, with
+    // the tree hidden for its bulk change and the half-made menu in it.
+    WorkProgress::setUpdateInterval(std::chrono::milliseconds(0));
+    QImage during;
+    DialogWatch watch;
+    watch.then = [&](QProgressDialog &dialog) {
+        QObject::connect(dialog.findChild<QProgressBar *>(), &QProgressBar::valueChanged, &dialog,
+                         [&](int value) {
+                             if (value > 0 && during.isNull())
+                                 during = picture();
+                         });
+    };
+    openFile(QStringLiteral("big.mnu"), manyItems(overThreshold));
+    ASSERT_EQ(watch.seen.size(), 1u);
+    ASSERT_FALSE(during.isNull());
+    before.save("/tmp/b.png");
+    during.save("/tmp/d.png");
+    EXPECT_TRUE(during == before);
+    // Once the work is done, the new menu is drawn.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(picture() == before);
 }
 
 TEST_F(WorkProgressTest, AfterACancelledOpenASaveStillKeepsTheUnchangedLinesOfTheMenu)

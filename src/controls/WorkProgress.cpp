@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -108,11 +109,24 @@ WorkProgress::WorkProgress(QWidget *window, const QString &label, qsizetype line
     // The window holds a half-made document until the work ends: its parts
     // are not drawn again while the dialog takes events. (The window itself
     // stays drawable: Qt loses what it has to draw if the whole window waits.)
-    for (QWidget *part : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!part->isWindow() && part->updatesEnabled()) {
-            part->setUpdatesEnabled(false);
-            m_frozen.push_back(part);
+    // A part that is not drawn shows nothing where the system asks for it to
+    // be drawn again (on Windows, as soon as the dialog is moved or another
+    // window passed over it), so each one is covered by its picture as it stood.
+    for (QWidget *part : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (part->isWindow() || !part->updatesEnabled())
+            continue;
+        if (part->isVisible()) {
+            auto *cover = new QLabel(window);
+            cover->setPixmap(part->grab());
+            cover->setGeometry(part->geometry());
+            cover->setAttribute(Qt::WA_TransparentForMouseEvents);
+            cover->show();
+            cover->raise();
+            m_covers.push_back(cover);
         }
+        part->setUpdatesEnabled(false);
+        m_frozen.push_back(part);
+    }
     m_sinceUpdate.start();
 }
 
@@ -121,6 +135,8 @@ WorkProgress::~WorkProgress()
     for (const QPointer<QWidget> &part : m_frozen)
         if (part)
             part->setUpdatesEnabled(true);
+    for (const QPointer<QWidget> &cover : m_covers)
+        delete cover.data();
     s_current = m_outer;
     s_done = m_outerDone;
     s_cancelled = m_outer && m_outer->m_cancelled;

@@ -109,6 +109,8 @@ private:
     BusyCursor m_busy;
     std::unique_ptr<WorkDialog> m_dialog;
     std::vector<QPointer<QWidget>> m_frozen;
+    // Pictures of the frozen parts as they stood, laid over them.
+    std::vector<QPointer<QWidget>> m_covers;
     QElapsedTimer m_sinceUpdate;
     qsizetype m_lines = 0;
     WorkProgress *m_outer = nullptr;

@@ -18,7 +18,8 @@ const char *const resolveCommands
       "cm_Far=8552510621444303583;Its hex digits summed in a double miss it\r\n"
       "cm_Last=9223372036854775807;The largest code\r\n"
       "cm_Beyond=99999999999999999999;Past the range\r\n"
-      "cm_\xC4rger=400;A letter beyond ASCII\r\n";
+      "cm_\xC4rger=400;A letter beyond ASCII\r\n"
+      "cm_Neg=-12;A pseudo-command's negative code\r\n";
 
 class ResolveCommand : public MainWindowTest
 {
@@ -59,7 +60,7 @@ class ResolveTable : public ResolveCommand, public ::testing::WithParamInterface
 
 TEST_P(ResolveTable, GivesTheReferenceOrFails)
 {
-    ASSERT_EQ(w->ListView1->count(), 11);
+    ASSERT_EQ(w->ListView1->count(), 12);
     EXPECT_EQ(w->ResolveCommand(QString::fromUtf8(GetParam().text)), GetParam().expected);
 }
 
@@ -92,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Letters beyond ASCII fold too, each on its own.
         ResolveCase{"CM_äRGER", QString("CM_äRGER,400")},
         ResolveCase{"400", QString("cm_Ärger,400")}, ResolveCase{"cm_Arger", std::nullopt},
+        // A negative code in decimal, spaces inside it ignored; "&H" reads no sign.
+        ResolveCase{"-12", QString("cm_Neg,-12")}, ResolveCase{"- 12", QString("cm_Neg,- 12")},
+        ResolveCase{"cm_NEG", QString("cm_NEG,-12")}, ResolveCase{"12", std::nullopt},
+        ResolveCase{"$FFF4", std::nullopt}, ResolveCase{"&HFFFFFFFFFFFFFFF4", std::nullopt},
+        ResolveCase{"$-C", std::nullopt},
         // Menu lines: the command follows the last comma.
         ResolveCase{"MENUITEM \"Copy, move, delete\", cm_Alpha", QString("cm_Alpha,300")},
         ResolveCase{"MENUITEM \"A, b\",  $5A  ", QString("cm_Beta,&H5A")},

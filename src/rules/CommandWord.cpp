@@ -4,17 +4,6 @@
 
 #include <algorithm>
 
-QStringView stripSpaces(QStringView text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.sliced(from, to - from);
-}
-
 bool isPseudoCommandCode(QStringView code)
 {
     // Without a minus sign no reading is negative; most codes are looked at at Open.
@@ -26,10 +15,11 @@ namespace {
 // The text after the line's last comma; the whole line without one.
 QStringView afterLastComma(QStringView line)
 {
-    qsizetype at = line.size();
-    while (at > 0 && line[at - 1] != u',')
+    const QChar *const begin = line.data();
+    const QChar *at = begin + line.size();
+    while (at != begin && at[-1] != u',')
         --at;
-    return line.sliced(at);
+    return QStringView(at, begin + line.size());
 }
 } // namespace
 

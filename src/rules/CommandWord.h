@@ -41,5 +41,15 @@ private:
 // and which no menu item can run, with negative codes.
 bool isPseudoCommandCode(QStringView code);
 
-// The text without the space characters at its ends (tabs stay).
-QStringView stripSpaces(QStringView text);
+// The text without the space characters at its ends (tabs stay). Inline, as
+// resolving a line strips three texts.
+inline QStringView stripSpaces(QStringView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.sliced(from, to - from);
+}

@@ -214,14 +214,14 @@ bool TreeControl::fits(const Position &at) const
     return !at.previous || (exists(*at.previous) && parent(*at.previous) == at.parent);
 }
 
-quint32 TreeControl::pictureNumber(const QString &name)
+TreeControl::Picture TreeControl::picture(const QString &name)
 {
     if (name.isEmpty())
         return 0;
     const auto known = m_pictureNumbers.constFind(name);
     if (known != m_pictureNumbers.cend())
         return *known;
-    const auto number = quint32(m_pictureNames.size());
+    const auto number = Picture(m_pictureNames.size());
     m_pictureNames.push_back(name);
     m_pictureNumbers.insert(name, number);
     return number;
@@ -251,8 +251,8 @@ int TreeControl::newNode(NewNode &&record, bool expanded, quint32 number)
     n.keyNumber = number;
     addToIndex(at);
     n.text = std::move(record.text);
-    n.image = pictureNumber(record.image);
-    n.selectedImage = pictureNumber(record.selectedImage);
+    n.image = record.image;
+    n.selectedImage = record.selectedImage;
     if (!record.toolTip.isEmpty())
         m_toolTips.insert(at, std::move(record.toolTip));
     n.warnings = 0;
@@ -267,8 +267,8 @@ int TreeControl::newNode(const NodeRecord &record)
 {
     return newNode(NewNode{.key = record.key,
                            .text = record.text,
-                           .image = record.image,
-                           .selectedImage = record.selectedImage,
+                           .image = picture(record.image),
+                           .selectedImage = picture(record.selectedImage),
                            .toolTip = record.toolTip,
                            .greyed = record.greyed,
                            .italic = record.italic},
@@ -489,9 +489,11 @@ bool TreeControl::add(const std::optional<QString> &relative, Relationship relat
     }
     const auto [parent, row] = placeFor(rel, relationship);
     reserveNodes(1);
-    const int at
-        = newNode(NewNode{.key = key, .text = text, .image = image, .selectedImage = selectedImage},
-                  false, number);
+    const int at = newNode(NewNode{.key = key,
+                                   .text = text,
+                                   .image = picture(image),
+                                   .selectedImage = picture(selectedImage)},
+                           false, number);
     linkAdded(at, m_lastAdded);
     attach(at, parent, row);
     emit changed(
@@ -694,8 +696,8 @@ bool TreeControl::setImage(const QString &key, const QString &image)
     const int at = slot(key);
     if (at < 0)
         return false;
-    const quint32 number = pictureNumber(image);
-    quint32 &field = m_store[size_t(at)].image;
+    const Picture number = picture(image);
+    Picture &field = m_store[size_t(at)].image;
     if (field == number)
         return true;
     const QString before = pictureName(std::exchange(field, number));

@@ -84,13 +84,16 @@ public:
         bool operator==(const Change &) const = default;
     };
 
-    // A node for a Bulk.
+    // A picture as nodes hold it: the number of its name, 0 for none.
+    using Picture = quint32;
+    // A node for a Bulk; its pictures are numbers from picture(), so that a
+    // bulk of many nodes looks each name up once, not once a node.
     struct NewNode
     {
         QString key{};
         QString text{};
-        QString image{};
-        QString selectedImage{};
+        Picture image = 0;
+        Picture selectedImage = 0;
         QString toolTip{};
         bool greyed = false;
         bool italic = false;
@@ -153,6 +156,8 @@ public:
     // The node's index in the view's model; invalid for no node.
     QModelIndex modelIndex(const QString &key) const;
     void setImageList(const ImageList *images) { m_images = images; }
+    // The number of a picture's name, the same for as long as the control lives.
+    Picture picture(const QString &name);
     // The key of the node that an index of the view stands for.
     std::optional<QString> keyAt(const QModelIndex &index) const;
     // What assistive tools read as a node's description, asked for when they read it.
@@ -311,8 +316,8 @@ private:
         int addedBefore = -1;
         int addedAfter = -1;
         quint32 keyNumber = 0; // what the key table hashes
-        quint32 image = 0;
-        quint32 selectedImage = 0;
+        Picture image = 0;
+        Picture selectedImage = 0;
         Colours colours = Colours::Plain;
         quint8 warnings = 0; // problem bits, or explicitWarning
         bool greyed = false;
@@ -357,8 +362,7 @@ private:
     void reserveNodes(size_t more);
     int newNode(NewNode &&record, bool expanded, quint32 number);
     int newNode(const NodeRecord &record);
-    quint32 pictureNumber(const QString &name);
-    const QString &pictureName(quint32 number) const { return m_pictureNames[number]; }
+    const QString &pictureName(Picture number) const { return m_pictureNames[number]; }
     QString toolTipOf(int at) const { return m_toolTips.value(at); }
     void linkAdded(int at, int after);
     void unlinkAdded(int at);
@@ -395,7 +399,7 @@ private:
     std::function<QString(const QString &)> m_name;
     QString m_editorName;
     std::vector<QString> m_pictureNames{QString()};
-    QHash<QString, quint32> m_pictureNumbers;
+    QHash<QString, Picture> m_pictureNumbers;
     QHash<int, QString> m_toolTips;
     std::vector<Node> m_store;
     std::vector<int> m_free;

@@ -121,38 +121,43 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
             || (items[at].parent < 0 && placeTopLevel && !check->isChecked());
     };
 
+    // Each picture's number looked up once, not once a node.
+    const TreeControl::Picture separatorPicture = TreeView1->picture(QStringLiteral("separator"));
+    const TreeControl::Picture startMenuPicture = TreeView1->picture(QStringLiteral("startmenu"));
+    const TreeControl::Picture helpBreakPicture = TreeView1->picture(QStringLiteral("helpbreak"));
+    const TreeControl::Picture closedMenuPicture = TreeView1->picture(QStringLiteral("closedmenu"));
+    const TreeControl::Picture openedMenuPicture = TreeView1->picture(QStringLiteral("openedmenu"));
+    const TreeControl::Picture commandPicture = TreeView1->picture(QStringLiteral("command"));
+    const TreeControl::Picture unresolvedPicture = TreeView1->picture(QStringLiteral("unresolved"));
+    const TreeControl::Picture commentPicture = TreeView1->picture(QStringLiteral("comment"));
     ResolvedCommand resolved;
     for (size_t at = 0; at < items.size() && WorkProgress::step(); ++at) {
         const OutlineItem &item = items[at];
         switch (item.kind) {
         case MenuLineKind::Separator:
-            addNode(at, nodekey::separatorTag,
-                    {.text = separatorText, .image = QStringLiteral("separator")});
+            addNode(at, nodekey::separatorTag, {.text = separatorText, .image = separatorPicture});
             break;
         case MenuLineKind::StartMenu:
             if (markerWanted(at, mnuEditInsStart)
-                && addNode(
-                    at, nodekey::startMenuTag,
-                    {.text = QStringLiteral("STARTMENU"), .image = QStringLiteral("startmenu")}))
+                && addNode(at, nodekey::startMenuTag,
+                           {.text = QStringLiteral("STARTMENU"), .image = startMenuPicture}))
                 mnuEditInsStart->setChecked(true);
             break;
         case MenuLineKind::HelpBreak:
             if (markerWanted(at, mnuEditInsbreak)
-                && addNode(
-                    at, nodekey::helpBreakTag,
-                    {.text = QStringLiteral("HELP_BREAK"), .image = QStringLiteral("helpbreak")}))
+                && addNode(at, nodekey::helpBreakTag,
+                           {.text = QStringLiteral("HELP_BREAK"), .image = helpBreakPicture}))
                 mnuEditInsbreak->setChecked(true);
             break;
         case MenuLineKind::PopupStart:
             addNode(at, nodekey::menuTag,
                     {.text = item.caption,
-                     .image = QStringLiteral("closedmenu"),
-                     .selectedImage = QStringLiteral("openedmenu")});
+                     .image = closedMenuPicture,
+                     .selectedImage = openedMenuPicture});
             break;
         case MenuLineKind::CommandItem: {
             if (resolveCommand(item.line, resolved)) {
-                if (addNode(at, resolved.reference,
-                            {.text = item.caption, .image = QStringLiteral("command")})
+                if (addNode(at, resolved.reference, {.text = item.caption, .image = commandPicture})
                     && resolved.row && marks)
                     marks->push_back(markedLook(*resolved.row, item.caption, keys[at]));
                 break;
@@ -163,7 +168,7 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
             const QString line = item.line.toString();
             addNode(at, nodekey::keptLineTag(line),
                     {.text = GetQuotedCaption(line),
-                     .image = QStringLiteral("unresolved"),
+                     .image = unresolvedPicture,
                      .toolTip = line,
                      .greyed = greyedKind(NodeKind::KeptLine)});
             break;
@@ -171,7 +176,7 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
         case MenuLineKind::Comment:
             addNode(at, nodekey::commentTag,
                     {.text = item.caption,
-                     .image = QStringLiteral("comment"),
+                     .image = commentPicture,
                      .greyed = greyedKind(NodeKind::Comment),
                      .italic = true});
             break;

@@ -176,3 +176,74 @@ TEST(NodeKey, FoldedHashSpreadsNumberedNamesOverTheLowBits)
     }
     EXPECT_GT(std::count(filled.begin(), filled.end(), true), tableSize / 2);
 }
+
+TEST(NodeKey, TheWriterMakesTheKeysFormatMakes)
+{
+    const QString longTag = nodekey::keptLineTag(QString(2000, QLatin1Char('x')));
+    const struct
+    {
+        qint64 serial;
+        QString tag;
+    } cases[] = {
+        {1, "rootnode"},
+        {2147483647, "popup"},
+        {0, ""},
+        {42, " CM_Foo,12 "},
+        // Long enough for a string of its own.
+        {7, longTag},
+        {2147483648LL, "popup"},
+        {-1, "popup"},
+    };
+    nodekey::KeyWriter writer;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.serial);
+        const auto written = writer.write(c.serial, c.tag);
+        EXPECT_EQ(written, nodekey::format(c.serial, c.tag));
+        // Its text ends in a zero, as a string's own does.
+        if (written) {
+            EXPECT_EQ(written->utf16()[written->size()], 0);
+        }
+    }
+}
+
+TEST(NodeKey, WrittenKeysStayAsMadeWhateverHappensToTheOthers)
+{
+    // Enough keys to fill several blocks; each must read as made after the
+    // writer is gone and after its neighbours have been changed or dropped.
+    std::vector<QString> keys;
+    {
+        nodekey::KeyWriter writer;
+        for (qint64 serial = 1; serial <= 3000; ++serial)
+            keys.push_back(*writer.write(
+                serial, QStringLiteral("cm_Command%1,%2").arg(serial).arg(serial * 2)));
+    }
+    auto expected = [](qint64 serial) {
+        return *nodekey::format(serial,
+                                QStringLiteral("cm_Command%1,%2").arg(serial).arg(serial * 2));
+    };
+    for (size_t i = 0; i < keys.size(); i += 3) {
+        keys[i].append(QStringLiteral("-changed"));
+        if (i + 1 < keys.size())
+            keys[i + 1][0] = u'K';
+        if (i + 2 < keys.size())
+            keys[i + 2] = QString();
+    }
+    for (size_t i = 0; i < keys.size(); i += 3) {
+        const qint64 serial = qint64(i) + 1;
+        EXPECT_EQ(keys[i], expected(serial) + QStringLiteral("-changed"));
+        if (i + 1 < keys.size()) {
+            EXPECT_EQ(keys[i + 1], QChar(u'K') + expected(serial + 1).mid(1));
+        }
+    }
+    // The last key left of a block may grow at both ends in the room around it.
+    QString last;
+    {
+        nodekey::KeyWriter writer;
+        QString first = *writer.write(1, QStringLiteral("popup"));
+        last = *writer.write(2, QStringLiteral("popup"));
+        first.clear();
+    }
+    last.append(QString(100, QLatin1Char('a')));
+    last.prepend(QStringLiteral("before "));
+    EXPECT_EQ(last, QStringLiteral("before key_0000000002_popup") + QString(100, QLatin1Char('a')));
+}

@@ -435,7 +435,7 @@ std::optional<QString> frmMain::MakeNodeKey(const QString &tag)
     if (KeyCounter == std::numeric_limits<qint32>::max())
         return std::nullopt;
     ++KeyCounter;
-    return nodekey::format(KeyCounter, tag);
+    return m_keyWriter.write(KeyCounter, tag);
 }
 
 QString frmMain::GetFileTitle() const

@@ -534,6 +534,8 @@ private:
     std::unique_ptr<History> m_history;
     // The lines of the file the document was read from.
     KeptLines m_keptLines;
+    // What MakeNodeKey writes its keys with.
+    nodekey::KeyWriter m_keyWriter;
     // The secondary windows that live on while the main window does.
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_options;

@@ -5,14 +5,19 @@
 #include <cstring>
 
 namespace nodekey {
-std::optional<QString> format(qint64 serial, const QString &tag)
+namespace {
+constexpr qsizetype tagAt = 15;
+
+bool serialFits(qint64 serial)
 {
-    if (serial < 0 || serial > 2147483647)
-        return std::nullopt;
-    // Written digit by digit: a key is made for every node read, and arg()
-    // parses its pattern each time.
-    QString key(15 + tag.size(), Qt::Uninitialized);
-    QChar *out = key.data();
+    return serial >= 0 && serial <= 2147483647;
+}
+
+// Writes the key of a serial that fits into its tagAt + tag.size() units.
+void writeKey(QChar *out, qint64 serial, QStringView tag)
+{
+    // Digit by digit: a key is made for every node read, and arg() parses its
+    // pattern each time.
     *out++ = u'k';
     *out++ = u'e';
     *out++ = u'y';
@@ -24,7 +29,47 @@ std::optional<QString> format(qint64 serial, const QString &tag)
     out += 10;
     *out++ = u'_';
     std::copy(tag.cbegin(), tag.cend(), out);
+}
+
+// Units a block holds: a few hundred keys of commands. A key too long to
+// leave most of a block for others gets a string of its own.
+constexpr qsizetype blockSize = 8192;
+constexpr qsizetype ownStringFrom = blockSize / 16;
+} // namespace
+
+std::optional<QString> format(qint64 serial, const QString &tag)
+{
+    if (!serialFits(serial))
+        return std::nullopt;
+    QString key(tagAt + tag.size(), Qt::Uninitialized);
+    writeKey(key.data(), serial, tag);
     return key;
+}
+
+std::optional<QString> KeyWriter::write(qint64 serial, QStringView tag)
+{
+    if (!serialFits(serial))
+        return std::nullopt;
+    const qsizetype size = tagAt + tag.size();
+    if (size >= ownStringFrom) {
+        QString key(size, Qt::Uninitialized);
+        writeKey(key.data(), serial, tag);
+        return key;
+    }
+    // Each key ends in a zero, as every string's text does.
+    if (m_block.isNull() || m_used + size + 1 > m_block.size()) {
+        m_block = QString(blockSize, Qt::Uninitialized);
+        m_used = 0;
+    }
+    // Written through the block's own pointer: the keys already made share
+    // it, and asking the string for its text would copy it out for them.
+    QString::DataPointer &block = m_block.data_ptr();
+    char16_t *at = block.data() + m_used;
+    writeKey(reinterpret_cast<QChar *>(at), serial, tag);
+    at[size] = u'\0';
+    m_used += size + 1;
+    block.d_ptr()->ref();
+    return QString(QString::DataPointer(block.d_ptr(), at, size));
 }
 
 std::optional<qint32> serialOf(QStringView key)
@@ -49,12 +94,12 @@ std::optional<qint32> serialOf(QStringView key)
 
 QString itemTag(const QString &key)
 {
-    return key.mid(15);
+    return key.mid(tagAt);
 }
 
 QStringView tagIn(QStringView key)
 {
-    return key.mid(std::min<qsizetype>(15, key.size()));
+    return key.mid(std::min(tagAt, key.size()));
 }
 
 char16_t foldedNonAscii(QStringView name, qsizetype at)

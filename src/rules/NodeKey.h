@@ -56,6 +56,23 @@ size_t foldedHash(QStringView name);
 
 // The key for a serial and a tag; nullopt for a serial outside 0..2147483647.
 std::optional<QString> format(qint64 serial, const QString &tag);
+
+// Makes keys as format does, side by side in blocks of text that they share:
+// a menu's every item has a key, and one allocation each would cost more than
+// the rest of making it. A key is an ordinary string to everyone who holds it;
+// one that is changed is copied out first, as any shared string is, and a
+// block is freed with the last key in it.
+class KeyWriter
+{
+public:
+    std::optional<QString> write(qint64 serial, QStringView tag);
+
+private:
+    // The block being filled, held until the next one is begun, and where
+    // its free room starts.
+    QString m_block;
+    qsizetype m_used = 0;
+};
 // The serial of a key of that form, read from its fixed places; nullopt for
 // any other text.
 std::optional<qint32> serialOf(QStringView key);

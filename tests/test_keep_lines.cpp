@@ -299,8 +299,7 @@ TEST_F(KeepLines, TheEntryEndsFileSaveFormatAndIsStored)
 TEST(KeptLinesOfARead, AnItemIsFoundByItsOwnKeyOnly)
 {
     const QString text = QStringLiteral("POPUP \"a\"\r\n  ;c\r\nEND_POPUP\r\nMENUITEM SEPARATOR");
-    const std::vector<OutlineItem> items = readMenuOutline(text);
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(menuItemCount(text), 3u);
     const QString tags[] = {nodekey::menuTag, nodekey::commentTag, nodekey::separatorTag};
     const char *const itemLines[] = {"POPUP \"a\"\r\n", "  ;c\r\n", "MENUITEM SEPARATOR"};
     auto key = [](qint64 serial, const QString &tag) { return *nodekey::format(serial, tag); };
@@ -319,8 +318,17 @@ TEST(KeptLinesOfARead, AnItemIsFoundByItsOwnKeyOnly)
         std::vector<QString> keys;
         for (size_t i = 0; i < 3; ++i)
             keys.push_back(key(r.serials[i], tags[i]));
+        // Taken as Open takes them, while the lines are read.
         KeptLines kept;
-        kept.read(text, items, keys, text.size());
+        kept.start(text, 3);
+        MenuItemReader reader(text);
+        while (const MenuItemLine *read = reader.next()) {
+            if (read->kind == MenuLineKind::PopupEnd)
+                kept.close(*read);
+            else
+                kept.add(*read, keys[size_t(read->item)], qint32(r.serials[read->item]));
+        }
+        kept.finish(reader.tail());
         for (size_t i = 0; i < 3; ++i) {
             const auto item = kept.item(keys[i]);
             ASSERT_TRUE(item) << i;

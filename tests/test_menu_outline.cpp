@@ -87,6 +87,23 @@ TEST(MenuOutline, LinesEndAtCrLfAndCrLf)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(linesOf(c.text), c.lines);
+        EXPECT_EQ(lineCount(c.text), size_t(c.lines.size()));
+    }
+    // Counted in blocks: a line end on either side of a block's edge, and at the very end.
+    for (const qsizetype length : {256, 257, 258, 513, 600}) {
+        for (const QString end : {"\r", "\n", "\r\n"}) {
+            for (const qsizetype at :
+                 {qsizetype(254), qsizetype(255), qsizetype(256), qsizetype(257), qsizetype(511),
+                  qsizetype(512), length - end.size()}) {
+                if (at + end.size() > length)
+                    continue;
+                QString text(length, u'a');
+                text.replace(at, end.size(), end);
+                SCOPED_TRACE(
+                    QStringLiteral("%1 long, the end at %2").arg(length).arg(at).toStdString());
+                EXPECT_EQ(lineCount(text), size_t(linesOf(text).size()));
+            }
+        }
     }
     // Stopping early.
     int seen = 0;

@@ -90,7 +90,7 @@ void frmMain::LoadCommandList()
     bool complete = !file.text.isEmpty();
     // A row a line at most, and the user's own commands after them; room left
     // unused is never touched, so it costs no memory.
-    ListView1->beginBulkAdd(lineCountEstimate(file.text) + m_userCommands.count());
+    ListView1->beginBulkAdd(lineCount(file.text) + m_userCommands.count());
     forEachLine(file.text, [this, &complete](QStringView text) {
         WorkProgress::step(0);
         const IncLine line = splitIncLine(text.toString());

@@ -2,7 +2,6 @@
 #include "controls/WorkProgress.h"
 #include "core/History.h"
 #include "core/frmMain.h"
-#include "rules/MenuOutline.h"
 #include "rules/Platform.h"
 
 #include <QAction>
@@ -75,9 +74,9 @@ void frmMain::openMenuFile(const QString &path)
 
 bool frmMain::showMenuFile(const TextFile &file)
 {
-    qsizetype tail = 0;
-    const std::vector<OutlineItem> items = readMenuOutline(file.text, &tail);
-    WorkProgress work(this, tr("Opening %1...").arg(GetFileTitle()), qsizetype(items.size()),
+    // Counted, not split: the clock starts before the lines are read.
+    const size_t lines = lineCount(file.text);
+    WorkProgress work(this, tr("Opening %1...").arg(GetFileTitle()), qsizetype(lines),
                       WorkProgress::Cancel::Allowed);
     // What a cancelled Open puts back: the list's marks, the history, the code
     // page and the flags are changed only once the new tree stands.
@@ -97,7 +96,7 @@ bool frmMain::showMenuFile(const TextFile &file)
     mnuEditInsStart->setChecked(false);
     mnuEditInsbreak->setChecked(false);
     // The rows were found as the commands were resolved, not looked up again.
-    const auto marks = fillMenuTree(file, items, tail);
+    const auto marks = fillMenuTree(file, lines);
     if (!marks) {
         TreeView1->clear();
         if (!replaced->nodes.empty())

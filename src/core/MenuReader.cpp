@@ -26,13 +26,12 @@ std::optional<TextFile> frmMain::readMenuText(const QString &path)
 void frmMain::ReadMenuFile()
 {
     if (const auto file = readMenuText(strMenuFile)) {
-        qsizetype tail = 0;
-        fillMenuTree(*file, readMenuOutline(file->text, &tail), tail);
+        fillMenuTree(*file, lineCount(file->text));
     }
 }
 
-std::optional<std::vector<ListControl::Look>>
-frmMain::fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &items, qsizetype tail)
+std::optional<std::vector<ListControl::Look>> frmMain::fillMenuTree(const TextFile &file,
+                                                                    size_t lines)
 {
     TreeView1->setVisible(false);
     TreeView1->clear();
@@ -52,12 +51,10 @@ frmMain::fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &item
     // The old selection's key may name a node of the new tree.
     SelectedNode = RootNode;
     std::vector<ListControl::Look> marks;
-    const std::vector<QString> keys
-        = addOutline(items, RootNode, TreeControl::Child, OutlineMarkers::All,
-                     TreeControl::Report::NewDocument, &marks);
+    addOutline(file.text, lines, RootNode, TreeControl::Child, OutlineMarkers::All,
+               TreeControl::Report::NewDocument, &marks, &m_keptLines);
     if (WorkProgress::cancelled())
         return std::nullopt;
-    m_keptLines.read(file.text, items, keys, tail);
     SetDocumentEncoding(file.encoding);
 
     TreeView1->setExpanded(RootNode, true);
@@ -82,43 +79,53 @@ void frmMain::showKindLook(const QString &key)
     TreeView1->setItalic(key, kind == NodeKind::Comment);
 }
 
-std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
-                                         const QString &relative,
-                                         TreeControl::Relationship relationship,
-                                         OutlineMarkers markers, TreeControl::Report report,
-                                         std::vector<ListControl::Look> *marks)
+std::optional<QString> frmMain::addOutline(const QString &text, size_t lines,
+                                           const QString &relative,
+                                           TreeControl::Relationship relationship,
+                                           OutlineMarkers markers, TreeControl::Report report,
+                                           std::vector<ListControl::Look> *marks, KeptLines *kept)
 {
     const bool placeTopLevel = relationship == TreeControl::Child
         ? relative == RootNode
         : TreeView1->parent(relative) == RootNode;
-    // The key made for each item, empty where none was. Where each item's
-    // contents go: into its node, by its number in the bulk, or, when it has
-    // none, where it would have gone itself, so that they still find a place;
-    // -1 is where the outline goes.
-    std::vector<QString> keys(items.size());
-    std::vector<int> holder(items.size(), -1);
-    // A mark an item at most: made room for once, the marks never grow by copies.
+    // A node, a mark and a kept item a line at most: room made once, nothing
+    // grows by copies.
     if (marks)
-        marks->reserve(marks->size() + items.size());
-    TreeControl::Bulk bulk(*TreeView1, relative, relationship, items.size(), report);
-    auto addNode = [&](size_t at, const QString &tag, TreeControl::NewNode &&node) {
-        const int up = items[at].parent;
-        holder[at] = up < 0 ? -1 : holder[size_t(up)];
+        marks->reserve(marks->size() + lines);
+    if (kept)
+        kept->start(text, lines);
+    TreeControl::Bulk bulk(*TreeView1, relative, relationship, lines, report);
+    // Where the contents of the menu open at each depth go: into its node, by
+    // its number in the bulk, or, when it has none, where it would have gone
+    // itself, so that they still find a place; -1 is where the outline goes.
+    std::vector<int> holders;
+    std::optional<QString> lastTopLevel;
+    auto addNode = [&](const MenuItemLine &item, const QString &tag,
+                       TreeControl::NewNode &&node) -> std::optional<QString> {
+        const int up = item.depth == 0 ? -1 : holders[size_t(item.depth - 1)];
         auto key = MakeNodeKey(tag);
-        if (!key)
-            return false;
-        node.key = *key;
-        const int made = bulk.add(holder[at], std::move(node));
+        const qint32 serial = KeyCounter;
+        int made = -1;
+        if (key) {
+            node.key = *key;
+            made = bulk.add(up, std::move(node));
+        }
+        if (item.kind == MenuLineKind::PopupStart) {
+            holders.resize(size_t(item.depth) + 1);
+            holders.back() = made < 0 ? up : made;
+        }
         if (made < 0)
-            return false;
-        keys[at] = std::move(*key);
-        holder[at] = made;
-        return true;
+            return std::nullopt;
+        if (kept)
+            kept->add(item, *key, serial);
+        if (item.depth == 0)
+            lastTopLevel = *key;
+        return key;
     };
     // A pasted marker stands only at the top level, and only as the document's first of its kind.
-    auto markerWanted = [&](size_t at, const QAction *check) {
+    auto markerWanted = [&](const MenuItemLine &item, const QAction *check) {
         return markers == OutlineMarkers::All
-            || (items[at].parent < 0 && placeTopLevel && !check->isChecked());
+            || (item.depth == 0 && placeTopLevel && !check->isChecked());
     };
 
     // Each picture's number looked up once, not once a node.
@@ -131,42 +138,49 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
     const TreeControl::Picture unresolvedPicture = TreeView1->picture(QStringLiteral("unresolved"));
     const TreeControl::Picture commentPicture = TreeView1->picture(QStringLiteral("comment"));
     ResolvedCommand resolved;
-    for (size_t at = 0; at < items.size() && WorkProgress::step(); ++at) {
-        const OutlineItem &item = items[at];
-        switch (item.kind) {
+    MenuItemReader reader(text);
+    int linesDone = 0;
+    while (const MenuItemLine *item = reader.next()) {
+        if (!WorkProgress::step(item->lineNumber - linesDone))
+            break;
+        linesDone = item->lineNumber;
+        switch (item->kind) {
         case MenuLineKind::Separator:
-            addNode(at, nodekey::separatorTag, {.text = separatorText, .image = separatorPicture});
+            addNode(*item, nodekey::separatorTag,
+                    {.text = separatorText, .image = separatorPicture});
             break;
         case MenuLineKind::StartMenu:
-            if (markerWanted(at, mnuEditInsStart)
-                && addNode(at, nodekey::startMenuTag,
+            if (markerWanted(*item, mnuEditInsStart)
+                && addNode(*item, nodekey::startMenuTag,
                            {.text = QStringLiteral("STARTMENU"), .image = startMenuPicture}))
                 mnuEditInsStart->setChecked(true);
             break;
         case MenuLineKind::HelpBreak:
-            if (markerWanted(at, mnuEditInsbreak)
-                && addNode(at, nodekey::helpBreakTag,
+            if (markerWanted(*item, mnuEditInsbreak)
+                && addNode(*item, nodekey::helpBreakTag,
                            {.text = QStringLiteral("HELP_BREAK"), .image = helpBreakPicture}))
                 mnuEditInsbreak->setChecked(true);
             break;
         case MenuLineKind::PopupStart:
-            addNode(at, nodekey::menuTag,
-                    {.text = item.caption,
+            addNode(*item, nodekey::menuTag,
+                    {.text = item->caption(),
                      .image = closedMenuPicture,
                      .selectedImage = openedMenuPicture});
             break;
         case MenuLineKind::CommandItem: {
-            if (resolveCommand(item.line, resolved)) {
-                if (addNode(at, resolved.reference, {.text = item.caption, .image = commandPicture})
-                    && resolved.row && marks)
-                    marks->push_back(markedLook(*resolved.row, item.caption, keys[at]));
+            if (resolveCommand(item->line, resolved)) {
+                QString caption = item->caption();
+                const auto key = addNode(*item, resolved.reference,
+                                         {.text = caption, .image = commandPicture});
+                if (key && resolved.row && marks)
+                    marks->push_back(markedLook(*resolved.row, caption, *key));
                 break;
             }
             // Dropping the line would delete it from the user's menu at the next save.
             // The caption is taken from what the save writes back: with no closing
             // quote, the blanks that ended the line are not part of it.
-            const QString line = item.line.toString();
-            addNode(at, nodekey::keptLineTag(line),
+            const QString line = item->line.toString();
+            addNode(*item, nodekey::keptLineTag(line),
                     {.text = GetQuotedCaption(line),
                      .image = unresolvedPicture,
                      .toolTip = line,
@@ -174,17 +188,22 @@ std::vector<QString> frmMain::addOutline(const std::vector<OutlineItem> &items,
             break;
         }
         case MenuLineKind::Comment:
-            addNode(at, nodekey::commentTag,
-                    {.text = item.caption,
+            addNode(*item, nodekey::commentTag,
+                    {.text = item->caption(),
                      .image = commentPicture,
                      .greyed = greyedKind(NodeKind::Comment),
                      .italic = true});
             break;
         case MenuLineKind::PopupEnd:
+            if (kept)
+                kept->close(*item);
+            break;
         case MenuLineKind::Other:
             break;
         }
     }
     bulk.finish();
-    return keys;
+    if (kept)
+        kept->finish(reader.tail());
+    return lastTopLevel;
 }

@@ -24,7 +24,6 @@ class ToolbarControl;
 class CommandIndex;
 class History;
 struct ViewSnapshot;
-struct OutlineItem;
 class FilterBox;
 class frmPreview;
 class frmCheckMenu;
@@ -174,22 +173,25 @@ public:
 private:
     // Reads a menu file; a file that exists but cannot be read is reported, and nullopt.
     std::optional<TextFile> readMenuText(const QString &path);
-    // Replaces the tree by the menu items read from a file. Gives the looks
-    // that mark the rows of its commands, in file order; nullopt when the Open
-    // was cancelled part way, the tree then half made.
-    std::optional<std::vector<ListControl::Look>>
-    fillMenuTree(const TextFile &file, const std::vector<OutlineItem> &items, qsizetype tail);
-    // Makes the nodes of menu-file items, resolving their commands: the first
-    // top-level item relative to a node, the next ones each after the one before.
-    // Gives the node made for each item, empty where none was. A pasted marker
-    // is made only at the top level and only where the document has none.
-    // With marks given, adds the look that marks the row of each command item
-    // made, in file order, as marking the list afresh would give it.
+    // Replaces the tree by the menu items read from a file, and keeps its
+    // lines; `lines` is the lineCount of its text. Gives the looks that mark
+    // the rows of its commands, in file order; nullopt when the Open was
+    // cancelled part way, the tree then half made.
+    std::optional<std::vector<ListControl::Look>> fillMenuTree(const TextFile &file, size_t lines);
+    // Makes the nodes of the items of a menu text as its lines are read,
+    // resolving their commands: the first top-level item relative to a node,
+    // the next ones each after the one before. Gives the key of the last
+    // top-level node made; none when none was. A pasted marker is made only
+    // at the top level and only where the document has none. With marks given,
+    // adds the look that marks the row of each command item made, in file
+    // order, as marking the list afresh would give it; with kept given, keeps
+    // the text's lines for the nodes made. `lines` is the text's lineCount.
     enum class OutlineMarkers { All, Pasted };
-    std::vector<QString> addOutline(const std::vector<OutlineItem> &items, const QString &relative,
-                                    TreeControl::Relationship relationship, OutlineMarkers markers,
-                                    TreeControl::Report report,
-                                    std::vector<ListControl::Look> *marks = nullptr);
+    std::optional<QString> addOutline(const QString &text, size_t lines, const QString &relative,
+                                      TreeControl::Relationship relationship,
+                                      OutlineMarkers markers, TreeControl::Report report,
+                                      std::vector<ListControl::Look> *marks = nullptr,
+                                      KeptLines *kept = nullptr);
     // Greyed for a kept line and a comment, and italic for a comment, as their kinds are shown.
     void showKindLook(const QString &key);
 

@@ -28,14 +28,14 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
 {
     if (!TreeView1->exists(relative))
         return false;
-    const std::vector<OutlineItem> items = readMenuOutline(text);
-    WorkProgress work(this, tr("Pasting..."), qsizetype(items.size()));
+    const size_t lines = lineCount(text);
+    WorkProgress work(this, tr("Pasting..."), qsizetype(lines));
     TreeView1->setVisible(false);
-    if (items.size() > size_t(TreeView1->count()))
+    if (menuItemCount(text) > size_t(TreeView1->count()))
         TreeView1->tellAsReset();
     std::vector<ListControl::Look> marks;
-    const std::vector<QString> made
-        = addOutline(items, relative, relationship, OutlineMarkers::Pasted,
+    const std::optional<QString> last
+        = addOutline(text, lines, relative, relationship, OutlineMarkers::Pasted,
                      TreeControl::Report::Subtrees, &marks);
     TreeView1->setVisible(true);
 
@@ -45,10 +45,6 @@ bool frmMain::PasteMenuText(const QString &text, const QString &relative,
         if (!inMenu(mark.row) || !TreeView1->exists(ListView1->key(mark.row).value_or(QString())))
             ListView1->setLooks({mark});
     }
-    std::optional<QString> last;
-    for (size_t at = 0; at < items.size(); ++at)
-        if (!made[at].isEmpty() && items[at].parent < 0)
-            last = made[at];
     if (!last)
         return false;
     Modified = true;

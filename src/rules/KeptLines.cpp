@@ -13,78 +13,70 @@ quint32 tagHash(QStringView key)
 }
 } // namespace
 
-void KeptLines::read(const QString &text, const std::vector<OutlineItem> &items,
-                     const std::vector<QString> &keys, qsizetype tail)
+void KeptLines::start(const QString &text, size_t items)
 {
     clear();
     // A text too long for the offsets keeps nothing: every line is written anew.
     if (text.size() > std::numeric_limits<qint32>::max())
         return;
     m_text = text;
-    m_tail = tail;
-    const size_t count = std::min(items.size(), keys.size());
-    qint32 made = 0;
-    const QString *firstKey = nullptr;
-    const QString *lastKey = nullptr;
-    for (size_t at = 0; at < count; ++at) {
-        if (!keys[at].isEmpty()) {
-            firstKey = firstKey ? firstKey : &keys[at];
-            lastKey = &keys[at];
-            ++made;
-        }
-    }
-    if (made == 0)
+    m_reading = true;
+    m_records.reserve(items);
+}
+
+void KeptLines::add(const MenuItemLine &item, const QString &key, qint32 serial)
+{
+    if (!m_reading)
         return;
-    // Where the last serial is as far past the first as there are keys, the
-    // rising serials are one apart: one run holds them all, and no other
-    // serial need be read.
-    const auto firstSerial = nodekey::serialOf(*firstKey);
-    const auto lastSerial = nodekey::serialOf(*lastKey);
-    const bool oneRun = firstSerial && lastSerial && qint64(*lastSerial) - *firstSerial + 1 == made;
-    m_records.reserve(size_t(made));
-    auto span = [](const LineSpan &s) {
-        return Span{qint32(s.from), qint32(s.line), qint32(s.next)};
-    };
-    std::vector<qint32> depths(count, 0);
-    qint32 previousSerial = 0;
-    qint32 previousRecord = -1;
-    for (size_t at = 0; at < count; ++at) {
-        const OutlineItem &read = items[at];
-        depths[at] = read.parent < 0 ? 0 : depths[size_t(read.parent)] + 1;
-        const QString &key = keys[at];
-        if (key.isEmpty())
-            continue;
-        const qint32 record = qint32(m_records.size());
-        m_records.push_back({span(read.span), -1, depths[at], 0});
-        if (read.endSpan) {
-            m_records.back().end = qint32(m_ends.size());
-            m_ends.push_back(span(*read.endSpan));
-        }
-        const auto serial = oneRun ? firstSerial : nodekey::serialOf(key);
-        if (!serial) {
-            m_others.insert(key, record);
-            continue;
-        }
-        m_records.back().tagHash = tagHash(key);
-        if (oneRun)
-            continue;
-        if (!m_runs.empty() && *serial <= previousSerial) {
-            m_others.insert(key, record);
-            continue;
-        }
-        if (m_runs.empty() || *serial != previousSerial + 1 || record != previousRecord + 1)
-            m_runs.push_back({*serial, record, 0});
-        ++m_runs.back().count;
-        previousSerial = *serial;
-        previousRecord = record;
+    const qint32 record = qint32(m_records.size());
+    m_records.push_back({spanOf(item.span), -1, item.depth, tagHash(key)});
+    if (item.kind == MenuLineKind::PopupStart) {
+        if (m_open.size() <= size_t(item.depth))
+            m_open.resize(size_t(item.depth) + 1);
+        m_open[size_t(item.depth)] = {item.item, record};
     }
-    if (oneRun)
-        m_runs.push_back({*firstSerial, 0, made});
+    // Serials one apart on records one apart extend the last run; a serial
+    // that does not rise is found by its key.
+    if (!m_runs.empty()) {
+        const Run &last = m_runs.back();
+        const qint32 lastSerial = last.serial + last.count - 1;
+        if (serial <= lastSerial) {
+            m_others.insert(key, record);
+            return;
+        }
+        if (serial == lastSerial + 1 && record == last.first + last.count) {
+            ++m_runs.back().count;
+            return;
+        }
+    }
+    m_runs.push_back({serial, record, 1});
+}
+
+void KeptLines::close(const MenuItemLine &end)
+{
+    // A menu that was made no node has no record, and keeps no end.
+    const size_t depth = size_t(end.depth);
+    if (!m_reading || depth >= m_open.size() || m_open[depth].item != end.item)
+        return;
+    m_records[size_t(m_open[depth].record)].end = qint32(m_ends.size());
+    m_ends.push_back(spanOf(end.span));
+    m_open[depth] = {};
+}
+
+void KeptLines::finish(qsizetype tail)
+{
+    if (!m_reading)
+        return;
+    m_reading = false;
+    m_open = {};
+    m_tail = tail;
 }
 
 void KeptLines::clear()
 {
     m_text.clear();
+    m_reading = false;
+    m_open.clear();
     m_records.clear();
     m_ends.clear();
     m_runs.clear();
@@ -112,6 +104,11 @@ std::optional<qint32> KeptLines::recordOf(const QString &key) const
         return std::nullopt;
     const auto found = m_others.constFind(key);
     return found == m_others.cend() ? std::nullopt : std::optional<qint32>(*found);
+}
+
+KeptLines::Span KeptLines::spanOf(const LineSpan &s)
+{
+    return {qint32(s.from), qint32(s.line), qint32(s.next)};
 }
 
 KeptLines::Item KeptLines::itemAt(qint32 record) const

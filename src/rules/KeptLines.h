@@ -24,10 +24,14 @@ public:
         int depth = 0; // the menus around it
     };
 
-    // Takes the text of a file and the key of the node made for each of its
-    // items (empty where none was), made with rising serials.
-    void read(const QString &text, const std::vector<OutlineItem> &items,
-              const std::vector<QString> &keys, qsizetype tail);
+    // Taken as the file is read: start with its text and room for that many
+    // items; add each item that was made a node, with the node's key and its
+    // serial, the keys made with rising serials; close with each END_POPUP the
+    // reader gives; finish with its tail.
+    void start(const QString &text, size_t items);
+    void add(const MenuItemLine &item, const QString &key, qint32 serial);
+    void close(const MenuItemLine &end);
+    void finish(qsizetype tail);
     void clear();
     std::optional<Item> item(const QString &key) const;
     // A node made again under a new key, as Move Up makes it, keeps its lines.
@@ -71,10 +75,21 @@ private:
         qint32 count = 0;
     };
 
+    static Span spanOf(const LineSpan &s);
     std::optional<qint32> recordOf(const QString &key) const;
     Item itemAt(qint32 record) const;
 
+    // A menu being read at a depth, and its record.
+    struct OpenMenu
+    {
+        qint32 item = -1;
+        qint32 record = -1;
+    };
+
     QString m_text;
+    // Whether items are taken: not for a text too long for the offsets.
+    bool m_reading = false;
+    std::vector<OpenMenu> m_open;
     std::vector<Record> m_records;
     std::vector<Span> m_ends;
     std::vector<Run> m_runs;

@@ -55,7 +55,11 @@ QStringView trimBlanks(QStringView text)
 
 MenuLineKind classifyMenuLine(QStringView raw)
 {
-    const QStringView line = trimBlanks(raw);
+    return classifyTrimmedMenuLine(trimBlanks(raw));
+}
+
+MenuLineKind classifyTrimmedMenuLine(QStringView line)
+{
     if (line.isEmpty())
         return MenuLineKind::Other;
     // The first character tells which keywords could match; the separator, a

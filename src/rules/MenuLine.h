@@ -20,6 +20,8 @@ enum class MenuLineKind {
 // Spaces and tabs around the line are ignored, keywords may be in any case; only
 // the first five characters decide a submenu start, a submenu end or a command.
 MenuLineKind classifyMenuLine(QStringView raw);
+// The same for a line already without the blanks at its ends.
+MenuLineKind classifyTrimmedMenuLine(QStringView line);
 
 // A comment line's text: everything after its ";", as read.
 QStringView commentText(QStringView raw);

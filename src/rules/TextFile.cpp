@@ -673,11 +673,29 @@ TextWriteResult writeTextFile(const QString &path, const LineSource &lines, Text
     return result;
 }
 
-size_t lineCountEstimate(QStringView text)
+size_t lineCount(QStringView text)
 {
-    const auto count = [&](char16_t end) {
-        return size_t(std::count(text.utf16(), text.utf16() + text.size(), end));
+    // A line ends at an LF, or at a CR that no LF follows. Counted in blocks of
+    // a fixed length into narrow sums; a block stops short of the last unit, so
+    // that the one after it is there to look at.
+    const char16_t *units = text.utf16();
+    const qsizetype n = text.size();
+    // Without a branch, so that the compiler does a block many units at a time.
+    auto endsAt = [units](qsizetype at) {
+        return quint16(int(units[at] == u'\n')
+                       | (int(units[at] == u'\r') & int(units[at + 1] != u'\n')));
     };
-    const size_t lines = count(u'\n');
-    return (lines > 0 ? lines : count(u'\r')) + 1;
+    constexpr qsizetype block = 256;
+    size_t ends = 0;
+    qsizetype at = 0;
+    for (; at + block < n; at += block) {
+        quint16 inBlock = 0;
+        for (qsizetype i = at; i < at + block; ++i)
+            inBlock = quint16(inBlock + endsAt(i));
+        ends += inBlock;
+    }
+    for (; at + 1 < n; ++at)
+        ends += endsAt(at);
+    // The last unit ends a line when it is a CR or LF; any other is a line of its own.
+    return n == 0 ? 0 : ends + 1;
 }

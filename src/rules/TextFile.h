@@ -111,9 +111,9 @@ qsizetype lineEndFrom(QStringView text, qsizetype start);
 // CR LF or LF; the position itself at the end of the text.
 qsizetype lineEndAfter(QStringView text, qsizetype end);
 
-// About how many lines a text holds, for making room before reading them: its
-// LFs, or its CRs where it has no LF; a text of mixed ends may hold more.
-size_t lineCountEstimate(QStringView text);
+// How many lines forEachLine gives for a text, counted without splitting it,
+// so that the work over them can be sized before it starts.
+size_t lineCount(QStringView text);
 
 // Calls visit(line) for each line, a view into the text; a line ends at CR,
 // CR LF or a lone LF, and the last line may lack an end. visit returns false

@@ -756,6 +756,37 @@ TEST_F(Undo, UndoOrRedoDuringAnInPlaceEditEndsTheEditFirst)
 // whole: the view and a listening tool hear one reset instead of a notice for
 // each item; the tree, the selection and the marks are exactly as they were,
 // and every menu is as expanded as before, one inside a collapsed menu too.
+// One step that adds a menu, items into it and into a menu inside it, and an
+// item beside them in a menu that was there: its Undo takes each of them away
+// once, the later ones with the earlier ones they stand in, and its Redo
+// brings all of them back in their places and in the order they were added.
+TEST_F(Undo, AStepOfAdditionsInsideEachOtherAndBesideThemComesAndGoesExactly)
+{
+    const Document before = document();
+    const std::vector<QString> keysBefore = w->TreeView1->keysInOrder();
+    {
+        EditScope step(*w, QStringLiteral("Additions"));
+        const QString menu = addNode(net, "popup", "New menu", "closedmenu", "openedmenu");
+        addItem(menu, "cm_Alpha", "Alpha inside");
+        const QString inner = addNode(menu, "popup", "Inner", "closedmenu", "openedmenu");
+        addItem(inner, "cm_Beta", "Beta deeper");
+        addItem(files, "cm_Gamma", "Gamma beside");
+        addItem(inner, "cm_Delta", "Delta deeper");
+    }
+    const Document after = document();
+    const std::vector<QString> keysAfter = w->TreeView1->keysInOrder();
+    ASSERT_EQ(keysAfter.size(), keysBefore.size() + 6);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        w->mnuEditUndo->trigger();
+        EXPECT_EQ(document(), before);
+        EXPECT_EQ(w->TreeView1->keysInOrder(), keysBefore);
+        w->mnuEditRedo->trigger();
+        EXPECT_EQ(document(), after);
+        EXPECT_EQ(w->TreeView1->keysInOrder(), keysAfter);
+    }
+}
+
 TEST_F(Undo, AStepBiggerThanTheMenuComesAndGoesAsOneResetAndExactly)
 {
     QString text;

@@ -31,6 +31,7 @@ public:
         bool cancelButton = false;
         Qt::WindowModality modality = Qt::NonModal;
         QWidget *parent = nullptr;
+        // The end of the bar as it was shown, and as it stood at its last move.
         int maximum = 0;
         // The bar's values, in the order the dialog showed them.
         std::vector<int> values;
@@ -53,9 +54,11 @@ public:
                         dialog->maximum(),
                         {}});
         if (auto *bar = dialog->findChild<QProgressBar *>())
-            QObject::connect(
-                bar, &QProgressBar::valueChanged, dialog,
-                [this, at = seen.size() - 1](int value) { seen[at].values.push_back(value); });
+            QObject::connect(bar, &QProgressBar::valueChanged, dialog,
+                             [this, bar, at = seen.size() - 1](int value) {
+                                 seen[at].values.push_back(value);
+                                 seen[at].maximum = bar->maximum();
+                             });
         if (then)
             QTimer::singleShot(0, dialog, [this, dialog] { then(*dialog); });
         return false;
@@ -610,12 +613,28 @@ TEST_F(WorkProgressTest, TheBarOfABigUndoAndRedoRisesSteadilyAndTheHalfMadeDocum
     int rowsToldWhileWorking = 0, rowsToldAfter = 0;
     QObject::connect(w->ListView1->widget()->model(), &QAbstractItemModel::dataChanged, &paints,
                      [&] { paints.note(rowsToldWhileWorking, rowsToldAfter); });
+    // A timer that fires at each turn of events the dialog takes: the bar
+    // moves at every one of them, as no part of the work stands it still.
+    int turns = 0;
+    std::vector<int> turnsAtMove;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start();
+    // From the dialog's first turn to the end of the work.
+    watch.then = [&](QProgressDialog &shown) {
+        turnsAtMove.push_back(turns);
+        QObject::connect(shown.findChild<QProgressBar *>(), &QProgressBar::valueChanged, &shown,
+                         [&] { turnsAtMove.push_back(turns); });
+    };
     for (QAction *command : {w->mnuEditUndo, w->mnuEditRedo}) {
         SCOPED_TRACE(command->text().toStdString());
         watch.seen.clear();
         paints.whileWorking = paints.after = 0;
         rowsToldWhileWorking = rowsToldAfter = 0;
+        turnsAtMove.clear();
         command->trigger();
+        turnsAtMove.push_back(turns);
         ASSERT_EQ(watch.seen.size(), 1u);
         const DialogWatch::Seen &dialog = watch.seen[0];
         EXPECT_EQ(dialog.label, command == w->mnuEditUndo ? "Undoing..." : "Redoing...");
@@ -626,6 +645,12 @@ TEST_F(WorkProgressTest, TheBarOfABigUndoAndRedoRisesSteadilyAndTheHalfMadeDocum
         for (size_t i = 1; i < dialog.values.size(); ++i)
             EXPECT_LE(dialog.values[i] - dialog.values[i - 1], 2048) << "at " << i;
         EXPECT_GE(dialog.values.back(), dialog.maximum - 2048);
+        ASSERT_GT(turnsAtMove.size(), 50u);
+        // A look at the clock is a turn or two: a few looks may pass between
+        // moves where one part of the work ends and the next begins, never a
+        // stretch of the work (a subtree's records took a hundred before).
+        for (size_t i = 1; i < turnsAtMove.size(); ++i)
+            EXPECT_LE(turnsAtMove[i] - turnsAtMove[i - 1], 8) << "at " << i;
         EXPECT_EQ(paints.whileWorking, 0);
         EXPECT_EQ(rowsToldWhileWorking, 0);
         // Drawn again once the work is done, the rows' new marks with it.

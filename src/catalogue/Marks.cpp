@@ -127,7 +127,7 @@ void frmMain::relinkMarks(const std::vector<QString> &itemKeys)
     const ListControl &list = *ListView1;
     std::vector<ListControl::RowId> orphaned;
     for (const QString &key : itemKeys) {
-        WorkProgress::step(0);
+        WorkProgress::step();
         if (nodekey::kindOf(key) != NodeKind::Command)
             continue;
         auto row = list.rowByKey(key);

@@ -340,7 +340,7 @@ void TreeControl::freeSubtree(int root)
     }
 }
 
-std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
+std::vector<TreeControl::NodeRecord> TreeControl::records(int root, qsizetype lineEach) const
 {
     std::vector<NodeRecord> out;
     std::vector<int> stack{root};
@@ -361,7 +361,7 @@ std::vector<TreeControl::NodeRecord> TreeControl::records(int root) const
             .expanded = n.expanded,
         });
         stack.insert(stack.end(), n.children.rbegin(), n.children.rend());
-        WorkProgress::step(0);
+        WorkProgress::step(lineEach);
     }
     return out;
 }
@@ -601,7 +601,7 @@ bool TreeControl::remove(const QString &key)
     if (at < 0)
         return false;
     Change removed{
-        .kind = Change::Removed, .key = key, .from = positionOf(at), .nodes = records(at)};
+        .kind = Change::Removed, .key = key, .from = positionOf(at), .nodes = records(at, 1)};
     detach(at);
     freeSubtree(at);
     emit changed(removed);

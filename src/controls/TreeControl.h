@@ -369,7 +369,8 @@ private:
     void attach(int at, int parent, int row);
     void detach(int at);
     void freeSubtree(int root);
-    std::vector<NodeRecord> records(int root) const;
+    // lineEach: how much each record made adds to the work under way.
+    std::vector<NodeRecord> records(int root, qsizetype lineEach = 0) const;
     // Links the nodes made for records into the order of adding as each
     // record's addedAfter names; false, linking nothing, when that order
     // cannot be.

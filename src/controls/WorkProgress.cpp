@@ -142,6 +142,13 @@ WorkProgress::~WorkProgress()
     s_cancelled = m_outer && m_outer->m_cancelled;
 }
 
+void WorkProgress::setSteps(qsizetype steps)
+{
+    m_lines = steps;
+    if (m_dialog)
+        m_dialog->setRange(0, int(steps));
+}
+
 bool WorkProgress::cancellable() const
 {
     return m_dialog && m_dialog->cancellable();

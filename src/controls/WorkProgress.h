@@ -72,6 +72,10 @@ public:
     WorkProgress(const WorkProgress &) = delete;
     WorkProgress &operator=(const WorkProgress &) = delete;
 
+    // For work that counts more steps than it has lines, as where it goes
+    // over some of them twice: the bar runs over that many. Whether a dialog
+    // shows is still judged by the lines.
+    void setSteps(qsizetype steps);
     // Whether the work can be cancelled: it has a dialog with a Cancel button.
     bool cancellable() const;
     // Whether the work under way was cancelled.

@@ -64,6 +64,26 @@ public:
             items += History::weight(change);
         return items;
     }
+    // How many steps the progress counts undoing it (redoing it, forward):
+    // a node put back is one, a node taken away two (its records, then the
+    // node), and every node that comes or goes one more as the list's marks
+    // follow it.
+    qsizetype steps(bool forward) const
+    {
+        qsizetype steps = qsizetype(looks.size());
+        for (const History::Change &change : changes) {
+            const auto *c = std::get_if<TreeControl::Change>(&change);
+            if (!c
+                || (c->kind != TreeControl::Change::Added
+                    && c->kind != TreeControl::Change::Removed)) {
+                steps += History::weight(change);
+                continue;
+            }
+            const bool takenAway = (c->kind == TreeControl::Change::Added) != forward;
+            steps += History::weight(change) * (takenAway ? 3 : 2);
+        }
+        return steps;
+    }
 
     void undo() override
     {
@@ -160,6 +180,7 @@ void History::undo()
         return;
     const auto *step = static_cast<const EditStep *>(m_stack.command(m_stack.index() - 1));
     WorkProgress work(&m_main, tr("Undoing..."), step->size());
+    work.setSteps(step->steps(false));
     m_applying = true;
     m_stack.undo();
     m_applying = false;
@@ -172,6 +193,7 @@ void History::redo()
         return;
     const auto *step = static_cast<const EditStep *>(m_stack.command(m_stack.index()));
     WorkProgress work(&m_main, tr("Redoing..."), step->size());
+    work.setSteps(step->steps(true));
     m_applying = true;
     m_stack.redo();
     m_applying = false;
@@ -313,20 +335,24 @@ void History::takeBackAdded(const std::vector<Change> &changes, size_t begin, si
 {
     // Nothing else changed between these additions, so every node they made
     // stands in the subtree of one whose menu was there before them: taking
-    // those away takes back the whole run, one subtree at a time.
-    QSet<QString> made;
+    // those away takes back the whole run, one subtree at a time. A menu was
+    // made by the run when it or a menu above it is the root of one of them.
+    QSet<QString> roots;
+    roots.reserve(qsizetype(end - begin));
     for (size_t i = begin; i < end; ++i)
-        for (const TreeControl::NodeRecord &node :
-             std::get<TreeControl::Change>(changes[i]).nodes) {
-            WorkProgress::step(0);
-            made.insert(node.key);
-        }
+        roots.insert(std::get<TreeControl::Change>(changes[i]).key);
     TreeControl &tree = *m_main.TreeView1;
+    const auto made = [&](std::optional<QString> menu) {
+        for (; menu; menu = tree.parent(*menu))
+            if (roots.contains(*menu))
+                return true;
+        return false;
+    };
     for (size_t i = end; i-- > begin;) {
         const TreeControl::Change &c = std::get<TreeControl::Change>(changes[i]);
         for (const TreeControl::NodeRecord &node : c.nodes)
             m_comeOrGone.push_back(node.key);
-        if (!c.to.parent || !made.contains(*c.to.parent))
+        if (!made(c.to.parent))
             tree.remove(c.key);
     }
 }

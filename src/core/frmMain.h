@@ -317,6 +317,7 @@ public:
     // After an undo or redo: each marked row of a command among these items,
     // which came or went, that no longer names a live item is linked to the
     // live item of its command added last, or unmarked when none is left.
+    // Each item is a line of the work under way.
     void relinkMarks(const std::vector<QString> &itemKeys);
     // A row's mark state, read from its picture.
     bool inMenu(ListControl::RowId row) const;

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -349,6 +350,63 @@ TEST_F(ListRows, MarkingManyRowsTellsTheViewOnceAndToolsAsEver)
         EXPECT_TRUE(heard.empty());
         colour = Qt::red;
     }
+}
+
+TEST_F(ListRows, CellsReadTheSameHoweverTheyWereAdded)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(RowId)> add;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {"all at once",
+         [this](RowId r) {
+             list.addCells(r, {"cm_Go", "42", "00000042"});
+         },
+         {"cm_Go", "42", "00000042"}},
+        {"one by one",
+         [this](RowId r) {
+             list.addCell(r, "cm_Go");
+             list.addCell(r, "");
+             list.addCell(r, "z");
+         },
+         {"cm_Go", "", "z"}},
+        {"two, then one",
+         [this](RowId r) {
+             list.addCells(r, {"cm_Go", "7"});
+             list.addCell(r, "00000007");
+         },
+         {"cm_Go", "7", "00000007"}},
+        {"only the first", [this](RowId r) { list.addCell(r, "cm_Go"); }, {"cm_Go", "", ""}},
+        {"none", [](RowId) {}, {"", "", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list.clear();
+        const RowId row = list.addRow("Go", 2);
+        c.add(row);
+        for (int cell = 1; cell <= ListControl::cellCount; ++cell) {
+            EXPECT_EQ(list.cellText(row, cell), c.cells[cell - 1]);
+            EXPECT_EQ(list.cellView(row, cell), c.cells[cell - 1]);
+            EXPECT_EQ(list.textAt(1, cell), c.cells[cell - 1]);
+            EXPECT_EQ(list.widget()->model()->index(0, cell).data().toString(), c.cells[cell - 1]);
+        }
+        // No more cells than there are columns of them.
+        EXPECT_FALSE(list.addCells(row, {"a", "b", "c", "d"}));
+    }
+}
+
+TEST_F(ListRows, RowsTakeTheirSortedPlaceOnceTheCellTheyAreSortedByIsFilled)
+{
+    load({"a", "b", "c"});
+    list.setSortKey(2);
+    list.setSorted(true);
+    const RowId row = list.addRow("d", 2);
+    list.addCells(row, {"x", "0"});
+    EXPECT_EQ(list.number(row), 1);
+    EXPECT_EQ(list.textAt(1, 2), QString("0"));
 }
 
 TEST_F(ListRows, SortingKeepsTheOrderOfRowsThatCompareEqual)

@@ -26,7 +26,7 @@ void CommandIndex::rebuild()
     m_wideCodes.clear();
     bool retagged = false;
     for (int number = 1; number <= count; ++number) {
-        const QString &name = m_list.textAt(number, 1);
+        const QStringView name = m_list.textAt(number, 1);
         const auto hash = quint32(nodekey::foldedHash(name));
         Slot &slot = m_slots[slotOf(name, hash)];
         if (slot.number == 0)
@@ -72,7 +72,7 @@ size_t CommandIndex::slotOf(QStringView name, quint32 hash) const
         if (slot.hash != hash)
             continue;
         // Mostly the name is written as the list writes it.
-        const QString &named = m_list.textAt(slot.number, 1);
+        const QStringView named = m_list.textAt(slot.number, 1);
         if (named == name || nodekey::equalFolded(named, name))
             return at;
     }

@@ -57,10 +57,11 @@ void frmMain::ApplyCommandFilter()
     if (filter.isEmpty())
         ListView1->setRowFilter({});
     else
-        ListView1->setRowFilter([filter](const QString &shown, const QString &description,
-                                         const std::array<QString, ListControl::cellCount> &cells) {
-            return filter.matches(description, cells[0], cells[1], shown);
-        });
+        ListView1->setRowFilter(
+            [filter](const QString &shown, const QString &description,
+                     const std::array<QStringView, ListControl::cellCount> &cells) {
+                return filter.matches(description, cells[0], cells[1], shown);
+            });
     // A row the user cannot see is no row to act on.
     if (CurrentItem && !ListView1->isShown(*CurrentItem))
         CurrentItem.reset();

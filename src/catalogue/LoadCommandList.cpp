@@ -38,9 +38,7 @@ ListControl::RowId addCommandRow(ListControl &list, const QString &description, 
                                  const QString &name, const QString &code, const QString &padded)
 {
     const ListControl::RowId row = list.addRow(description, icon);
-    list.addCell(row, name);
-    list.addCell(row, code);
-    list.addCell(row, padded);
+    list.addCells(row, {name, code, padded});
     // The sort key stays invisible even in a widened column.
     list.setCellColour(row, 3, list.backgroundColour());
     return row;
@@ -130,7 +128,7 @@ void frmMain::retranslateCommandRows()
 {
     const QString tip = tr(pseudoCommandTip);
     ListView1->forEachRow([this, &tip](ListControl::RowId row) {
-        if (isPseudoCommandCode(ListView1->cellText(row, 2).value_or(QString())))
+        if (isPseudoCommandCode(ListView1->cellView(row, 2)))
             ListView1->setToolTip(row, tip);
     });
 }

@@ -157,7 +157,7 @@ void frmMain::MarkMenuCommands()
 
 void frmMain::ClearMarks()
 {
-    ListView1->setEveryLook(unmarkedColour, [](ListControl::RowId, const QString &name) {
+    ListView1->setEveryLook(unmarkedColour, [](ListControl::RowId, QStringView name) {
         return unmarkedPicture(nodekey::isUserCommandName(name));
     });
 }

@@ -25,7 +25,7 @@ bool frmMain::resolveCommand(QStringView text, ResolvedCommand &resolved)
     if (found.number == 0)
         return false;
     const ListControl &list = *ListView1;
-    const QString &name = list.textAt(found.number, 1);
+    const QStringView name = list.textAt(found.number, 1);
     // The row an item of this reference marks is the first of the reference's name.
     int marked = found.ofName;
     if (command.code() != 0) {

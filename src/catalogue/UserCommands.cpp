@@ -30,7 +30,7 @@ std::optional<std::vector<UserCommand>> readUserCommandFile(const QString &path)
 
 bool frmMain::isUserCommandRow(ListControl::RowId row) const
 {
-    return nodekey::isUserCommandName(ListView1->cellText(row, 1).value_or(QString()));
+    return nodekey::isUserCommandName(ListView1->cellView(row, 1));
 }
 
 QString UserCommands::path(const QString &installationFolder) const

@@ -157,10 +157,10 @@ std::optional<double> ListControl::columnWidth(int column) const
     return m_columns[size_t(column - 1)].width;
 }
 
-const QString &ListControl::sortText(const Row &row) const
+QStringView ListControl::sortText(const Row &row) const
 {
     if (m_sortKey >= 1 && m_sortKey <= cellCount)
-        return row.cells[size_t(m_sortKey - 1)];
+        return row.cell(m_sortKey);
     return row.text;
 }
 
@@ -175,9 +175,9 @@ bool ListControl::before(bool aEmpty, bool bEmpty, int cmp) const
 
 bool ListControl::lessThan(const Row &a, const Row &b) const
 {
-    const QString &x = sortText(a);
-    const QString &y = sortText(b);
-    return before(x.isEmpty(), y.isEmpty(), QString::compare(x, y, Qt::CaseInsensitive));
+    const QStringView x = sortText(a);
+    const QStringView y = sortText(b);
+    return before(x.isEmpty(), y.isEmpty(), x.compare(y, Qt::CaseInsensitive));
 }
 
 namespace {
@@ -332,8 +332,6 @@ void ListControl::clear()
     if (reporting())
         m_reporter(Change{.kind = Change::Reloaded});
 }
-
-const QString ListControl::noText;
 
 std::optional<ListControl::RowId> ListControl::rowByKey(const QString &key) const
 {
@@ -499,7 +497,7 @@ void ListControl::report(Change change, const Row &row)
     if (m_bulk)
         return;
     change.row = row.id;
-    change.name = row.cells[0];
+    change.name = row.name;
     m_reporter(change);
 }
 
@@ -658,24 +656,45 @@ void ListControl::setLooks(const std::vector<Look> &looks)
 }
 
 void ListControl::setEveryLook(const QColor &colour,
-                               const std::function<int(RowId row, const QString &name)> &iconOf)
+                               const std::function<int(RowId row, QStringView name)> &iconOf)
 {
     const ColourAt at = colourAt(colour);
     BulkChange change = beginBulkChange();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         WorkProgress::step(0);
         Row &r = m_rows[i];
-        if (setColourAndIcon(r, at, iconOf(r.id, r.cells[0])))
+        if (setColourAndIcon(r, at, iconOf(r.id, r.cell(1))))
             bulkRowChanged(int(i), r.id, change);
     }
 }
 
-bool ListControl::addCell(RowId row, const QString &text)
+bool ListControl::addCells(RowId row, std::initializer_list<QString> texts)
 {
     Row *r = find(row);
-    if (!r || r->filled >= cellCount)
+    if (!r || r->filled + texts.size() > size_t(cellCount))
         return false;
-    r->cells[size_t(r->filled++)] = text;
+    const int firstFilled = r->filled + 1;
+    const QString *text = texts.begin();
+    if (r->filled == 0 && text != texts.end()) {
+        r->name = *text++;
+        ++r->filled;
+    }
+    if (text != texts.end()) {
+        qsizetype size = r->otherCells.size();
+        for (const QString *t = text; t != texts.end(); ++t)
+            size += t->size();
+        // Made at its size: the block is never grown in place.
+        QString joined;
+        joined.reserve(size);
+        joined.append(r->otherCells);
+        for (; text != texts.end(); ++text) {
+            joined.append(*text);
+            r->cellEnds[size_t(r->filled++ - 1)] = quint32(joined.size());
+        }
+        for (size_t n = r->filled; n < size_t(cellCount); ++n)
+            r->cellEnds[n - 1] = quint32(joined.size());
+        r->otherCells = std::move(joined);
+    }
     rowChanged(row);
     if (m_filter && !m_bulk && passes(*r) != r->shown) {
         m_model->reset(true);
@@ -683,7 +702,7 @@ bool ListControl::addCell(RowId row, const QString &text)
         rebuildShown();
         m_model->reset(false);
     }
-    if (m_sorted && !m_bulk && m_sortKey == r->filled)
+    if (m_sorted && !m_bulk && m_sortKey >= firstFilled && m_sortKey <= r->filled)
         sortRows();
     return true;
 }
@@ -693,7 +712,7 @@ std::optional<QString> ListControl::cellText(RowId row, int cell) const
     const Row *r = find(row);
     if (!r || cell < 1 || cell > cellCount)
         return std::nullopt;
-    return r->cells[size_t(cell - 1)];
+    return r->cell(cell).toString();
 }
 
 bool ListControl::setCellColour(RowId row, int cell, const QColor &colour)
@@ -761,7 +780,7 @@ bool ListControl::ensureVisible(RowId row)
 
 bool ListControl::passes(const Row &row) const
 {
-    return !m_filter || m_filter(row.text, row.addedText, row.cells);
+    return !m_filter || m_filter(row.text, row.addedText, row.cells());
 }
 
 void ListControl::rebuildShown()

@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <QTableView>
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -31,7 +33,7 @@ public:
     // Decides from a row's text, the text it was added with, and its cells
     // whether the row is shown.
     using RowFilter = std::function<bool(const QString &text, const QString &addedText,
-                                         const std::array<QString, cellCount> &cells)>;
+                                         const std::array<QStringView, cellCount> &cells)>;
 
     // What the reporter is told after each change of a row's key, text, colours or
     // picture, with the values before and after. name is the row's first cell
@@ -122,12 +124,12 @@ public:
     }
     // A cell's text (0 for the row's text) of the row with the number given,
     // without a copy; an empty text for a row or cell there is not.
-    const QString &textAt(int number, int cell) const
+    QStringView textAt(int number, int cell) const
     {
         if (number < 1 || number > int(m_rows.size()) || cell < 0 || cell > cellCount)
-            return noText;
+            return {};
         const Row &r = m_rows[size_t(number - 1)];
-        return cell == 0 ? r.text : r.cells[size_t(cell - 1)];
+        return cell == 0 ? QStringView(r.text) : r.cell(cell);
     }
     std::optional<RowId> rowByKey(const QString &key) const;
     std::optional<int> number(RowId row) const;
@@ -179,10 +181,18 @@ public:
     // Gives every row the colour, and the picture iconOf gives for it and its
     // first cell, as setTextColour and setSmallIcon would, in the list's order.
     void setEveryLook(const QColor &colour,
-                      const std::function<int(RowId row, const QString &name)> &iconOf);
-    // Fills the next empty cell.
-    bool addCell(RowId row, const QString &text);
+                      const std::function<int(RowId row, QStringView name)> &iconOf);
+    // Fill the next empty cells.
+    bool addCells(RowId row, std::initializer_list<QString> texts);
+    bool addCell(RowId row, const QString &text) { return addCells(row, {text}); }
     std::optional<QString> cellText(RowId row, int cell) const;
+    // The same without a copy, an empty text for a row or cell there is not;
+    // valid until the row next changes.
+    QStringView cellView(RowId row, int cell) const
+    {
+        const Row *r = find(row);
+        return r && cell >= 1 && cell <= cellCount ? r->cell(cell) : QStringView();
+    }
     bool setCellColour(RowId row, int cell, const QColor &colour);
     // Shown over every column of the row. Given as rows are loaded, it is not
     // reported as a change.
@@ -221,7 +231,6 @@ signals:
 
 private:
     bool reporting() const { return bool(m_reporter); }
-    static const QString noText;
     Reporter m_reporter;
     friend class ListModel;
     friend class ListViewWidget;
@@ -233,7 +242,13 @@ private:
         RowId id;
         QString text;
         QString addedText;
-        std::array<QString, cellCount> cells;
+        // The first cell, which reports name the row by, whole; the texts of
+        // the others one after the other in one block: most are short, and a
+        // block of their own each would cost more than their text.
+        QString name;
+        QString otherCells;
+        // Where the text of each cell after the first ends in otherCells.
+        std::array<quint32, cellCount - 1> cellEnds{};
         QString key;
         int icon = 0;
         quint8 filled = 0;
@@ -241,6 +256,22 @@ private:
         ColourAt colour = 0;
         // 0 where a cell has no colour of its own.
         std::array<ColourAt, cellCount> cellColours{};
+
+        // Cell n, from 1.
+        QStringView cell(int n) const
+        {
+            if (n == 1)
+                return name;
+            const quint32 from = n == 2 ? 0 : cellEnds[size_t(n - 3)];
+            return QStringView(otherCells).sliced(from, cellEnds[size_t(n - 2)] - from);
+        }
+        std::array<QStringView, cellCount> cells() const
+        {
+            std::array<QStringView, cellCount> all;
+            for (int n = 1; n <= cellCount; ++n)
+                all[size_t(n - 1)] = cell(n);
+            return all;
+        }
     };
     struct Column
     {
@@ -257,7 +288,7 @@ private:
     void compactPalette();
     // Gives a row its colour and picture, reporting each change; whether either changed.
     bool setColourAndIcon(Row &r, ColourAt colour, int icon);
-    const QString &sortText(const Row &row) const;
+    QStringView sortText(const Row &row) const;
     // Whether a row goes before another, from whether their sort texts are
     // empty and how the texts compare without regard to case.
     bool before(bool aEmpty, bool bEmpty, int cmp) const;

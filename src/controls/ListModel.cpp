@@ -14,7 +14,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         if (col == 0)
             return r.text;
-        return col <= ListControl::cellCount ? r.cells[size_t(col - 1)] : QString();
+        return col <= ListControl::cellCount ? r.cell(col).toString() : QString();
     case Qt::DecorationRole:
         if (col == 0 && c->m_images)
             if (auto icon = c->m_images->icon(r.icon))

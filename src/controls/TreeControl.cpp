@@ -172,7 +172,7 @@ const TreeControl::Node *TreeControl::node(const QString &key) const
 
 void TreeControl::renumber(int parent, int from)
 {
-    const std::vector<int> &rows = siblings(parent);
+    const SlotRow &rows = siblings(parent);
     for (size_t i = size_t(from); i < rows.size(); ++i)
         m_store[size_t(rows[i])].row = int(i);
 }
@@ -203,7 +203,7 @@ std::optional<QString> TreeControl::keyOf(int at) const
 TreeControl::Position TreeControl::positionOf(int at) const
 {
     const Node &n = m_store[size_t(at)];
-    const std::vector<int> &rows = siblings(n.parent);
+    const SlotRow &rows = siblings(n.parent);
     return Position{keyOf(n.parent), n.row > 0 ? keyOf(rows[size_t(n.row - 1)]) : std::nullopt};
 }
 
@@ -221,6 +221,8 @@ TreeControl::Picture TreeControl::picture(const QString &name)
     const auto known = m_pictureNumbers.constFind(name);
     if (known != m_pictureNumbers.cend())
         return *known;
+    if (m_pictureNames.size() > std::numeric_limits<Picture>::max())
+        return 0;
     const auto number = Picture(m_pictureNames.size());
     m_pictureNames.push_back(name);
     m_pictureNumbers.insert(name, number);
@@ -293,7 +295,7 @@ void TreeControl::unlinkAdded(int at)
 
 void TreeControl::attach(int at, int parent, int row)
 {
-    std::vector<int> &rows = siblings(parent);
+    SlotRow &rows = siblings(parent);
     const bool tell = !m_resetPending;
     if (tell)
         m_model->beginInsertRows(indexOf(parent), row, row);
@@ -312,7 +314,7 @@ void TreeControl::detach(int at)
     const bool tell = !m_resetPending;
     if (tell)
         m_model->beginRemoveRows(indexOf(parent), row, row);
-    std::vector<int> &rows = siblings(parent);
+    SlotRow &rows = siblings(parent);
     rows.erase(rows.begin() + row);
     renumber(parent, row);
     if (tell)
@@ -405,7 +407,7 @@ void TreeControl::tellChanged()
         while (last + 1 < places.size() && places[last + 1].first == places[i].first
                && places[last + 1].second == places[last].second + 1)
             ++last;
-        const std::vector<int> &rows = siblings(places[i].first);
+        const SlotRow &rows = siblings(places[i].first);
         emit m_model->dataChanged(indexOf(rows[size_t(places[i].second)]),
                                   indexOf(rows[size_t(places[last].second)]));
         i = last + 1;
@@ -537,7 +539,7 @@ int TreeControl::Bulk::add(int parent, NewNode &&node)
     if (parent >= 0 && size_t(parent) < m_made.size()) {
         // Inside a node the model has not been told of yet.
         const int up = m_made[size_t(parent)];
-        std::vector<int> &rows = m_tree.m_store[size_t(up)].children;
+        SlotRow &rows = m_tree.m_store[size_t(up)].children;
         Node &n = m_tree.m_store[size_t(at)];
         n.parent = up;
         n.row = int(rows.size());
@@ -556,7 +558,7 @@ void TreeControl::Bulk::place(size_t from, size_t to)
     const bool tell = !t.m_resetPending;
     if (tell)
         t.m_model->beginInsertRows(t.indexOf(m_parent), row, m_row + int(to) - 1);
-    std::vector<int> &rows = t.siblings(m_parent);
+    SlotRow &rows = t.siblings(m_parent);
     rows.insert(rows.begin() + row, m_block.begin() + qsizetype(from),
                 m_block.begin() + qsizetype(to));
     for (size_t i = from; i < to; ++i)
@@ -942,7 +944,7 @@ std::optional<QString> TreeControl::next(const QString &key) const
     const Node *n = node(key);
     if (!n)
         return std::nullopt;
-    const std::vector<int> &rows = siblings(n->parent);
+    const SlotRow &rows = siblings(n->parent);
     return size_t(n->row + 1) < rows.size() ? keyOf(rows[size_t(n->row + 1)]) : std::nullopt;
 }
 
@@ -1020,11 +1022,11 @@ bool TreeControl::moveTo(const QString &key, const Position &at)
     const bool tell = !m_resetPending;
     if (tell)
         m_model->beginMoveRows(indexOf(source), row, row, indexOf(target), before);
-    std::vector<int> &out = siblings(source);
+    SlotRow &out = siblings(source);
     out.erase(out.begin() + row);
     renumber(source, row);
     const int into = source == target && before > row ? before - 1 : before;
-    std::vector<int> &in = siblings(target);
+    SlotRow &in = siblings(target);
     in.insert(in.begin() + into, moving);
     n.parent = target;
     renumber(target, into);
@@ -1042,7 +1044,7 @@ bool TreeControl::moveChildren(const QString &from, const QString &to)
     const int target = slot(to);
     if (source < 0 || target < 0 || inSubtree(target, source))
         return false;
-    std::vector<int> moving = std::move(m_store[size_t(source)].children);
+    SlotRow moving = std::move(m_store[size_t(source)].children);
     m_store[size_t(source)].children.clear();
     if (moving.empty())
         return true;
@@ -1062,7 +1064,7 @@ bool TreeControl::moveChildren(const QString &from, const QString &to)
         m_model->beginMoveRows(indexOf(source), 0, int(moving.size()) - 1, indexOf(target), 0);
         m_store[size_t(source)].children.clear();
     }
-    std::vector<int> &in = m_store[size_t(target)].children;
+    SlotRow &in = m_store[size_t(target)].children;
     in.insert(in.begin(), moving.begin(), moving.end());
     for (int child : moving)
         m_store[size_t(child)].parent = target;
@@ -1131,7 +1133,7 @@ bool TreeControl::insertSubtree(const std::vector<NodeRecord> &nodes, const Posi
         made.push_back(node);
         path.push_back(int(i));
         if (parent >= 0) {
-            std::vector<int> &rows = m_store[size_t(parent)].children;
+            SlotRow &rows = m_store[size_t(parent)].children;
             m_store[size_t(node)].parent = parent;
             m_store[size_t(node)].row = int(rows.size());
             rows.push_back(node);

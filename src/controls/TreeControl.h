@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/SlotRow.h"
+
 #include <QHash>
 #include <QModelIndex>
 #include <QObject>
@@ -85,7 +87,7 @@ public:
     };
 
     // A picture as nodes hold it: the number of its name, 0 for none.
-    using Picture = quint32;
+    using Picture = quint16;
     // A node for a Bulk; its pictures are numbers from picture(), so that a
     // bulk of many nodes looks each name up once, not once a node.
     struct NewNode
@@ -156,7 +158,8 @@ public:
     // The node's index in the view's model; invalid for no node.
     QModelIndex modelIndex(const QString &key) const;
     void setImageList(const ImageList *images) { m_images = images; }
-    // The number of a picture's name, the same for as long as the control lives.
+    // The number of a picture's name, the same for as long as the control
+    // lives; 0, no picture, for a name beyond the many thousand it numbers.
     Picture picture(const QString &name);
     // The key of the node that an index of the view stands for.
     std::optional<QString> keyAt(const QModelIndex &index) const;
@@ -304,13 +307,13 @@ private:
     friend class TreeDelegate;
 
     // Kept small, one for every item of a menu that may hold tens of
-    // thousands: pictures are numbers of names kept once, a tooltip is in a
-    // table beside the nodes.
+    // thousands: pictures are small numbers of names kept once, the children
+    // one pointer wide, a tooltip in a table beside the nodes.
     struct Node
     {
         QString key;
         QString text;
-        std::vector<int> children;
+        SlotRow children;
         int parent = -1;
         int row = 0;
         int addedBefore = -1;
@@ -339,11 +342,8 @@ private:
     void removeFromIndex(int at);
     const Node *node(const QString &key) const;
     // In the header, as the model asks for them on every index it makes.
-    std::vector<int> &siblings(int parent)
-    {
-        return parent < 0 ? m_top : m_store[size_t(parent)].children;
-    }
-    const std::vector<int> &siblings(int parent) const
+    SlotRow &siblings(int parent) { return parent < 0 ? m_top : m_store[size_t(parent)].children; }
+    const SlotRow &siblings(int parent) const
     {
         return parent < 0 ? m_top : m_store[size_t(parent)].children;
     }
@@ -404,7 +404,7 @@ private:
     QHash<int, QString> m_toolTips;
     std::vector<Node> m_store;
     std::vector<int> m_free;
-    std::vector<int> m_top;
+    SlotRow m_top;
     // The slot of every node by its key, open addressing with linear probing:
     // -1 is an empty place. A node key's serial needs no hashing of its text,
     // and serials made one after another land in places of their own.

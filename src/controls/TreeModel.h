@@ -40,7 +40,7 @@ public:
     {
         if (column != 0 || row < 0 || (parent.isValid() && !nodeAt(parent)))
             return {};
-        const std::vector<int> &rows = c->siblings(slotOf(parent));
+        const SlotRow &rows = c->siblings(slotOf(parent));
         if (row >= int(rows.size()))
             return {};
         return createIndex(row, 0, quintptr(rows[size_t(row)]));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace nodekey {
@@ -16,15 +17,25 @@ bool serialFits(qint64 serial)
 // Writes the key of a serial that fits into its tagAt + tag.size() units.
 void writeKey(QChar *out, qint64 serial, QStringView tag)
 {
-    // Digit by digit: a key is made for every node read, and arg() parses its
-    // pattern each time.
+    // Two digits at a time from a table: a key is made for every node read,
+    // and arg() parses its pattern each time.
+    static constexpr auto pairs = [] {
+        std::array<char16_t, 200> digits{};
+        for (int n = 0; n < 100; ++n) {
+            digits[size_t(2 * n)] = char16_t(u'0' + n / 10);
+            digits[size_t(2 * n + 1)] = char16_t(u'0' + n % 10);
+        }
+        return digits;
+    }();
     *out++ = u'k';
     *out++ = u'e';
     *out++ = u'y';
     *out++ = u'_';
-    for (int place = 9; place >= 0; --place) {
-        out[place] = QChar(u'0' + char16_t(serial % 10));
-        serial /= 10;
+    for (int place = 8; place >= 0; place -= 2) {
+        const size_t pair = size_t(serial % 100) * 2;
+        serial /= 100;
+        out[place] = QChar(pairs[pair]);
+        out[place + 1] = QChar(pairs[pair + 1]);
     }
     out += 10;
     *out++ = u'_';

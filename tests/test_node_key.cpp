@@ -86,6 +86,10 @@ TEST(NodeKey, KindComesFromTheTag)
         {"key_0000000016_em-x,", NodeKind::Other},
         {"key_0000000017_cn_x,1", NodeKind::Other},
         {"key_0000000018_сm_x,1", NodeKind::Other}, // a Cyrillic es
+        // Beyond ASCII a character may still lower to a letter of a tag.
+        {"key_0000000019_HELP_BREAK", NodeKind::HelpBreak}, // a Kelvin sign
+        {"key_0000000020_Menuitem Separator", NodeKind::Separator},
+        {"key_0000000021_pöpup", NodeKind::Other},
     };
     for (const Case &c : cases)
         EXPECT_EQ(nodekey::kindOf(c.key), c.kind) << c.key;

@@ -216,9 +216,16 @@ bool equalsLowered(QStringView text, QStringView word)
 {
     if (text.size() != word.size())
         return false;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i].toLower() != word[i])
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // Tags are ASCII, lowered here without a look-up; beyond ASCII some
+        // characters (a Kelvin sign) still lower to ASCII letters.
+        const char16_t c = text[i].unicode();
+        const char16_t lowered = c >= 0x80 ? char16_t(text[i].toLower().unicode())
+            : c >= u'A' && c <= u'Z'       ? char16_t(c + (u'a' - u'A'))
+                                           : c;
+        if (lowered != word[i])
             return false;
+    }
     return true;
 }
 } // namespace

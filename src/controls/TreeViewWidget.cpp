@@ -4,6 +4,7 @@
 #include "controls/PlainToolTip.h"
 #include "controls/TreeModel.h"
 #include "controls/ViewAccessibility.h"
+#include "controls/WorkProgress.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,7 +22,11 @@ void TreeViewWidget::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 bool TreeViewWidget::event(QEvent *event)
 {
-    if (live) {
+    // While a progress dialog's work takes events, the view's own timers and
+    // layout requests come in the middle of a bulk change told as a reset:
+    // they must not end it halfway, which would make the rest of the change
+    // report node by node (and the bar stand still while it does).
+    if (live && !WorkProgress::underWay()) {
         m_control->settle();
         m_control->tellChanged();
     }
